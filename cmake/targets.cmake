@@ -1,0 +1,126 @@
+# The few shapes that every target of the project has.
+
+include(GoogleTest)
+
+set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "// For targets that have no source of their own.\n")
+
+set(precompiled_headers
+    <QDateTime> <QDir> <QFile> <QImage> <QPointer> <QQmlComponent> <QQmlEngine> <QQuickItem> <QTimer> <QUrl>
+    <nlohmann/json.hpp> <algorithm> <chrono> <coroutine> <deque> <functional> <map> <memory> <optional> <random>
+    <ranges> <set> <span> <typeindex> <unordered_map> <variant>)
+
+# What all client code compiles with, and the header that it precompiles.
+add_library(ludo_client_base STATIC ${PROJECT_BINARY_DIR}/empty.cpp)
+target_include_directories(ludo_client_base PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(ludo_client_base PUBLIC Qt6::Quick nlohmann_json::nlohmann_json)
+target_precompile_headers(ludo_client_base PRIVATE ${precompiled_headers})
+
+add_library(ludo_test_base STATIC ${PROJECT_BINARY_DIR}/empty.cpp)
+target_link_libraries(ludo_test_base PUBLIC ludo_client_base GTest::gmock)
+target_compile_options(ludo_test_base PRIVATE -O0)
+target_precompile_headers(ludo_test_base PRIVATE ${precompiled_headers} <gmock/gmock.h>)
+
+function(ludo_use_client_base target)
+    target_link_libraries(${target} PUBLIC ludo_client_base)
+    target_precompile_headers(${target} REUSE_FROM ludo_client_base)
+endfunction()
+
+# Compiles the target's sources a folder at a time, since most of a small file's time would go on the templates of
+# Qt and JSON. So names in unnamed namespaces must differ within a folder.
+function(ludo_join_sources target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${LUDO_JOIN_SOURCES} UNITY_BUILD_MODE GROUP)
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "_qmltyperegistrations|_qmlcache_loader|/qrc_")
+    foreach(source IN LISTS sources)
+        cmake_path(ABSOLUTE_PATH source NORMALIZE)
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(RELATIVE_PATH folder)
+        string(REGEX REPLACE ".*/qmlcache.*" qml folder ${folder})
+        string(MAKE_C_IDENTIFIER ${folder} group)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+endfunction()
+
+# ludo_glob(<variable> <extensions> <folder>...): the files below the folders.
+function(ludo_glob variable extensions)
+    set(patterns "")
+    foreach(folder IN LISTS ARGN)
+        foreach(extension IN LISTS extensions)
+            list(APPEND patterns ${folder}/*.${extension})
+        endforeach()
+    endforeach()
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
+    list(TRANSFORM files REPLACE "/\\./" /)
+    set(${variable} ${files} PARENT_SCOPE)
+endfunction()
+
+# ludo_add_module(<target> URI <uri> FOLDERS <folder>... [EXCLUDE <regex>] [IMPORTS <uri>...] [LINK <library>...])
+#
+# A static library and QML module made of all C++ and QML below the folders. The QML files of a module share
+# one name space, whatever folder they lie in. Link <target>plugin to use the module.
+function(ludo_add_module target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI;EXCLUDE" "FOLDERS;IMPORTS;LINK")
+    ludo_glob(sources "cpp;hpp" ${arg_FOLDERS})
+    ludo_glob(qml_files qml ${arg_FOLDERS})
+    if(arg_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX ${arg_EXCLUDE})
+    endif()
+
+    foreach(file IN LISTS qml_files)
+        cmake_path(GET file FILENAME name)
+        set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${name})
+        file(STRINGS ${file} singleton REGEX "^pragma Singleton" LIMIT_COUNT 1)
+        if(singleton)
+            set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+        endif()
+    endforeach()
+
+    add_library(${target} STATIC ${sources})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    ludo_use_client_base(${target})
+    target_link_libraries(${target} PUBLIC ${arg_LINK})
+
+    if(CMAKE_BUILD_TYPE STREQUAL Debug)
+        set(cache_option NO_CACHEGEN)
+    endif()
+    string(REPLACE . / uri_path ${arg_URI})
+    qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qml ${cache_option}
+        OUTPUT_DIRECTORY ${QT_QML_OUTPUT_DIRECTORY}/${uri_path} DEPENDENCIES QtQuick ${arg_IMPORTS}
+        QML_FILES ${qml_files})
+    ludo_join_sources(${target})
+    ludo_use_client_base(${target}plugin)
+    target_link_libraries(${target}plugin PUBLIC ${target})
+
+    # The generated type registration includes each header by its bare name.
+    list(TRANSFORM sources REPLACE "/[^/]*$" "" OUTPUT_VARIABLE folders)
+    list(REMOVE_DUPLICATES folders)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_qmltyperegistrations.cpp
+        PROPERTIES INCLUDE_DIRECTORIES "${folders}")
+endfunction()
+
+# ludo_add_tests(<target> FOLDERS <folder>... [EXCLUDE <regex>] [PLAIN] LINK <library>...)
+#
+# One test program of all sources below the folders. PLAIN tests do not use Qt.
+function(ludo_add_tests target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "PLAIN" "EXCLUDE" "FOLDERS;LINK")
+    ludo_glob(sources "cpp;hpp" ${arg_FOLDERS})
+    if(arg_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX ${arg_EXCLUDE})
+    endif()
+    add_executable(${target} ${sources})
+    ludo_join_sources(${target})
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_compile_definitions(${target} PRIVATE LUDO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${target} PRIVATE ${arg_LINK})
+    # Tests spend their time in the code under test; optimising them would only slow the build.
+    target_compile_options(${target} PRIVATE -O0)
+    if(arg_PLAIN)
+        target_link_libraries(${target} PRIVATE GTest::gmock_main)
+    else()
+        target_link_libraries(${target} PRIVATE ludo_test_main)
+        target_precompile_headers(${target} REUSE_FROM ludo_test_base)
+    endif()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()

@@ -1,0 +1,19 @@
+#include "app/game.hpp"
+
+#include "engine/scene/scenes.hpp"
+#include "engine/world.hpp"
+#include "match/app_state/game_states.hpp"
+#include "platform/desktop_platform.hpp"
+
+void launchGame(World& world) {
+    const World::Scope scope(world);
+    installDesktopPlatform(world);
+
+    const auto addScene = [&](const char* name, const char* type) {
+        world.scenes().add(name, Scenes::sourceOf("Ludo.Game", type));
+    };
+    addScene(scene::Launcher, "LauncherScene");
+    addScene(scene::Splash, "SplashScene");
+    addScene(scene::MainMenu, "MainMenu");
+    world.scenes().load(0);
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Ludo.Game
+import Ludo.Ui
+
+Backdrop {
+    VXPermissionPlugin {}
+}

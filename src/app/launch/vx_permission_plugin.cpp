@@ -1,0 +1,13 @@
+#include "app/launch/vx_permission_plugin.hpp"
+
+#include "engine/scene/scenes.hpp"
+#include "vxplugins/core/vx_plugins_manager.hpp"
+
+void VXPermissionPlugin::onWake() {
+    VXPlugins::VXPluginsManager::Initialize();
+}
+
+Task VXPermissionPlugin::LogoDelay() {
+    co_await waitRealTime(100ms);
+    world().scenes().load(1);
+}

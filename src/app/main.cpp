@@ -1,0 +1,98 @@
+#include "app/game.hpp"
+#include "app/launch/command_line.hpp"
+#include "engine/audio/speaker.hpp"
+#include "engine/net/real_network.hpp"
+#include "engine/scene/game_window.hpp"
+#include "engine/world.hpp"
+
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+
+#include <sys/signalfd.h>
+
+#include <csignal>
+#include <iostream>
+
+namespace {
+
+int leave(const EarlyExit& exit) {
+    (exit.exitCode == 0 ? std::cout : std::cerr) << exit.text.toStdString() << '\n';
+    return exit.exitCode;
+}
+
+int fail(const QString& reason) {
+    return leave({"brightreel-ludo: " + reason, 1});
+}
+
+bool hasDisplay() {
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                               [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
+}
+
+/// Turns SIGINT and SIGTERM into a readable descriptor. Threads inherit the mask, so this comes before any.
+int catchStopSignals() {
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    return signalfd(-1, &stopSignals, SFD_CLOEXEC);
+}
+
+int play(const LaunchOptions& launch, int argc, char** argv) {
+    const int stopSignals = catchStopSignals();
+    GameWindow::chooseRenderer();
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName("brightreel-ludo");
+    QGuiApplication::setApplicationDisplayName("Brightreel Ludo");
+
+    RealClock clock;
+    RealNetwork network;
+    Speaker speaker;
+    WorldOptions options{.dataFolder = launch.dataFolder,
+                         .serverUrl = launch.serverUrl,
+                         .seed = QRandomGenerator::system()->generate64(),
+                         .appVersion = LUDO_VERSION};
+#ifndef NDEBUG
+    options.isDebugBuild = true;
+#endif
+    World world(options, clock, network, &speaker);
+    const World::Scope scope(world);
+    world.errorReported.subscribe(&app, [](const QString& error) { qWarning().noquote() << error; });
+    world.quitted.subscribe(&app, [] { QGuiApplication::exit(0); });
+    QSocketNotifier stop(stopSignals, QSocketNotifier::Read);
+    QObject::connect(&stop, &QSocketNotifier::activated, &world, &World::quit);
+
+    launchGame(world);
+    GameWindow window(world);
+    window.show();
+    return QGuiApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QStringList arguments;
+    for (const char* argument : std::span(argv, argc))
+        arguments.append(QString::fromLocal8Bit(argument));
+    const auto parsed =
+        parseCommandLine(arguments, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    if (const auto* exit = std::get_if<EarlyExit>(&parsed))
+        return leave(*exit);
+    const auto& launch = std::get<LaunchOptions>(parsed);
+
+    QDir().mkpath(launch.dataFolder);
+    QLockFile lock(launch.dataFolder + "/lock");
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock())
+        return fail(lock.error() == QLockFile::LockFailedError
+                        ? "the game is already running on " + launch.dataFolder +
+                              "; give a second copy its own --data-dir."
+                        : "cannot write to " + launch.dataFolder + ".");
+    if (!hasDisplay())
+        return fail("there is no display to open a window on.");
+    return play(launch, 1, argv);
+}

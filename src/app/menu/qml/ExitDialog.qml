@@ -1,0 +1,38 @@
+import QtQuick
+import Ludo.Engine
+import Ludo.Game
+import Ludo.Ui
+
+Dialog {
+    id: dialog
+
+    required property EventManage menu
+
+    objectName: "ExitScreen"
+    title: Texts.get("exitHeading")
+
+    TextUpdated {
+        objectName: "exitQuestion"
+        width: dialog.innerWidth
+        wrapMode: Text.Wrap
+    }
+
+    Row {
+        spacing: Theme.gap
+
+        Button {
+            objectName: "btnYes"
+            width: (dialog.innerWidth - Theme.gap) / 2
+            colour: Theme.danger
+            text: Texts.get("yes")
+            onClicked: dialog.menu.answerExit(true)
+        }
+
+        Button {
+            objectName: "btnNo"
+            width: (dialog.innerWidth - Theme.gap) / 2
+            text: Texts.get("no")
+            onClicked: dialog.menu.answerExit(false)
+        }
+    }
+}

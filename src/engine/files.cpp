@@ -1,0 +1,54 @@
+#include "engine/files.hpp"
+
+#include "engine/parse.hpp"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QResource>
+#include <QSaveFile>
+
+extern "C" const uchar ludoPackedAssets[];
+
+namespace {
+
+QString assetName(const QString& path) {
+    [[maybe_unused]] static const bool registered = QResource::registerResource(ludoPackedAssets);
+    return isConfinedPath(path) ? ":/assets/" + path : QString();
+}
+
+} // namespace
+
+std::optional<QByteArray> readFile(const QString& path) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& content, FileAccess access) {
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (access == FileAccess::OwnerOnly && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+        return false;
+    return file.write(content) == content.size() && file.commit();
+}
+
+void setAside(const QString& path) {
+    QString target = path + ".unreadable";
+    for (int copy = 2; QFile::exists(target); ++copy)
+        target = path + ".unreadable" + QString::number(copy);
+    QFile::rename(path, target);
+}
+
+std::optional<QByteArray> readAsset(const QString& path) {
+    const QResource resource(assetName(path));
+    if (!resource.data())
+        return std::nullopt;
+    return resource.uncompressedData();
+}
+
+bool hasAsset(const QString& path) {
+    return QResource(assetName(path)).data() != nullptr;
+}

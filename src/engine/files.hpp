@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+enum class FileAccess { Shared, OwnerOnly };
+
+std::optional<QByteArray> readFile(const QString& path);
+
+/// Makes the file's folder and replaces the file in one step: a crash leaves the old content or the new.
+bool writeFileAtomically(const QString& path, const QByteArray& content,
+                         FileAccess access = FileAccess::Shared);
+
+/// Renames a file that cannot be understood to "<name>.unreadable", keeping those set aside earlier.
+void setAside(const QString& path);
+
+/// A file shipped with the game, by its path below assets/. Any other path gives nothing.
+std::optional<QByteArray> readAsset(const QString& path);
+bool hasAsset(const QString& path);

@@ -1,0 +1,80 @@
+#include "engine/json.hpp"
+
+#include "engine/parse.hpp"
+
+namespace {
+
+// Copying and writing a tree recurse, so depth is what a hostile text could crash us with.
+constexpr int maxDepth = 64;
+
+const Json& jsonNull() {
+    static const Json null;
+    return null;
+}
+
+QByteArray write(const Json& json, bool asciiOnly) {
+    return QByteArray::fromStdString(json.dump(-1, ' ', asciiOnly, Json::error_handler_t::replace));
+}
+
+bool isTooDeep(const QByteArray& text) {
+    int depth = 0;
+    bool inString = false;
+    for (qsizetype i = 0; i < text.size() && depth <= maxDepth; ++i) {
+        const char c = text[i];
+        if (inString && c == '\\')
+            ++i;
+        else if (c == '"')
+            inString = !inString;
+        else if (!inString)
+            depth += (c == '[' || c == '{') - (c == ']' || c == '}');
+    }
+    return depth > maxDepth;
+}
+
+} // namespace
+
+std::optional<Json> parseJson(const QByteArray& utf8) {
+    if (isTooDeep(utf8))
+        return std::nullopt;
+    Json json = Json::parse(utf8.begin(), utf8.end(), nullptr, false);
+    if (json.is_discarded())
+        return std::nullopt;
+    return std::optional<Json>(std::in_place, std::move(json));
+}
+
+std::optional<Json> parseJson(const QString& text) {
+    return parseJson(text.toUtf8());
+}
+
+QByteArray writeJson(const Json& json) {
+    return write(json, false);
+}
+
+QByteArray writeAsciiJson(const Json& json) {
+    return write(json, true);
+}
+
+const Json& member(const Json& object, std::string_view key) {
+    const auto found = object.find(key);
+    return found == object.end() ? jsonNull() : *found;
+}
+
+const Json& element(const Json& array, std::size_t index) {
+    return array.is_array() && index < array.size() ? array[index] : jsonNull();
+}
+
+std::optional<QString> asText(const Json& value) {
+    if (value.is_string())
+        return value.get<QString>();
+    if (value.is_number() || value.is_boolean())
+        return QString::fromStdString(value.dump());
+    return std::nullopt;
+}
+
+std::optional<int> asInt(const Json& value) {
+    return parseInt(asText(value).value_or(QString()));
+}
+
+std::optional<qint64> asInt64(const Json& value) {
+    return parseInt64(asText(value).value_or(QString()));
+}

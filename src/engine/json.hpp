@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string_view>
+
+/// Keeps its keys in insertion order, which is part of the wire format.
+using Json = nlohmann::ordered_json;
+
+template <>
+struct nlohmann::adl_serializer<QString> {
+    static void to_json(Json& json, const QString& text) { json = text.toStdString(); }
+    static void from_json(const Json& json, QString& text) {
+        text = QString::fromStdString(json.get_ref<const std::string&>());
+    }
+};
+
+/// Nothing for text that is not JSON or is nested absurdly deep.
+std::optional<Json> parseJson(const QByteArray& utf8);
+std::optional<Json> parseJson(const QString& text);
+
+/// Compact UTF-8.
+QByteArray writeJson(const Json& json);
+/// Compact, with everything outside ASCII as \u escapes.
+QByteArray writeAsciiJson(const Json& json);
+
+/// JSON null when there is no such member or element, so that look-ups can be chained.
+const Json& member(const Json& object, std::string_view key);
+const Json& element(const Json& array, std::size_t index);
+
+/// A string as it stands, a number or boolean in its JSON spelling, nothing for anything else.
+std::optional<QString> asText(const Json& value);
+/// An integer, or a string that is one; nothing for anything else or out of range.
+std::optional<int> asInt(const Json& value);
+std::optional<qint64> asInt64(const Json& value);

@@ -1,0 +1,191 @@
+#include "match/app_state/game_controler.hpp"
+
+#include "app/rest/web_services.hpp"
+#include "app/rest/web_services_constants.hpp"
+#include "engine/files.hpp"
+#include "engine/parse.hpp"
+#include "engine/scene/scenes.hpp"
+#include "match/app_state/firebase_analytics_integration.hpp"
+#include "match/app_state/log_handller.hpp"
+#include "match/app_state/pref_keys.hpp"
+#include "meta/reminders/local_push_notification_manager.hpp"
+#include "meta/reminders/rate_us_manager.hpp"
+#include "meta/share/vx_social_share.hpp"
+#include "online/transport/photon_controller.hpp"
+#include "vxplugins/core/vx_plugins_manager.hpp"
+#include "vxplugins/core/vx_push_notification.hpp"
+
+namespace {
+
+Json readDataFile(const QString& name) {
+    return parseJson(readAsset("data/" + name).value()).value();
+}
+
+bool readSwitch(const char* key) {
+    if (!prefs().has(key))
+        prefs().setInt(key, 1);
+    return prefs().getInt(key) == 1;
+}
+
+bool mayMoveTo(const QString& address, const QString& present) {
+    const auto url = parseWebAddress(address);
+    return url && (url->scheme() == "https" || QUrl(present).scheme() != "https");
+}
+
+} // namespace
+
+GameControler& appState() {
+    GameControler* state = GameControler::SharedInstance();
+    if (!state)
+        throw std::logic_error("the app state does not exist yet");
+    return *state;
+}
+
+void showText(QQuickItem* label, const QString& text) {
+    setText(label, World::current().texts().forDisplay(text));
+}
+
+void showText(QQuickItem* label, TextKey key) {
+    showText(label, localised(key));
+}
+
+GameControler::GameControler() = default;
+GameControler::~GameControler() = default;
+
+void GameControler::onWake() {
+    PlayStoreLink = readDataFile("app.json").at("storePage").get<QString>();
+    LogHandller::clearAllText();
+    isEnglishLanguage = prefs().getString(pref::Language, Localisation::english) == Localisation::english;
+    LogHandller::printNormalText(QString("canSendData = ") + (canSendData ? "True" : "False"));
+    LogHandller::printNormalText("Data folder = " + world().options().dataFolder);
+    isStart = true;
+    loadStoredState();
+
+    if (SharedInstance() != this) {
+        setEnabled(false);
+        return destroy();
+    }
+    surviveSceneLoads();
+    SetLanguageTextFile();
+    world().errorReported.subscribe(this, [](const QString& error) {
+        LogHandller::printErrorText("Null Reference Exception = " + error);
+    });
+}
+
+void GameControler::loadStoredState() {
+    constexpr int coinsWhenUnreadable = 50;
+    constexpr int defaultVideoReward = 30;
+
+    USER_ID = prefs().getInt(pref::userID, -1);
+    isFirstTimeOpen = USER_ID < 1;
+    LogHandller::printNormalText("user id in game controll = " + QString::number(USER_ID));
+    isSoundOn = readSwitch(pref::sound);
+    isMusicOn = readSwitch(pref::music);
+    if (prefs().has(pref::TotalCoin))
+        TotalCoins = prefs().getInt(pref::TotalCoin, coinsWhenUnreadable);
+    else
+        setKeys();
+    UpdateOnlineMatchWinCount();
+    levels = prefs().getInt(pref::levelcount, 1);
+    win_com_MatchesCount = prefs().getInt(pref::WinComputerMatchCount);
+    loss_com_MatchesCount = prefs().getInt(pref::LossComputerMatchCount);
+    facebookLikeDone = prefs().getInt(pref::facebookLikeDone);
+    addValue = prefs().getInt(pref::addsRevenue, defaultVideoReward);
+    TotalDiamond = prefs().getInt(pref::TotalDiamond);
+}
+
+void GameControler::onStart() {
+    ChangeBaseUrl();
+    WebServices::SharedInstance()->getGameConstant();
+    if (prefs().getInt(pref::firstSound) == 0) {
+        prefs().setString(pref::isOtherSound, "true");
+        prefs().setString(pref::isBgSound, "true");
+        prefs().setInt(pref::firstSound, 1);
+    }
+    const Json badWords = readDataFile("bad_words.json");
+    for (const Json& word : badWords.at("Words"))
+        badWordsData.append(word.get<QString>());
+    ReferalCode = prefs().getInt(pref::referalCode);
+    _rateUsPopupManager = std::make_unique<RateUsManager>();
+    if (PhotonController::IsEnabled())
+        PhotonController::Init();
+}
+
+Task GameControler::InitializeVX() {
+    co_await wait(100ms);
+    VXPlugins::VXPluginsManager::RegisterVXPushNotification();
+    _lpnManager = std::make_unique<LocalPushNotificationManager>();
+    VXPlugins::PushNotification::VXPushNotification::onPushNotificationRegistration().subscribe(
+        this, [this](const QString& token) {
+            if (!token.isNull())
+                DeviceToken = token;
+        });
+    _rateUsPopupManager->IncreaseSessionCount(1);
+    IsVXIntialised = true;
+}
+
+void GameControler::onPause(bool paused) {
+    if (_lpnManager && paused)
+        _lpnManager->SetReturnNotifications();
+    else if (_lpnManager)
+        _lpnManager->CancelReturnNotifications();
+}
+
+void GameControler::onQuit() {
+    LogHandller::printNormalText("Enter in On application Quit.......");
+    if (_lpnManager)
+        _lpnManager->SetReturnNotifications();
+    LogHandller::writeAllText();
+}
+
+void GameControler::ChangeBaseUrl() {
+    WebServicesConstants& endpoints = WebServicesConstants::instance();
+    if (mayMoveTo(baseurl, endpoints.baseURL)) {
+        endpoints.baseURL = baseurl;
+        // The match server speaks plain "ws", also beside an https base.
+        endpoints.socketBaseUrl =
+            QString(baseurl).replace(baseurl.contains("https") ? "https" : "http", "ws");
+    } else if (!baseurl.isEmpty()) {
+        LogHandller::printErrorText("Refused the base address " + std::exchange(baseurl, {}));
+    }
+    endpoints.setApi();
+}
+
+void GameControler::mode() {
+    if (!std::exchange(iscalonce, true))
+        setItemProperty(animMode, "modeon", 1);
+}
+
+void GameControler::SetLanguageTextFile() {
+    world().texts().setLanguage(isEnglishLanguage ? Localisation::english : Localisation::hindi);
+}
+
+void GameControler::TextUnicodeInHindi(QQuickItem* txtForHindi) {
+    if (txtForHindi)
+        showText(txtForHindi, textOf(txtForHindi));
+}
+
+void GameControler::ShareScreenshotWithText() {
+    const QString title = "Brightreel Ludo";
+    const QString invitation = "I Am Enjoying Brightreel Ludo, Lets Play Together - \n" + PlayStoreLink;
+    const auto logShare = [] {
+        FireBaseAnalyticsIntegration::LogEvent(analytics::Share, {.Parameter = "whatsapp"});
+    };
+
+    const QString& sceneName = world().scenes().activeName();
+    if (sceneName == scene::OnLineMultiplayer || sceneName == scene::Traditional) {
+        VXSocialShare::ShareTextToAll(invitation, title);
+        logShare();
+    } else if (gameStates == GameStates::ONLINE_MULTIPLAYER) {
+        logShare();
+        VXSocialShare::ShareTextToAll(
+            invitation + "\nStart Game And Go To Private Online Multiplayer And Enter Room Number " +
+                prefs().getString(pref::SavedRoomId) + "\nBelieve Me This Is An Awesome Game!",
+            title);
+    } else {
+        FireBaseAnalyticsIntegration::LogFirebaseEvent(analytics::Main_Menu,
+                                                       {{analytics::User_Tap, analytics::Share}});
+        if (gameStates == GameStates::MAINMENU)
+            VXSocialShare::ShareTextToAll(invitation, title);
+    }
+}

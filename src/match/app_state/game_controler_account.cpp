@@ -1,0 +1,47 @@
+#include "app/profile/fb_holder.hpp"
+#include "match/app_state/game_controler.hpp"
+#include "match/app_state/pref_keys.hpp"
+#include "online/transport/photon_controller.hpp"
+
+namespace {
+
+void refreshSocialPicture() {
+    FBholder* profile = FBholder::SharedInstance();
+    if (profile && !profile->IsInitialized())
+        profile->InitializeFB();
+    else if (profile && !profile->IsFBPictureLoaded)
+        profile->FBLoadPicUrl();
+}
+
+} // namespace
+
+void GameControler::LoadUserDetails(const Json& userRecord) {
+    const Json& user = member(userRecord, "userObject");
+    const auto id = asInt(member(user, "userId"));
+    if (!PhotonController::IsEnabled() || !id)
+        return;
+    const auto text = [&](const char* key) { return asText(member(user, key)).value_or(QString()); };
+
+    PhotonPlayerDetails& details = photonPlayerDetails;
+    details.id = *id;
+    details.userName = text("userName");
+    details.countryName = text("countryName");
+    details.winMatches = text("win");
+    details.loseMatches = text("loss");
+    details.userLevel = text("userLevel");
+    details.userProfileUrl = asText(member(user, "userProfile")).value_or(details.userProfileUrl);
+
+    // A guest's identity is the device id, which is also the password and must never reach another player.
+    const auto isSocialId = [this](const QString& identity) {
+        return !identity.isEmpty() && identity != world().deviceId();
+    };
+    const QString storedId = prefs().getString(pref::fbemail);
+    if (const QString socialId = isSocialId(storedId) ? storedId : text("emailId"); isSocialId(socialId)) {
+        details.userProfileUrl = PhotonPlayerDetails::socialPicture;
+        details.emailId = socialId;
+    }
+    if (isSocialId(storedId))
+        refreshSocialPicture();
+
+    details.userDice = asInt(member(user, "userDice")).value_or(static_cast<int>(SelectedDice()));
+}

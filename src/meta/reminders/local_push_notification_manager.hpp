@@ -1,0 +1,7 @@
+#pragma once
+
+class LocalPushNotificationManager {
+public:
+    void SetReturnNotifications() {}
+    void CancelReturnNotifications() {}
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+class RateUsManager {
+public:
+    void IncreaseSessionCount(int /*count*/) {}
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+class PhotonController {
+public:
+    static bool IsEnabled() { return true; }
+    static void Init() {}
+};

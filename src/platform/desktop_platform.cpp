@@ -1,0 +1,3 @@
+#include "platform/desktop_platform.hpp"
+
+void installDesktopPlatform(World&) {}

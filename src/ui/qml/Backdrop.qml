@@ -1,0 +1,9 @@
+import QtQuick
+import Ludo.Engine
+
+Sprite {
+    width: Theme.designWidth
+    height: Theme.designHeight
+    source: "backdrop"
+    fill: Sprite.Stretch
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import Ludo.Engine
+
+// A modal card that eases in over a dimmed screen. Its children form a column, `innerWidth` wide.
+Node {
+    id: dialog
+
+    property alias title: heading.text
+    readonly property Item titleLabel: heading
+    property color colour: Theme.secondary
+    property real cardWidth: 460
+    readonly property real innerWidth: cardWidth - 2 * Theme.margin
+    property alias spacing: column.spacing
+    // Shows a close button, "btnClose", that raises `closeRequested`.
+    property bool closable: false
+    default property alias content: column.data
+
+    signal closeRequested
+
+    active: false
+    width: Theme.designWidth
+    height: Theme.designHeight
+    Accessible.role: Accessible.Dialog
+    Accessible.name: title
+    onVisibleChanged: if (visible && Window.window) easeIn.restart()
+
+    ModalArea { anchors.fill: parent }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
+    }
+
+    Panel {
+        id: card
+
+        x: (dialog.width - width) / 2
+        y: Math.round((dialog.height - height) / 2) + 12
+        width: dialog.cardWidth
+        height: column.y + column.height + Theme.margin
+
+        Slab {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -30
+            width: card.width - 120
+            height: 66
+            radius: 22
+            colour: dialog.colour
+
+            Label {
+                id: heading
+
+                objectName: "HeadLine"
+                anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+                size: Theme.fontTitle - 2
+                color: Theme.ink(dialog.colour)
+            }
+        }
+
+        IconButton {
+            objectName: "btnClose"
+            active: dialog.closable
+            x: card.width - 40
+            y: -18
+            width: Theme.touchSize
+            height: Theme.touchSize + 2
+            colour: Theme.danger
+            source: "icons/close"
+            text: Texts.get("close")
+            onClicked: dialog.closeRequested()
+        }
+
+        Column {
+            id: column
+
+            x: Theme.margin
+            y: 60
+            width: dialog.innerWidth
+            spacing: 20
+        }
+    }
+
+    ParallelAnimation {
+        id: easeIn
+
+        NumberAnimation { target: card; property: "scale"; from: 0.82; to: 1; duration: Theme.normal; easing.type: Easing.OutBack }
+        NumberAnimation { target: dialog; property: "opacity"; from: 0; to: 1; duration: Theme.normal / 2 }
+    }
+}

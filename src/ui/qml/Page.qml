@@ -1,0 +1,59 @@
+import QtQuick
+import Ludo.Engine
+
+// A whole screen over the one before, with a title and a back button, "btnBack". Its children fill the space
+// between the title and the bottom banner's strip.
+Node {
+    id: page
+
+    property alias title: heading.text
+    readonly property Item titleLabel: heading
+    readonly property Item backButton: back
+    default property alias content: body.data
+
+    signal backRequested
+
+    active: false
+    width: Theme.designWidth
+    height: Theme.designHeight
+    onVisibleChanged: if (visible && Window.window) easeIn.restart()
+
+    ModalArea { anchors.fill: parent }
+
+    Backdrop {}
+
+    IconButton {
+        id: back
+
+        objectName: "btnBack"
+        x: Theme.margin
+        y: Theme.margin
+        source: "icons/back"
+        text: Texts.get("back")
+        onClicked: page.backRequested()
+    }
+
+    Label {
+        id: heading
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.margin
+        width: parent.width - 2 * (back.x + back.width + Theme.gap)
+        height: back.height - 4
+        size: Theme.fontTitle + 2
+    }
+
+    Item {
+        id: body
+
+        anchors { fill: parent; margins: Theme.margin; topMargin: 104; bottomMargin: Theme.bannerHeight + Theme.gap }
+        transform: Translate { id: slide }
+    }
+
+    ParallelAnimation {
+        id: easeIn
+
+        NumberAnimation { target: slide; property: "y"; from: 28; to: 0; duration: Theme.normal; easing.type: Easing.OutCubic }
+        NumberAnimation { target: body; property: "opacity"; from: 0; to: 1; duration: Theme.normal }
+    }
+}

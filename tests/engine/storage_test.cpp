@@ -1,0 +1,49 @@
+#include "engine/json.hpp"
+#include "engine/parse.hpp"
+#include "support/test_client.hpp"
+
+TEST(Preferences, AreOnDiskShortlyAfterAChangeAndKeepTheirTypes) {
+    TestClient client;
+    prefs().setInt("coins", -7);
+    prefs().setFloat("whole", 2);
+    prefs().setString("name", "नाम 12");
+    client.advance(100ms);
+    client.killAndRestart();
+
+    EXPECT_EQ(prefs().getInt("coins"), -7);
+    EXPECT_EQ(prefs().getFloat("whole"), 2);
+    EXPECT_EQ(prefs().getString("name"), "नाम 12");
+    EXPECT_EQ(prefs().getInt("whole", 9), 9);
+    EXPECT_EQ(prefs().getString("coins", "none"), "none");
+}
+
+TEST(Preferences, AnUnreadableFileIsSetAsideAndTheDeviceIdStays) {
+    TestClient client;
+    const QString deviceId = client.world().deviceId();
+    const QString file = client.dataFolder() + "/preferences.json";
+    for (const char* content : {"{\"coins\": 1", "{\"coins\": 1, \"list\": []}"}) {
+        writeFileAtomically(file, content);
+        client.killAndRestart();
+        EXPECT_FALSE(prefs().has("coins"));
+    }
+    EXPECT_EQ(readFile(file + ".unreadable"), "{\"coins\": 1");
+    EXPECT_TRUE(QFile::exists(file + ".unreadable2"));
+    EXPECT_EQ(client.world().deviceId(), deviceId);
+    EXPECT_FALSE(QFile::permissions(client.dataFolder() + "/device_id") &
+                 (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST(Parsing, IntegersAreParsedWhole) {
+    EXPECT_EQ(parseInt(" -12 "), -12);
+    for (const char* text : {"", "1021_3#", "1.0", "1,000", "0x10", "2147483648"})
+        EXPECT_EQ(parseInt(text), std::nullopt) << text;
+}
+
+TEST(Parsing, JsonKeepsItsOrderAndRefusesAbsurdDepth) {
+    const auto json = parseJson(QString(R"({"z": "é[", "a": [7]})"));
+    ASSERT_TRUE(json);
+    EXPECT_EQ(writeAsciiJson(*json), R"({"z":"\u00e9[","a":[7]})");
+    EXPECT_EQ(asInt(element(member(*json, "a"), 0)), 7);
+    EXPECT_TRUE(member(element(member(*json, "z"), 3), "x").is_null());
+    EXPECT_FALSE(parseJson(QByteArray(100'000, '[') + QByteArray(100'000, ']')));
+}

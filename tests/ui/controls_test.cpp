@@ -1,0 +1,57 @@
+#include "engine/localisation.hpp"
+#include "support/test_client.hpp"
+
+using testing::ElementsAre;
+
+TEST(Controls, OnlyThoseWithinReachCanBeTapped) {
+    TestClient client;
+    QQuickItem* root = showQml(client, R"(
+        Button { objectName: "above"; z: 1 }
+        Button { objectName: "open"; onClicked: dialog.active = true }
+        Button { objectName: "off"; enabled: false }
+        Dialog { id: dialog; objectName: "dialog"; closable: true; onCloseRequested: active = false })");
+    EXPECT_FALSE(client.canTap("off"));
+    EXPECT_FALSE(client.canTap("btnClose"));
+    client.tap("open");
+    EXPECT_THROW(client.tap("open"), std::runtime_error);
+    EXPECT_TRUE(client.canTap("above"));
+    client.tap("dialog/btnClose");
+    EXPECT_FALSE(isActive(findItem(root, "dialog")));
+}
+
+TEST(Controls, TextsFollowTheLanguageAndAMissingKeyIsSurvived) {
+    TestClient client;
+    showQml(client, R"(
+        TextUpdated { objectName: "yes" }
+        TextUpdated { objectName: "unknown"; authoredText: "a: ज़" }
+        Button { text: Texts.get("no") })");
+    EXPECT_THAT(client.shownTexts(), ElementsAre("Yes", "a: ज़", "No"));
+    client.world().texts().setLanguage(Localisation::hindi);
+    EXPECT_THAT(client.shownTexts(), ElementsAre("हाँ", "a ज", "नहीं"));
+
+    EXPECT_EQ(localised(TextKey{"unknown"}), "unknown");
+    EXPECT_EQ(client.takeErrors().size(), 1);
+}
+
+TEST(Controls, AllDrawWithoutAWarning) {
+    TestClient client;
+    showQml(client, R"(
+        Page { active: true; title: "Page पन्ना"
+            ScrollList { id: list; width: parent.width; height: 480
+                Button { text: "Play खेलें"; sprite: "icons/play" }
+                Row { spacing: 12; Choice { text: "Two"; checked: true } Choice { text: "Four" } IconButton { source: "icons/menu" } }
+                Toggle { text: "Sound"; checked: true }
+                TextField { objectName: "field"; placeholderText: "Name"; maximumLength: 4 }
+                CoinLabel { text: "1000" }
+                ProgressBar { value: 0.4 }
+                Panel { width: list.rowWidth; height: 200; Spinner {} }
+            }
+        }
+        Toast { active: true; text: "A short notice" }
+        LoadingOverlay {})");
+    client.type("field", "Asha Rao");
+    EXPECT_EQ(client.text("field"), "Asha");
+    const QImage picture = client.screenshot();
+    EXPECT_EQ(picture.size(), QSize(540, 960));
+    EXPECT_GT(picture.pixelColor(50, 130).green(), 150) << "the first button";
+}

@@ -1,0 +1,50 @@
+#include "harness/headless_app.hpp"
+
+#include <QAnimationDriver>
+
+namespace {
+
+constexpr auto driverName = "manualAnimations";
+
+class ManualAnimations final : public QAnimationDriver {
+public:
+    using QAnimationDriver::QAnimationDriver;
+
+    qint64 elapsed() const override { return elapsed_; }
+    void step(int milliseconds) {
+        elapsed_ += milliseconds;
+        advanceAnimation();
+    }
+
+private:
+    // Qt counts a driver's time from its last start.
+    void start() override {
+        elapsed_ = 0;
+        QAnimationDriver::start();
+    }
+
+    qint64 elapsed_ = 0;
+};
+
+} // namespace
+
+HeadlessApp::HeadlessApp(int& argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    app_ = std::make_unique<QGuiApplication>(argc, argv);
+    auto* driver = new ManualAnimations(app_.get());
+    driver->setObjectName(driverName);
+    driver->install();
+}
+
+HeadlessApp::~HeadlessApp() = default;
+
+void HeadlessApp::runAnimations(int milliseconds) {
+    constexpr int stepLength = 50;
+    auto* driver = static_cast<ManualAnimations*>(qGuiApp->findChild<QAnimationDriver*>(driverName));
+    for (int time = 0; time < milliseconds; time += stepLength) {
+        QCoreApplication::sendPostedEvents();
+        if (driver->isRunning())
+            driver->step(stepLength);
+    }
+}
