@@ -124,3 +124,22 @@ function(ludo_add_tests target)
     endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
+
+# ludo_add_fuzzer(<name> LINK <library>...)
+#
+# The fuzz target <name>_fuzz.cpp. The fuzz preset links it with libFuzzer; every other build replays its seeds and
+# past findings, corpus/<name>/, as a test.
+function(ludo_add_fuzzer name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" LINK)
+    set(target ${name}_fuzz)
+    add_executable(${target} ${target}.cpp)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${target} PRIVATE ${arg_LINK})
+    if(LUDO_FUZZ)
+        target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+    else()
+        target_link_libraries(${target} PRIVATE ludo_fuzz_replay)
+        add_test(NAME Fuzz.${name} COMMAND ${target} ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+    endif()
+    add_dependencies(fuzzers ${target})
+endfunction()

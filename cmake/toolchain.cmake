@@ -24,3 +24,7 @@ if(LUDO_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(LUDO_FUZZ)
+    add_compile_options(-O1 -fsanitize=fuzzer-no-link -Wno-error)
+endif()

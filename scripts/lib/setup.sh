@@ -2,10 +2,10 @@
 
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
-# install_packages LIST: installs those packages of the list that are missing.
+# install_packages LIST...: installs those packages of the lists that are missing.
 install_packages() {
     local missing as_root=()
-    missing=$(comm -23 <(grep -vE '^(#|$)' "$1" | sort -u) \
+    missing=$(comm -23 <(grep -hvE '^(#|$)' "$@" | sort -u) \
         <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u))
     [ -n "$missing" ] || return 0
     echo "==> Installing" $missing
