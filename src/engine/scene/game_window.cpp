@@ -1,7 +1,7 @@
 #include "engine/scene/game_window.hpp"
 
+#include "engine/scene/raster_item.hpp"
 #include "engine/scene/scenes.hpp"
-#include "engine/scene/sprite.hpp"
 #include "engine/world.hpp"
 
 #include <QDir>
@@ -12,17 +12,18 @@ namespace {
 constexpr QRgb letterboxColour = 0x120d33;
 constexpr double maxShareOfScreen = 0.92;
 
-void repaintSprites(QQuickItem* item) {
-    if (qobject_cast<Sprite*>(item))
+void renderAgain(QQuickItem* item) {
+    if (qobject_cast<RasterItem*>(item))
         item->update();
     for (QQuickItem* child : item->childItems())
-        repaintSprites(child);
+        renderAgain(child);
 }
 
 } // namespace
 
 void GameWindow::chooseRenderer() {
-    // Sprites are rendered from the World while the scene graph is built, so that stays on the main thread.
+    // Raster items are rendered from the World while the scene graph is built, so that stays on the main
+    // thread.
     qputenv("QSG_RENDER_LOOP", "basic");
     // Without a GPU, Qt's own software renderer is far lighter than emulated OpenGL.
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND") && !QDir("/dev/dri").exists())
@@ -56,7 +57,7 @@ void GameWindow::fitStage() {
     QQuickItem* stage = world_.scenes().stage();
     stage->setScale(fitted.width() / Scenes::designSize.width());
     stage->setPosition(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2).toPoint());
-    repaintSprites(stage);
+    renderAgain(stage);
 }
 
 bool GameWindow::event(QEvent* event) {

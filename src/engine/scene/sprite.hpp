@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QColor>
-#include <QQuickItem>
+#include "engine/scene/raster_item.hpp"
 
-/// Shows a picture of `Sprites`. It is rendered only when a window draws it, at that window's pixel size, so
-/// animate its `scale` and not its width or height.
-class Sprite : public QQuickItem {
+#include <QColor>
+
+/// Shows a picture of `Sprites`.
+class Sprite : public RasterItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool active MEMBER isActive_ NOTIFY activeChanged)
     Q_PROPERTY(QString source MEMBER source_ NOTIFY sourceChanged)
     Q_PROPERTY(QColor colour MEMBER colour_ NOTIFY lookChanged)
     Q_PROPERTY(Fill fill MEMBER fill_ NOTIFY lookChanged)
@@ -21,18 +20,14 @@ public:
     explicit Sprite(QQuickItem* parent = nullptr);
 
 signals:
-    void activeChanged();
     void sourceChanged();
     void lookChanged();
 
 private:
-    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
-    void geometryChange(const QRectF& now, const QRectF& before) override;
+    QImage render(World& world, QSize pixels, qreal density) const override;
 
-    bool isActive_ = true;
     QString source_;
     QColor colour_ = Qt::white;
     Fill fill_ = Fit;
     qreal radius_ = 0;
-    qint64 shownImage_ = 0;
 };

@@ -1,18 +1,16 @@
 import QtQuick
+import Ludo.Engine
 
 // A raised card.
-Rectangle {
+Plate {
     id: panel
 
-    property bool active: true
-
-    visible: active
     radius: Theme.radiusLarge
     color: Theme.panel
     border.width: 2
     border.color: Theme.panelEdge
 
-    Rectangle {
+    Plate {
         y: 7
         z: -1
         width: panel.width

@@ -1,4 +1,5 @@
 import QtQuick
+import Ludo.Engine
 
 Well {
     id: bar
@@ -12,7 +13,7 @@ Well {
     radius: height / 2
     Accessible.role: Accessible.ProgressBar
 
-    Rectangle {
+    Plate {
         visible: bar.value > 0
         x: 3
         y: 3

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Ludo.Engine
 
 // A scrolling column. Rows take `rowWidth`; behaviours add theirs to `rows`.
 Flickable {
@@ -26,7 +27,7 @@ Flickable {
         width: 6
         visible: size < 1
         minimumSize: 0.08
-        contentItem: Rectangle { radius: 3; color: Theme.panelEdge }
+        contentItem: Plate { radius: 3; color: Theme.panelEdge }
     }
 
     // Keeps the row with the keyboard focus in view.

@@ -1,4 +1,5 @@
 import QtQuick
+import Ludo.Engine
 
 // The chunky face of a button. Its children sit on the face and sink with it.
 Item {
@@ -10,15 +11,15 @@ Item {
     property bool sunk: false
     default property alias content: face.data
 
-    Rectangle {
+    Plate {
         y: slab.depth
         width: slab.width
         height: slab.height - slab.depth
         radius: slab.radius
-        color: Qt.darker(slab.colour, 1.6)
+        color: Qt.tint(Qt.darker(slab.colour, 1.6), Theme.shadow)
     }
 
-    Rectangle {
+    Plate {
         id: face
 
         y: slab.sunk ? slab.depth - 1 : 0

@@ -27,7 +27,7 @@ T.AbstractButton {
             clicked();
     }
 
-    Rectangle {
+    Plate {
         visible: control.visualFocus
         anchors.fill: parent
         anchors.margins: -4

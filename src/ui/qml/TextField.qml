@@ -27,7 +27,7 @@ T.TextField {
     onVisibleChanged: if (!visible) focus = false
     Accessible.name: placeholderText
 
-    background: Rectangle {
+    background: Plate {
         radius: 14
         color: control.enabled ? Theme.ivory : Theme.textSoft
         border.width: 3

@@ -30,7 +30,7 @@ Tappable {
         size: Theme.fontButton
     }
 
-    Rectangle {
+    Plate {
         id: track
 
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
@@ -41,7 +41,7 @@ Tappable {
 
         Behavior on color { ColorAnimation { duration: Theme.normal } }
 
-        Rectangle {
+        Plate {
             x: control.checked ? track.width - width - 5 : 5
             y: 5
             width: 32

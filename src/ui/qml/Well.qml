@@ -1,10 +1,8 @@
 import QtQuick
+import Ludo.Engine
 
 // A sunken area that sets a value or a row apart.
-Rectangle {
-    property bool active: true
-
-    visible: active
+Plate {
     radius: Theme.radius
     color: Theme.well
 }
