@@ -4,6 +4,7 @@
 #include "engine/net/real_network.hpp"
 #include "engine/scene/game_window.hpp"
 #include "engine/world.hpp"
+#include "platform/system/system_services.hpp"
 
 #include <QGuiApplication>
 #include <QLockFile>
@@ -66,6 +67,7 @@ int play(const LaunchOptions& launch, int argc, char** argv) {
     QSocketNotifier stop(stopSignals, QSocketNotifier::Read);
     QObject::connect(&stop, &QSocketNotifier::activated, &world, &World::quit);
 
+    installSystemServices(world);
     launchGame(world);
     GameWindow window(world);
     window.show();

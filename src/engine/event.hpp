@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -18,6 +19,11 @@ public:
 
     void unsubscribe(const QObject* owner) {
         std::erase_if(listeners_, [owner](const Listener& listener) { return listener.owner == owner; });
+    }
+
+    bool hasListeners() const {
+        return std::ranges::any_of(listeners_,
+                                   [](const Listener& listener) { return !listener.owner.isNull(); });
     }
 
     void operator()(Args... args) const {

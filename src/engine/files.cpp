@@ -9,14 +9,10 @@
 
 extern "C" const uchar ludoPackedAssets[];
 
-namespace {
-
-QString assetName(const QString& path) {
+QString assetPath(const QString& path) {
     [[maybe_unused]] static const bool registered = QResource::registerResource(ludoPackedAssets);
     return isConfinedPath(path) ? ":/assets/" + path : QString();
 }
-
-} // namespace
 
 std::optional<QByteArray> readFile(const QString& path) {
     QFile file(path);
@@ -43,12 +39,12 @@ void setAside(const QString& path) {
 }
 
 std::optional<QByteArray> readAsset(const QString& path) {
-    const QResource resource(assetName(path));
+    const QResource resource(assetPath(path));
     if (!resource.data())
         return std::nullopt;
     return resource.uncompressedData();
 }
 
 bool hasAsset(const QString& path) {
-    return QResource(assetName(path)).data() != nullptr;
+    return QResource(assetPath(path)).data() != nullptr;
 }

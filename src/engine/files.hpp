@@ -19,3 +19,5 @@ void setAside(const QString& path);
 /// A file shipped with the game, by its path below assets/. Any other path gives nothing.
 std::optional<QByteArray> readAsset(const QString& path);
 bool hasAsset(const QString& path);
+/// Where `QFile` and `QDir` find a shipped file or folder.
+QString assetPath(const QString& path);

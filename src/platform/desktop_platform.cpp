@@ -1,3 +1,22 @@
 #include "platform/desktop_platform.hpp"
 
-void installDesktopPlatform(World&) {}
+#include "engine/world.hpp"
+#include "platform/desktop/desktop_analytics.hpp"
+#include "platform/desktop/desktop_notices.hpp"
+#include "platform/desktop/desktop_share.hpp"
+
+namespace {
+
+template <class Service, class DesktopForm, class... Args>
+void provideDefault(World& world, Args&... args) {
+    if (!world.service<Service>())
+        world.provide<Service>(std::make_shared<DesktopForm>(args...));
+}
+
+} // namespace
+
+void installDesktopPlatform(World& world) {
+    provideDefault<AnalyticsPlugin, DesktopAnalytics>(world, world);
+    provideDefault<NoticePlugin, DesktopNotices>(world, world);
+    provideDefault<SharePlugin, DesktopShare>(world);
+}

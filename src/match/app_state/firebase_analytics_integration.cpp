@@ -1,7 +1,7 @@
 #include "match/app_state/firebase_analytics_integration.hpp"
 
 #include "match/app_state/game_controler.hpp"
-#include "vxplugins/core/vx_firebase_manager.hpp"
+#include "vxplugins/core/analytics/vx_firebase_manager.hpp"
 
 void FireBaseAnalyticsIntegration::LogFirebaseEvent(const QString& EventName,
                                                     std::initializer_list<Parameter> parameters) {

@@ -12,8 +12,8 @@
 #include "meta/reminders/rate_us_manager.hpp"
 #include "meta/share/vx_social_share.hpp"
 #include "online/transport/photon_controller.hpp"
+#include "vxplugins/core/native/vx_push_notification.hpp"
 #include "vxplugins/core/vx_plugins_manager.hpp"
-#include "vxplugins/core/vx_push_notification.hpp"
 
 namespace {
 

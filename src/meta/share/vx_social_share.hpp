@@ -4,5 +4,6 @@
 
 class VXSocialShare {
 public:
+    static void Initialize() {}
     static void ShareTextToAll(const QString& /*text*/, const QString& /*title*/) {}
 };

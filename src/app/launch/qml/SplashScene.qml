@@ -8,6 +8,7 @@ Backdrop {
     GameControler {}
     WebServices {}
     WebSocketController {}
+    VXAdSupportManager {}
 
     Splash {
         id: splash

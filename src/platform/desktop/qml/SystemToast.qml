@@ -1,0 +1,8 @@
+import QtQuick
+import Ludo.Ui
+
+Toast {
+    objectName: "Toast"
+    active: true
+    z: 50
+}
