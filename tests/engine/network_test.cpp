@@ -132,6 +132,7 @@ TEST(RealNetwork, CarriesAWebSocket) {
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
     QObject::connect(&server, &QWebSocketServer::newConnection, [&] {
         QWebSocket* peer = server.nextPendingConnection();
+        peer->setParent(&server);
         QObject::connect(peer, &QWebSocket::textMessageReceived, [peer](const QString& text) {
             text == "bye" ? peer->close() : void(peer->sendTextMessage(text));
         });

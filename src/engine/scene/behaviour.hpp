@@ -25,7 +25,11 @@ private:
 ///
 /// It wakes at its first activation and starts before its first frame. In a new scene all wakes precede all
 /// starts, each by `order` and then as declared. Deactivation stops its tasks, but not its delayed calls.
-class Behaviour : public GuardedObject, public QQmlParserStatus {
+class Behaviour : public GuardedObject,
+#ifdef Q_MOC_RUN // The QML tools cannot see through a base without a meta-object.
+                  public QObject,
+#endif
+                  public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ANONYMOUS
@@ -36,26 +40,46 @@ public:
     ~Behaviour() override;
 
     /// The scene object that the behaviour sits in, or null.
-    QQuickItem* item() const { return item_; }
-    bool isActiveAndEnabled() const { return isLive_; }
+    QQuickItem* item() const {
+        return item_;
+    }
+    bool isActiveAndEnabled() const {
+        return isLive_;
+    }
     void setEnabled(bool enabled);
     /// Takes the behaviour out of its scene and keeps it for the run.
     void surviveSceneLoads();
     /// Removes the behaviour at the end of the frame.
     void destroy();
 
-    void startTask(Task task) { tasks_.start({}, std::move(task)); }
-    void startTask(std::string name, Task task) { tasks_.start(std::move(name), std::move(task)); }
-    void stopTask(std::string_view name) { tasks_.stop(name); }
-    void stopAllTasks() { tasks_.stopAll(); }
-    bool isTaskRunning(std::string_view name) const { return tasks_.isRunning(name); }
+    void startTask(Task task) {
+        tasks_.start({}, std::move(task));
+    }
+    void startTask(std::string name, Task task) {
+        tasks_.start(std::move(name), std::move(task));
+    }
+    void stopTask(std::string_view name) {
+        tasks_.stop(name);
+    }
+    void stopAllTasks() {
+        tasks_.stopAll();
+    }
+    bool isTaskRunning(std::string_view name) const {
+        return tasks_.isRunning(name);
+    }
 
     /// Delayed and repeating calls, on game time.
     void invoke(std::string name, Seconds delay, std::function<void()> callback);
     void invokeRepeating(std::string name, Seconds delay, Seconds period, std::function<void()> callback);
-    void cancelInvoke(std::string_view name) { calls_.stop(name); }
-    void cancelAllInvokes() { calls_.stopAll(); }
-    bool isInvoking(std::string_view name) const { return calls_.isRunning(name); }
+    void cancelInvoke(std::string_view name) {
+        calls_.stop(name);
+    }
+    void cancelAllInvokes() {
+        calls_.stopAll();
+    }
+    bool isInvoking(std::string_view name) const {
+        return calls_.isRunning(name);
+    }
 
 protected:
     virtual void onWake() {}
@@ -75,7 +99,9 @@ protected:
     virtual void onFixedStep() {}
 
     /// Asked first, newest behaviour first: true keeps the press from everyone else.
-    virtual bool swallowsBackKey() { return false; }
+    virtual bool swallowsBackKey() {
+        return false;
+    }
     /// Every active behaviour hears the press: those that outlive scenes, then those of the scene.
     virtual void onBackKey() {}
     virtual void onKey(Qt::Key /*key*/) {}

@@ -5,5 +5,5 @@ Sprite {
     width: Theme.designWidth
     height: Theme.designHeight
     source: "backdrop"
-    fill: Sprite.Stretch
+    fill: Fill.Stretch
 }
