@@ -5,6 +5,7 @@
 #include "engine/scene/game_window.hpp"
 #include "engine/world.hpp"
 #include "platform/system/system_services.hpp"
+#include "server/host/host.hpp"
 
 #include <QGuiApplication>
 #include <QLockFile>
@@ -43,8 +44,19 @@ int catchStopSignals() {
     return signalfd(-1, &stopSignals, SFD_CLOEXEC);
 }
 
+/// Null when it cannot start: the game then plays as it does when any server is down.
+std::unique_ptr<server::Host> startBuiltInServer(const QString& profileFolder) try {
+    return std::make_unique<server::Host>(
+        server::HostOptions{.dataFolder = QFile::encodeName(profileFolder + "/server").toStdString()});
+} catch (const std::exception& error) {
+    std::cerr << "brightreel-ludo: the built-in server cannot start: " << error.what() << '\n';
+    return nullptr;
+}
+
 int play(const LaunchOptions& launch, int argc, char** argv) {
     const int stopSignals = catchStopSignals();
+    // Made before the game, so that it stops after it.
+    const auto builtInServer = launch.serverUrl.isEmpty() ? startBuiltInServer(launch.dataFolder) : nullptr;
     GameWindow::chooseRenderer();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("brightreel-ludo");
@@ -54,7 +66,8 @@ int play(const LaunchOptions& launch, int argc, char** argv) {
     RealNetwork network;
     Speaker speaker;
     WorldOptions options{.dataFolder = launch.dataFolder,
-                         .serverUrl = launch.serverUrl,
+                         .serverUrl =
+                             builtInServer ? QString::fromStdString(builtInServer->url()) : launch.serverUrl,
                          .seed = QRandomGenerator::system()->generate64(),
                          .appVersion = LUDO_VERSION};
 #ifndef NDEBUG

@@ -4,7 +4,7 @@
 #include "match/app_state/game_states.hpp"
 #include "support/test_client.hpp"
 
-/// The whole game, launched and run up to its menu: `TestGame game;`
+/// The whole game, with its server, launched and run up to its menu: `TestGame game;`
 class TestGame : public TestClient {
 public:
     /// `prepare` runs before each launch, to store preferences or provide services.
@@ -14,6 +14,7 @@ public:
                   prepare(world);
               launchGame(world);
           }}) {
+        simulation().server();
         reachMenu();
     }
 

@@ -14,6 +14,10 @@ QString temporaryRoot() {
 
 Simulation::Simulation() : folder_(temporaryRoot() + "/ludo-XXXXXX") {}
 
+SimulatedServer& Simulation::server() {
+    return server_ ? *server_ : server_.emplace(internet_, serverHost, makeFolder());
+}
+
 QString Simulation::makeFolder() {
     QString path = folder_.filePath(QString::number(++folderCount_));
     if (!folder_.isValid() || !QDir().mkpath(path))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/net/memory_network.hpp"
+#include "harness/simulated_server.hpp"
 
 #include <QTemporaryDir>
 
@@ -14,6 +15,8 @@ public:
 
     VirtualClock& clock() { return clock_; }
     MemoryInternet& internet() { return internet_; }
+    /// The game's server, on `serverHost`. There is none until this is first called.
+    SimulatedServer& server();
     /// A new, empty folder.
     QString makeFolder();
 
@@ -26,4 +29,5 @@ private:
     int folderCount_ = 0;
     VirtualClock clock_;
     MemoryInternet internet_{clock_};
+    std::optional<SimulatedServer> server_;
 };

@@ -1,0 +1,93 @@
+#include "server/accounts/accounts.hpp"
+
+#include "server/accounts/rest.hpp"
+#include "server/store/secrets.hpp"
+
+namespace server {
+
+void Accounts::addRoutes(Router& router) {
+    const auto post = [&](const char* path, auto handler) {
+        router.post(restRoot + path, std::bind_front(handler, this));
+    };
+    post("users/registerUser", &Accounts::signUp);
+    post("users/loginUser", &Accounts::logIn);
+    post("Users/ResetUser", &Accounts::reset);
+    post("users/getuserdetails", &Accounts::details);
+    post("users/updateUserDetails", &Accounts::updateProfile);
+    post("users/updateGamePoints", &Accounts::updateTotals);
+    post("users/saveDeviceToken", &Accounts::savePushToken);
+    post("users/getDailyReward", &Accounts::dailyReward);
+    post("gameSetting/getSpinWheelPrize", &Accounts::wheel);
+}
+
+bool Accounts::checkSocialProof(const Request& request, const Body& body) const {
+    const std::string login = body.requiredText("emailId");
+    if (body.text("facebookId").empty() && !identities_.exists(login))
+        return false;
+    if (identities_.provenId(request) != login)
+        throw Refusal(401, "The proof is another identity's");
+    return true;
+}
+
+int Accounts::accountOfCredentials(const Request& request, const Body& body) const {
+    enum Column { Id, PasswordHash, SocialId };
+    const bool isProven = checkSocialProof(request, body);
+    const auto row = database_.run("SELECT id, password_hash, social_id FROM accounts WHERE login_hash = ?",
+                                   {digest(body.text("emailId"))});
+    if (!row)
+        throw noUserFound();
+    // A social account's password is its public id, which must not suffice once the identity is deleted.
+    if (!isSameDigest(row->at(PasswordHash), digest(body.requiredText("password"))) ||
+        (!row->at(SocialId).empty() && !isProven))
+        throw Refusal(401, "Wrong credentials");
+    return static_cast<int>(row->number(Id));
+}
+
+Response Accounts::signUp(const Request& request) {
+    constexpr int referralCodeDigits = 8;
+    const Body body(request);
+    const bool isSocial = checkSocialProof(request, body);
+    const std::string login = body.text("emailId");
+    const auto row = database_.run(
+        "INSERT INTO accounts (login_hash, password_hash, social_id, name, country, phone, platform,"
+        " referral_code, coins) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING RETURNING id",
+        {digest(login), digest(body.requiredText("password")), isSocial ? login : std::string(),
+         body.requiredText("userName"), body.text("countryName"), body.text("phoneNumber"),
+         body.text("platform"), randomDigits(environment_, referralCodeDigits), economy_.startingCoins});
+    if (!row)
+        throw declined("User Already Present With given deviceId");
+    return welcome(static_cast<int>(row->number(0)), body);
+}
+
+Response Accounts::logIn(const Request& request) {
+    const Body body(request);
+    return welcome(accountOfCredentials(request, body), body);
+}
+
+Response Accounts::reset(const Request& request) {
+    const Body body(request);
+    const int account = accountOfCredentials(request, body);
+    // A block, the cool-down and today's reward stay, or a reset would be a way around them.
+    database_.run("UPDATE accounts SET coins = ?, wins = 0, losses = 0, level = 1, dice = 0, owned_dice = ''"
+                  " WHERE id = ?",
+                  {economy_.startingCoins, account});
+    return welcome(account, body);
+}
+
+Response Accounts::welcome(int account, const Body& body) {
+    enum Column { Phone, Coins, ReferralCode, OwnedDice };
+    const auto row =
+        database_.run("SELECT phone, coins, referral_code, owned_dice FROM accounts WHERE id = ?", {account})
+            .value();
+    Json user = publicProfile(account);
+    // Only digests of a guest's login are stored, so these two come from the request.
+    user["emailId"] = body.text("emailId");
+    user["deviceId"] = body.text("emailId");
+    user["phoneNumber"] = row[Phone];
+    user["gamePoints"] = row.number(Coins);
+    user["referalCode"] = row[ReferralCode];
+    user["extra_1"] = toText({{"userDice", user["userDice"]}, {"ownedDices", row[OwnedDice]}});
+    return success({{"userObject", user}, {"token", tokens_.issue(account)}});
+}
+
+} // namespace server

@@ -1,0 +1,77 @@
+#include "server/accounts/identities.hpp"
+
+#include "server/accounts/portrait.hpp"
+#include "server/store/secrets.hpp"
+
+namespace server {
+namespace {
+
+const std::string identityRoot = "/identity/";
+const std::string pictureSuffix = "/picture";
+constexpr std::size_t maxNameSize = 64;
+constexpr std::size_t maxPassphraseSize = 256;
+constexpr int socialIdDigits = 18;
+
+} // namespace
+
+void Identities::addRoutes(Router& router) {
+    router.post(identityRoot + "signin", std::bind_front(&Identities::signIn, this), Lane::Slow);
+    router.get(identityRoot + "me", std::bind_front(&Identities::profile, this));
+    router.get(identityRoot + "*", std::bind_front(&Identities::picture, this));
+}
+
+bool Identities::exists(std::string_view id) const {
+    return database_.run("SELECT 1 FROM identities WHERE id = ?", {id}).has_value();
+}
+
+std::string Identities::provenId(const Request& request) const {
+    const auto row = database_.run("SELECT identity FROM proofs WHERE hash = ?",
+                                   {digest(request.header("X-Identity-Proof"))});
+    if (!row)
+        throw Refusal(401, "Sign in first");
+    return row->front();
+}
+
+Response Identities::signIn(const Request& request) {
+    enum Column { Id, Name, Salt, Cost, Hash };
+    const Body body(request);
+    const std::string name = body.requiredText("name", maxNameSize);
+    const std::string passphrase = body.requiredText("passphrase", maxPassphraseSize);
+
+    auto row =
+        database_.run("SELECT id, name, salt, cost, passphrase_hash FROM identities WHERE name = ?", {name});
+    if (!row) {
+        const std::string salt = newSecret(environment_);
+        row = database_.run("INSERT INTO identities VALUES (?, ?, ?, ?, ?) RETURNING id, name",
+                            {randomDigits(environment_, socialIdDigits), name, salt, passphraseCost_,
+                             slowDigest(passphrase, salt, passphraseCost_)});
+    } else if (!isSameDigest(row->at(Hash),
+                             slowDigest(passphrase, row->at(Salt), static_cast<int>(row->number(Cost))))) {
+        throw Refusal(401, "Wrong passphrase");
+    }
+    const std::string proof = newSecret(environment_);
+    database_.run("INSERT INTO proofs VALUES (?, ?)", {digest(proof), row->at(Id)});
+    return Response::json({{"id", row->at(Id)}, {"name", row->at(Name)}, {"proof", proof}});
+}
+
+Response Identities::profile(const Request& request) const {
+    const std::string id = provenId(request);
+    Json answer{{"id", id},
+                {"name", database_.run("SELECT name FROM identities WHERE id = ?", {id}).value()[0]}};
+    answer["picture"]["data"]["url"] = request.origin() + identityRoot + id + pictureSuffix + "?type=large";
+    return Response::json(answer);
+}
+
+Response Identities::picture(const Request& request) const {
+    const std::string_view rest = request.path().substr(identityRoot.size());
+    if (!rest.ends_with(pictureSuffix))
+        throw Refusal(404, "Not found");
+    std::string id = percentDecoded(rest.substr(0, rest.size() - pictureSuffix.size()));
+    if (id == "me")
+        id = provenId(request);
+    if (!exists(id))
+        throw Refusal(404, "No such identity");
+    return Response::of("image/png", drawPortrait(id));
+}
+
+} // namespace server

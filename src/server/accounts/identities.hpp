@@ -1,0 +1,32 @@
+#pragma once
+
+#include "server/environment.hpp"
+#include "server/http/router.hpp"
+#include "server/store/database.hpp"
+
+namespace server {
+
+/// What the game signs in to in a social network's place: names with passphrases, under "/identity/".
+/// An identity's id is public; its proof is the secret.
+class Identities {
+public:
+    Identities(Database& database, Environment& environment, int passphraseCost)
+        : database_(database), environment_(environment), passphraseCost_(passphraseCost) {}
+
+    void addRoutes(Router& router);
+
+    bool exists(std::string_view id) const;
+    /// The id that the request's "X-Identity-Proof" proves. Refuses a request without a valid one.
+    std::string provenId(const Request& request) const;
+
+private:
+    Response signIn(const Request& request);
+    Response profile(const Request& request) const;
+    Response picture(const Request& request) const;
+
+    Database& database_;
+    Environment& environment_;
+    int passphraseCost_;
+};
+
+} // namespace server

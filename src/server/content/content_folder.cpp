@@ -1,0 +1,53 @@
+#include "server/content/content_folder.hpp"
+
+#include <algorithm>
+#include <fstream>
+
+namespace server {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool staysInside(const fs::path& path) {
+    return path.is_relative() && path.native().find('\0') == std::string::npos &&
+           std::ranges::none_of(path, [](const fs::path& part) { return part == ".."; });
+}
+
+void writeWhole(const fs::path& path, std::string_view bytes) {
+    fs::create_directories(path.parent_path());
+    const fs::path draft = path.native() + ".new";
+    if (!(std::ofstream(draft, std::ios::binary) << bytes << std::flush))
+        throw std::runtime_error("cannot write " + path.native());
+    fs::rename(draft, path);
+}
+
+} // namespace
+
+ContentFolder::ContentFolder(fs::path folder) : folder_(std::move(folder)) {
+    for (const auto& [path, bytes] : defaultContent())
+        if (!fs::exists(folder_ / path))
+            writeWhole(folder_ / path, bytes);
+}
+
+std::optional<std::string> ContentFolder::read(std::string_view path) const {
+    std::error_code ignored;
+    if (!staysInside(path) || !fs::is_regular_file(folder_ / path, ignored))
+        return std::nullopt;
+    std::ifstream file(folder_ / path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::vector<std::string> ContentFolder::list(std::string_view subfolder) const {
+    std::vector<std::string> names;
+    std::error_code ignored;
+    if (staysInside(subfolder))
+        for (const auto& entry : fs::directory_iterator(folder_ / subfolder, ignored))
+            if (entry.is_regular_file(ignored))
+                names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+} // namespace server

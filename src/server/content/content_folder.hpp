@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace server {
+
+struct DefaultFile {
+    std::string_view path;
+    std::string_view bytes;
+};
+
+/// What the build compiled in from `content/defaults`.
+std::span<const DefaultFile> defaultContent();
+
+/// The plain files that an operator edits.
+class ContentFolder {
+public:
+    /// Writes each default file that is missing, and leaves edited ones alone.
+    explicit ContentFolder(std::filesystem::path folder);
+
+    /// The file as it is now. Nothing when there is none, or when the path leads out of the folder.
+    std::optional<std::string> read(std::string_view path) const;
+    /// The sorted names of the files directly in a sub-folder.
+    std::vector<std::string> list(std::string_view subfolder) const;
+
+private:
+    std::filesystem::path folder_;
+};
+
+} // namespace server

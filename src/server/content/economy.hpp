@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace server {
+
+struct BetTable {
+    int id = 0;
+    int fee = 0;
+    std::vector<int> prizes; ///< By rank.
+};
+
+/// Every amount of coins that the server hands out: the content of "economy.json".
+struct Economy {
+    static constexpr std::string_view fileName = "economy.json";
+
+    /// Throws, naming the fault, for a text that clients could not work with.
+    static Economy parse(std::string_view text);
+
+    int startingCoins = 0;
+    std::vector<int> dailyRewards; ///< For days in a row; after the last the cycle starts again.
+    std::vector<int> wheelPrizes;
+    int minFriendsBet = 0;
+    int maxFriendsBet = 0;
+    std::vector<BetTable> twoPlayerTables;
+    std::vector<BetTable> fourPlayerTables;
+};
+
+} // namespace server

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace server {
+
+struct HostOptions {
+    std::string address = "127.0.0.1";
+    std::uint16_t port = 0; ///< 0 takes any free one.
+    std::filesystem::path dataFolder;
+};
+
+/// A `Server` on a real port, served by threads of its own for as long as this object lives.
+class Host {
+public:
+    /// Throws when the port or the data folder cannot be used.
+    explicit Host(const HostOptions& options);
+    /// Finishes the requests that have arrived, and closes every connection.
+    ~Host();
+
+    /// "http://address:port"
+    std::string url() const;
+
+private:
+    class Running;
+    std::unique_ptr<Running> running_;
+};
+
+} // namespace server

@@ -1,0 +1,103 @@
+#include "server/host/site.hpp"
+
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <iostream>
+
+namespace server {
+namespace {
+
+namespace beast = boost::beast;
+namespace http = beast::http;
+
+/// For a whole request to arrive, and for a whole answer to be taken.
+constexpr auto transferTime = 10s;
+constexpr std::size_t maxHeaderSize = 8 << 10;
+
+Request toRequest(http::request<http::string_body> message) {
+    Request request{message.method_string(), message.target(), {}, std::move(message.body())};
+    for (const auto& field : message)
+        request.headers.emplace_back(field.name_string(), field.value());
+    return request;
+}
+
+Response answerOrApologise(const Server& server, const Request& request) try {
+    return server.answer(request);
+} catch (const std::exception& error) {
+    std::cerr << "ludo-server: " << error.what() << '\n';
+    return Response::failure(500, "The server failed");
+}
+
+class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
+public:
+    HttpConnection(TcpSocket socket, Site& site) : stream_(std::move(socket)), site_(site) {}
+
+    void read() {
+        parser_.emplace();
+        parser_->header_limit(maxHeaderSize);
+        parser_->body_limit(Request::maxBodySize);
+        stream_.expires_after(transferTime);
+        http::async_read(stream_, buffer_, *parser_,
+                         [self = shared_from_this()](ErrorCode error, std::size_t) { self->onRead(error); });
+    }
+
+private:
+    void onRead(ErrorCode error) {
+        keepsAlive_ = !error && parser_->keep_alive();
+        isHead_ = !error && parser_->get().method() == http::verb::head;
+        if (!error)
+            dispatch(toRequest(parser_->release()));
+        else if (error == http::error::body_limit || error == http::error::header_limit)
+            write(Response::failure(413, "The request is too large"));
+        else if (error != http::error::end_of_stream && error != beast::error::timeout)
+            write(Response::failure(400, "Malformed request"));
+    }
+
+    void dispatch(Request request) {
+        Worker& worker = site_.workerOf(site_.server.laneOf(request));
+        if (worker.waiting >= worker.maxWaiting)
+            return write(Response::failure(429, "Too many requests"));
+        ++worker.waiting;
+        asio::post(worker.thread, [self = shared_from_this(), &worker, request = std::move(request),
+                                   sockets = stream_.get_executor()]() mutable {
+            Response response = answerOrApologise(self->site_.server, request);
+            asio::post(sockets, [self = std::move(self), &worker, response = std::move(response)]() mutable {
+                --worker.waiting;
+                self->write(std::move(response));
+            });
+        });
+    }
+
+    void write(Response response) {
+        response_ = {};
+        response_.result(response.status);
+        for (const auto& [name, value] : response.headers)
+            response_.insert(name, value);
+        response_.keep_alive(keepsAlive_);
+        response_.content_length(response.body.size());
+        if (!isHead_)
+            response_.body() = std::move(response.body);
+        stream_.expires_after(transferTime);
+        http::async_write(stream_, response_, [self = shared_from_this()](ErrorCode error, std::size_t) {
+            if (!error && self->keepsAlive_)
+                self->read();
+        });
+    }
+
+    beast::basic_stream<asio::ip::tcp, TcpSocket::executor_type> stream_;
+    Site& site_;
+    beast::flat_buffer buffer_{maxHeaderSize + Request::maxBodySize};
+    std::optional<http::request_parser<http::string_body>> parser_;
+    http::response<http::string_body> response_;
+    bool keepsAlive_ = false;
+    bool isHead_ = false;
+};
+
+} // namespace
+
+void serveHttp(TcpSocket socket, Site& site) {
+    std::make_shared<HttpConnection>(std::move(socket), site)->read();
+}
+
+} // namespace server

@@ -1,0 +1,105 @@
+#include "server/lobby/lobby.hpp"
+
+#include "server/accounts/rest.hpp"
+
+#include <array>
+
+namespace server {
+namespace {
+
+/// The menu or a board, the search for a random match, a friends room: reported as 1 to 3.
+constexpr int placeCount = 3;
+/// Clients never say that they have gone.
+constexpr Uptime presenceLifetime = 15min;
+
+Json prizeMembers(const std::vector<int>& prizes) {
+    constexpr std::array keys{"winningPrize", "secondPlace", "thirdPlace"};
+    Json members;
+    for (std::size_t rank = 0; rank < keys.size(); ++rank)
+        members[keys[rank]] = rank < prizes.size() ? prizes[rank] : 0;
+    return members;
+}
+
+Response tableList(const std::vector<BetTable>& tables) {
+    Json rows = Json::array();
+    for (const BetTable& table : tables) {
+        rows.push_back({{"id", table.id}, {"bettingPrize", table.fee}});
+        rows.back().update(prizeMembers(table.prizes));
+    }
+    return success({{"resultObject", rows}});
+}
+
+/// The same split as the clients work out for themselves.
+Response friendsPrizes(const Request& request) {
+    constexpr int maxFee = 1'000'000;
+    constexpr std::array<std::array<int, 3>, 3> percentages{{{100, 0, 0}, {80, 10, 0}, {60, 20, 10}}};
+    const Body body(request);
+    const int fee = body.integer("bettingPrize");
+    const int players = body.integer("player");
+    if (fee < 0 || fee > maxFee || players < 2 || players > 4)
+        throw Refusal(400, "No such room");
+    std::vector<int> prizes;
+    for (const int percentage : percentages[players - 2])
+        prizes.push_back(players * fee * percentage / 100);
+    return success({{"resultObject", Json::array({prizeMembers(prizes)})}});
+}
+
+} // namespace
+
+Lobby::Lobby(Environment& environment, const Tokens& tokens, const Economy& economy)
+    : environment_(environment), tokens_(tokens), economy_(economy),
+      lastRoomCode_(environment.random() >> 32) {}
+
+void Lobby::addRoutes(Router& router) {
+    router.get(restRoot + "gameConstants/getGameConstants", [this](const Request&) { return constants(); });
+    router.post(restRoot + "gameSetting/getMultiplayerBettingTwoPlayer",
+                [this](const Request&) { return tableList(economy_.twoPlayerTables); });
+    router.post(restRoot + "gameSetting/getMultiplayerBettingFourPlayer",
+                [this](const Request&) { return tableList(economy_.fourPlayerTables); });
+    router.post(restRoot + "gameSetting/getFriendsBetting", friendsPrizes);
+    router.post(restRoot + "users/gamePlayType", std::bind_front(&Lobby::reportPresence, this));
+    router.post(restRoot + "users/getTotalNumberOfOnlinePlayers",
+                [this](const Request&) { return playerCounts(); });
+    for (const std::string& root : {std::string("/"), restRoot})
+        router.get(root + "UniqueRoom/getRoomCode", [this](const Request&) { return roomCode(); });
+}
+
+/// An empty "baseUrl" keeps the client on the address that it already uses.
+Response Lobby::constants() const {
+    const Json limits{{"maxPrice", economy_.maxFriendsBet}, {"minPrice", economy_.minFriendsBet}};
+    return success({{"baseUrl", ""}, {"response", Json::array({limits})}});
+}
+
+/// Six digits. The step shares no factor with the number of codes, so none comes again before all others
+/// have.
+Response Lobby::roomCode() {
+    constexpr std::uint64_t firstCode = 100'000;
+    constexpr std::uint64_t codeCount = 900'000;
+    constexpr std::uint64_t step = 556'229;
+    lastRoomCode_ = (lastRoomCode_ + step) % codeCount;
+    return success({{"room_code", std::to_string(firstCode + lastRoomCode_)}});
+}
+
+Response Lobby::reportPresence(const Request& request) {
+    const Body body(request);
+    const int account = tokens_.authorise(request, body);
+    const int place = body.integer("gameType");
+    if (place < 1 || place > placeCount)
+        throw Refusal(400, "No such gameType");
+    presences_[account] = {place, environment_.uptime() + presenceLifetime};
+    return success();
+}
+
+Response Lobby::playerCounts() {
+    const Uptime now = environment_.uptime();
+    std::erase_if(presences_, [now](const auto& entry) { return entry.second.expiry <= now; });
+    std::array<int, placeCount> counts{};
+    for (const auto& [account, presence] : presences_)
+        ++counts[presence.place - 1];
+    Json rows = Json::array();
+    for (const int count : counts)
+        rows.push_back({{"gameType", rows.size() + 1}, {"totalPlayers", count}});
+    return success({{"resultObject", rows}});
+}
+
+} // namespace server

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "server/accounts/accounts.hpp"
+#include "server/content/content_folder.hpp"
+#include "server/lobby/lobby.hpp"
+
+namespace server {
+
+struct ServerOptions {
+    std::filesystem::path dataFolder;
+    /// Checking a passphrase takes 2^cost kilobytes of memory, and time to match.
+    int passphraseCost = 15;
+};
+
+/// All that `ludo-server` does, without a socket or a thread: messages in, messages out.
+class Server {
+public:
+    /// Throws when the data folder cannot be used.
+    Server(const ServerOptions& options, Environment& environment);
+    Server(const Server&) = delete;
+
+    Lane laneOf(const Request& request) const { return router_.laneOf(request); }
+    /// The answer to HEAD carries its body too, for the sake of its length. Throws only for our own failures.
+    Response answer(const Request& request) const;
+
+    Database& database() { return database_; }
+
+private:
+    Environment& environment_;
+    Database database_;
+    ContentFolder content_;
+    Economy economy_;
+    Tokens tokens_{database_, environment_};
+    Identities identities_;
+    Accounts accounts_{database_, environment_, tokens_, identities_, economy_};
+    Lobby lobby_{environment_, tokens_, economy_};
+    Router router_;
+};
+
+} // namespace server

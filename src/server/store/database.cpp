@@ -1,0 +1,114 @@
+#include "server/store/database.hpp"
+
+#include <sqlite3.h>
+
+#include <fstream>
+
+namespace server {
+namespace {
+
+constexpr const char* schema = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
+    PRAGMA foreign_keys = ON;
+    PRAGMA busy_timeout = 2000;
+    BEGIN;
+    CREATE TABLE IF NOT EXISTS accounts (
+        id            INTEGER PRIMARY KEY AUTOINCREMENT,
+        login_hash    TEXT NOT NULL UNIQUE,
+        password_hash TEXT NOT NULL,
+        social_id     TEXT NOT NULL,
+        name          TEXT NOT NULL,
+        country       TEXT NOT NULL,
+        phone         TEXT NOT NULL,
+        platform      TEXT NOT NULL,
+        referral_code TEXT NOT NULL,
+        coins         INTEGER NOT NULL,
+        wins          INTEGER NOT NULL DEFAULT 0,
+        losses        INTEGER NOT NULL DEFAULT 0,
+        level         INTEGER NOT NULL DEFAULT 1,
+        picture       TEXT NOT NULL DEFAULT 'user',
+        dice          INTEGER NOT NULL DEFAULT 0,
+        owned_dice    TEXT NOT NULL DEFAULT '',
+        push_token    TEXT NOT NULL DEFAULT '',
+        is_blocked    INTEGER NOT NULL DEFAULT 0,
+        next_spin     INTEGER NOT NULL DEFAULT 0,
+        reward_day    INTEGER NOT NULL DEFAULT 0,
+        reward_streak INTEGER NOT NULL DEFAULT 0
+    );
+    CREATE TABLE IF NOT EXISTS tokens (
+        hash    TEXT PRIMARY KEY,
+        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE
+    ) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS identities (
+        id              TEXT PRIMARY KEY,
+        name            TEXT NOT NULL UNIQUE COLLATE NOCASE,
+        salt            TEXT NOT NULL,
+        cost            INTEGER NOT NULL,
+        passphrase_hash TEXT NOT NULL
+    );
+    CREATE TABLE IF NOT EXISTS proofs (
+        hash     TEXT PRIMARY KEY,
+        identity TEXT NOT NULL REFERENCES identities ON DELETE CASCADE
+    ) WITHOUT ROWID;
+    COMMIT;
+)";
+
+int bindValue(sqlite3_stmt* statement, int index, const Database::Value& value) {
+    if (const auto* number = std::get_if<std::int64_t>(&value))
+        return sqlite3_bind_int64(statement, index, *number);
+    const auto text = std::get<std::string_view>(value);
+    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+}
+
+Database::Row readRow(sqlite3_stmt* statement) {
+    Database::Row row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        row.emplace_back(text ? text : "", sqlite3_column_bytes(statement, column));
+    }
+    return row;
+}
+
+} // namespace
+
+Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+    namespace fs = std::filesystem;
+    if (!fs::exists(file)) {
+        fs::create_directories(file.parent_path());
+        std::ofstream{file};
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    sqlite3* connection = nullptr;
+    const int code = sqlite3_open(file.c_str(), &connection);
+    connection_.reset(connection);
+    check(code);
+    check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr));
+}
+
+void Database::check(int code) const {
+    if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
+        throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection_.get()));
+}
+
+std::optional<Database::Row> Database::run(Sql sql, Values values) {
+    const std::lock_guard lock(mutex_);
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(connection_.get(), sql.text, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+    int index = 0;
+    for (const Value& value : values)
+        check(bindValue(statement, ++index, value));
+
+    // To the end, because a write with RETURNING is committed only there.
+    std::optional<Row> first;
+    int code = SQLITE_OK;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW)
+        if (!first)
+            first = readRow(statement);
+    check(code);
+    return first;
+}
+
+} // namespace server
