@@ -24,14 +24,6 @@ void EventManage::showWallet() {
     setText(totalcoinTxt, appState().TotalCoins);
 }
 
-void EventManage::answerExit(bool leaves) {
-    buttonClick();
-    if (leaves)
-        return world().requestQuit();
-    setActive(ExitScreen, false);
-    appState().gameStates = GameStates::MAINMENU;
-}
-
 void EventManage::disableAllComputerScreens() {
     appState().gameStates = GameStates::MAINMENU;
 }

@@ -2,33 +2,279 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/scene/behaviour.hpp"
+#include "match/rules/colour.hpp"
 
-/// The main menu's controller, made anew on every visit.
+/// The main menu's controller, made anew on every visit. Each group below has a source file of its own.
 class EventManage : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_REF(QQuickItem, loadingScreen)
-    SCENE_REF(QQuickItem, totalcoinTxt)
-    SCENE_REF(QQuickItem, leveltxt)
-    SCENE_REF_AS(QQuickItem, ExitScreen, exitScreen)
-    SCENE_REF(AudioSource, eventSound)
-    SCENE_OPTIONAL(QQuickItem, onlinePlayerSearchingScreen)
-    SCENE_OPTIONAL_AS(QQuickItem, PlayWithFriendsScreen, playWithFriendsScreen)
 
 public:
     /// Null outside the menu.
     static EventManage* SharedInstance() { return World::current().find<EventManage>(); }
 
-    void showLoadingScreen(bool isShow) { setActive(loadingScreen, isShow); }
-    Q_INVOKABLE void buttonClick();
-    /// Shows the coin total in the counter and, when that is open, on the tables screen.
-    void showWallet();
-    Q_INVOKABLE void answerExit(bool leaves);
+    // The shell: event_manage.cpp
 
-    void disableAllComputerScreens();
-    void DisabledAllFriendsScreen() {}
+    SCENE_OPTIONAL(QQuickItem, loadingScreen)
+    SCENE_OPTIONAL_AS(QQuickItem, ErrorMsgScreen, errorMsgScreen)
+    SCENE_OPTIONAL(QQuickItem, accountBlockPopUp)
+    SCENE_OPTIONAL(QQuickItem, previousDataAvailableScreen)
+    SCENE_OPTIONAL_AS(QQuickItem, AgeGateCanvas, ageGateCanvas)
+    SCENE_OPTIONAL(QQuickItem, totalcoinTxt)
+    SCENE_OPTIONAL(QQuickItem, leveltxt)
+    SCENE_OPTIONAL(QQuickItem, totalUsers)
+    SCENE_OPTIONAL(QQuickItem, txtcountOnlineUser)
+    SCENE_OPTIONAL(QQuickItem, animbtnMode)
+    SCENE_LIST(QQuickItem, animObject)
+    SCENE_OPTIONAL(AudioSource, eventSound)
+    SCENE_OPTIONAL(AudioSource, bgSound)
+
+public:
+    void showLoadingScreen(bool isShow);
+    void showErrorMessage(const QString& errorHeading, const QString& errorMessage);
+    Q_INVOKABLE void OkButtonInErrorMessage();
+    /// False is for an account that was deleted.
+    void showBlockPopUp(bool isBlock);
+    Q_INVOKABLE void onClickOnAccountBlockPopUp();
+    Q_INVOKABLE void onClickOnPreviousDataAvailablePopUp(bool isClickedOnYes);
+    Q_INVOKABLE void buttonClick();
+    /// Shows the coin total in every counter.
+    void showWallet();
+    /// Shows the stored coins and level.
+    void showProgress();
+    /// Counts up to the total from what it was before the last gain.
+    void UpdatingCoins();
+    void UpdateTotalCoinsText();
+    void updateTotalUsersInGameMode();
+    void onBackInMainMenu();
+    /// Wipes the player's data: no shipped scene binds it.
+    void ClearPref();
 
 private:
     void onWake() override;
     void onStart() override;
+    void onPause(bool paused) override;
+    void onQuit() override;
+    void onFirstLoadMainMenu();
+    void showCoins(int coins);
+    Task IncreaseCoin(int coins);
+    Task WaitAnimation();
+
+    // Going back: event_manage_back.cpp
+
+    SCENE_OPTIONAL_AS(QQuickItem, ExitScreen, exitScreen)
+    SCENE_OPTIONAL_AS(QQuickItem, SettingMsgScreen, settingMsgScreen)
+
+public:
+    /// Leaves the flow that the screen state names.
+    Q_INVOKABLE void BackClick();
+    Q_INVOKABLE void btnYesClick();
+    Q_INVOKABLE void btnNoClick();
+    Q_INVOKABLE void ShowMsg();
+    Q_INVOKABLE void HideMsg();
+
+    bool isMsg = false;
+
+private:
+    void onBackKey() override;
+    void leaveWheel();
+    void leaveOnlineFlow();
+    void endOnlineFlow(const QString& reason);
+
+    // Settings: event_manage_settings.cpp
+
+    SCENE_OPTIONAL_AS(QQuickItem, SettingScreen, settingScreen)
+    SCENE_OPTIONAL_AS(QQuickItem, RulesScreen, rulesScreen)
+    SCENE_OPTIONAL(QQuickItem, rulesScrollRect)
+    SCENE_OPTIONAL_AS(QQuickItem, CreditScreen, creditScreen)
+    SCENE_OPTIONAL(QQuickItem, txtversion)
+    SCENE_OPTIONAL(QQuickItem, btngpgsignout)
+    SCENE_LIST(QQuickItem, soundImage)
+    SCENE_LIST(QQuickItem, musicImage)
+
+public:
+    Q_INVOKABLE void showSettingScreen();
+    Q_INVOKABLE void hideSettingScreen();
+    void showSignOutButton();
+    Q_INVOKABLE void gpgSignInOut();
+    Q_INVOKABLE void gpgSignOut();
+    Q_INVOKABLE void handleSoundButton();
+    Q_INVOKABLE void handleMusicButtton();
+    void updateAudioStates();
+    Q_INVOKABLE void chooseLanguage(bool isEnglish);
+    /// Stores and applies the language of the app state.
+    void SetLanguage();
+    Q_INVOKABLE void ShowRules();
+    Q_INVOKABLE void HideRules();
+    Q_INVOKABLE void ShowCreditScreen();
+    Q_INVOKABLE void HideCreditScreen();
+    Q_INVOKABLE void ShowAboutUs();
+
+    bool isrule = false;
+
+private:
+    void showVersion();
+
+    // Links, mail and sharing: event_manage_links.cpp
+
+    SCENE_OPTIONAL_AS(QQuickItem, MoreGamesButton, moreGamesButton)
+
+public:
+    Q_INVOKABLE void RateUs();
+    Q_INVOKABLE void showPrivacyterms();
+    Q_INVOKABLE void showtermsConditions();
+    Q_INVOKABLE void showtermsofUse();
+    Q_INVOKABLE void showBRPrivacy();
+    Q_INVOKABLE void SendMail();
+    Q_INVOKABLE void NewGame();
+    Q_INVOKABLE void creditsLink();
+    Q_INVOKABLE void ShareScreenshotWithText();
+    Q_INVOKABLE void moregame();
+    void SetMoreGameBtnTexture();
+    /// Whether there is a network. Without one it shows the connection popup.
+    static bool requireConnection();
+
+private:
+    void openWhenOnline(const QString& address, Seconds delay);
+
+    // Rewards, inventory and game services: event_manage_rewards.cpp
+
+    SCENE_OPTIONAL_AS(QQuickItem, HomeFreeCoinsButton, homeFreeCoinsButton)
+    SCENE_OPTIONAL_AS(QQuickItem, FacebookLikeButton, facebookLikeButton)
+    SCENE_OPTIONAL(QQuickItem, dailyRewardPanel)
+    SCENE_OPTIONAL_AS(QQuickItem, WheelScreen, wheelScreen)
+    SCENE_OPTIONAL(QQuickItem, wheelPanel)
+    SCENE_OPTIONAL(QQuickItem, wheelResultPanel)
+    SCENE_OPTIONAL_AS(QQuickItem, RewardScreen, rewardScreen)
+    SCENE_OPTIONAL_AS(QQuickItem, FBRewardScreen, fbRewardScreen)
+    SCENE_OPTIONAL_AS(QQuickItem, InventoyScreen, inventoyScreen)
+    SCENE_OPTIONAL_AS(QQuickItem, InAppPurchaseScreen, inAppPurchaseScreen)
+    SCENE_OPTIONAL_AS(QQuickItem, GetFreeCoin, getFreeCoin)
+
+public:
+    void showDailyRewards(bool isShow);
+    void closeRewardPanel();
+    /// These two pay at every call: no shipped scene binds them.
+    void OnClaimPrizeDailyRewards(int day);
+    void OnClaimDailyPrize(int coins);
+    Q_INVOKABLE void btnmenuSpeenClick();
+    Q_INVOKABLE void watchAdWheel();
+    Q_INVOKABLE void AgainWheel();
+    /// True is the home screen's offer, false the store's.
+    Q_INVOKABLE void GetFreeCoins(bool isGiveFixedValue);
+    void ShowVideoReward(bool isShow);
+    Q_INVOKABLE void showStore();
+    Q_INVOKABLE void hidePurchaseDeviceBack();
+    void disableAdsButtons();
+    void ShowAddButton();
+    Q_INVOKABLE void ShowFBlikeReward(bool isShow);
+    /// Offers the like reward to an adult who has not had it. To be called when either changes.
+    void updateLikeButton();
+    Q_INVOKABLE void ShowInventoryScreen();
+    Q_INVOKABLE void HideInventoryScreen();
+    Q_INVOKABLE void showLeaderBoard();
+    Q_INVOKABLE void showAchievements();
+
+    bool isFixedRateVideo = false;
+
+private:
+    void updateHomeOffer();
+    void returnFromOverlay();
+
+    // Match set-up: event_manage_setup.cpp. The screens draw their marks from the properties.
+
+    SCENE_OPTIONAL_AS(QQuickItem, ComputerScreen, computerScreen)
+    SCENE_OPTIONAL_AS(QQuickItem, OfflineScreen, offlineScreen)
+    SCENE_OPTIONAL(QQuickItem, modeScreen)
+    /// The name fields: of two and of four players in seat order, and of players 1 to 3.
+    SCENE_LIST(QQuickItem, twoPlayerFields)
+    SCENE_LIST(QQuickItem, threePlayerFields)
+    SCENE_LIST(QQuickItem, fourPlayerFields)
+    Q_PROPERTY(int playerCount MEMBER playerCount NOTIFY setUpChanged)
+    Q_PROPERTY(int modeCount MEMBER modeCount NOTIFY setUpChanged)
+    Q_PROPERTY(bool isOnlineSetUp READ isOnlineSetUp NOTIFY setUpChanged)
+    Q_PROPERTY(QString markedColour READ markedColour NOTIFY setUpChanged)
+    Q_PROPERTY(bool isFirstSelection MEMBER isFirstSelection_ NOTIFY setUpChanged)
+    Q_PROPERTY(QStringList threePlayerColours READ threePlayerColours NOTIFY setUpChanged)
+
+public:
+    Q_INVOKABLE void ComputerPlayer();
+    Q_INVOKABLE void LocalPlayer();
+    /// Moves the player count by `step`, within 2 to 4.
+    Q_INVOKABLE void NextOfflineClick(int step);
+    Q_INVOKABLE void SelectPlayer(int count);
+    /// Two local players take red and yellow, or blue and green.
+    Q_INVOKABLE void firstSelection();
+    Q_INVOKABLE void secondSelection();
+    /// One of three local players, 0 to 2, takes a colour; whoever held it gets theirs.
+    Q_INVOKABLE void PlayerChooseColor(int player, const QString& colour);
+    Q_INVOKABLE void RemoveBadWordsOne(QQuickItem* field);
+    /// Takes the player's colour and goes on to the match, the tables or the friends room.
+    Q_INVOKABLE void SelectedColorInComputer(const QString& colour);
+    void ResetColor();
+    void ResetPlayers();
+    Q_INVOKABLE void Play();
+    Q_INVOKABLE void mode();
+    Q_INVOKABLE void normalMode();
+    Q_INVOKABLE void fancyMode();
+    /// Stores the board style: 1 normal, 2 fancy.
+    void SetMode(int style);
+    void GenderSlection(const QString& gender);
+    void disableAllComputerScreens();
+
+    int playerCount = 2;
+    int modeCount = 1;
+    int counter = 2;
+
+signals:
+    void setUpChanged();
+
+private:
+    void vsComputer();
+    void Offline();
+    void showLocalPanel(int count);
+    void chooseBoard(int style);
+    void resumeSetUp();
+    void SetPlayername();
+    void SetGamePlay();
+    Task WaitForPlay();
+    bool isOnlineSetUp() const;
+    QString markedColour() const;
+    QStringList threePlayerColours() const;
+
+    std::optional<Colour> selectedColorComputer;
+    bool isColourMarked_ = false;
+    bool isFirstSelection_ = true;
+    std::array<Colour, 3> threePlayerColours_{Colour::Red, Colour::Green, Colour::Yellow};
+
+    // Online tables and friends rooms
+
+    SCENE_OPTIONAL(QQuickItem, batingScreen)
+    SCENE_OPTIONAL(QQuickItem, txtAvailable_Coins)
+    SCENE_OPTIONAL(QQuickItem, onlinePlayerSearchingScreen)
+    SCENE_OPTIONAL(QQuickItem, notEnoughCoinPanel)
+    SCENE_OPTIONAL_AS(QQuickItem, PlayWithFriendsScreen, playWithFriendsScreen)
+    SCENE_OPTIONAL(QQuickItem, comfirmationScreen)
+    SCENE_OPTIONAL(QQuickItem, frdAddCoinsBtn)
+    SCENE_OPTIONAL(QQuickItem, friendsLimitText)
+    SCENE_OPTIONAL(QQuickItem, minus_button)
+
+public:
+    Q_INVOKABLE void OnlinePlayer() {}
+    Q_INVOKABLE void FriendsPlayer() {}
+    void goForBating() {}
+    void showNotEnoughCoinPanel(bool /*isShow*/) {}
+    void showComfirmationMessage(bool /*isShow*/) {}
+    void showBatingPrice() {}
+    void GoToJoinRoom() {}
+    void GoToFriendEnterAmount() {}
+    void DisabledAllFriendsScreen() {}
+
+    bool isJoiningRoom = false;
+    bool isSubmited = false;
+
+private:
+    Task WaitForPhotonServer() { co_return; }
+    /// After a resume: puts the typed room code back into the join screen.
+    void restoreRoomCode() {}
 };

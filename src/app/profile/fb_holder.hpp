@@ -2,16 +2,97 @@
 
 #include "engine/scene/behaviour.hpp"
 
+class QImage;
+struct GraphResult;
+
+/// The player's profile in the menu scene: the first-run gates, name and picture, and the social sign-in.
 class FBholder : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
+    SCENE_OPTIONAL(QQuickItem, fbLoginScreen)
+    SCENE_OPTIONAL_AS(QQuickItem, Agreementscreen, agreementscreen)
+    SCENE_OPTIONAL(QQuickItem, profile_picture)
+    SCENE_OPTIONAL(QQuickItem, txtname)
+    SCENE_OPTIONAL(QQuickItem, updateProfileScreen)
+    SCENE_OPTIONAL_AS(QQuickItem, FirstPopup, firstPopup)
+    SCENE_OPTIONAL_AS(QQuickItem, SecondPopup, secondPopup)
+    SCENE_OPTIONAL(QQuickItem, profile_pics)
+    SCENE_OPTIONAL_AS(QQuickItem, NameInput, nameInput)
+    SCENE_OPTIONAL(QQuickItem, btnlogin)
+    SCENE_OPTIONAL(QQuickItem, btnlogout)
+    SCENE_OPTIONAL(QQuickItem, profileScrollRect)
+    SCENE_OPTIONAL(QQuickItem, staticScreen)
 
 public:
+    /// Null outside the menu.
     static FBholder* SharedInstance() { return World::current().find<FBholder>(); }
+    /// An unknown age counts as a minor's.
+    static bool IsMinor();
 
-    bool IsInitialized() const { return false; }
-    void InitializeFB() {}
-    void FBLoadPicUrl() {}
+    // The gates: fb_holder_gates.cpp
+
+    void ShowAgreement(bool isinfo);
+    void closeAgreement();
+
+    // Name, picture and screens: fb_holder.cpp
+
+    void UpdateName();
+    /// Makes the chosen avatar the player's picture.
+    void UpdatePic();
+    void updateUserProfilePicture();
+    void GetGender();
+    Q_INVOKABLE void nameEdit();
+    Q_INVOKABLE void playAsGuest();
+    Q_INVOKABLE void ShowProfileScreenforUpdate();
+    Q_INVOKABLE void ShowStaticScreen();
+    /// Back from the country list to the profile.
+    Q_INVOKABLE void firstContinueClick();
+    /// Confirms the profile.
+    Q_INVOKABLE void continueClick();
+    Q_INVOKABLE void RemoveBadWordsOne();
+    void showCountryList(bool isShow);
+    void uploadUserData();
+    /// Opens the daily reward again, which pays again: no shipped scene binds it.
+    void ShowReward();
+
+    // The social network: fb_holder_social.cpp
+
+    bool IsLoggedIn() const;
+    bool IsInitialized() const;
+    void InitializeFB();
+    Q_INVOKABLE void FBlogin();
+    void loginWithFacebook();
+    Q_INVOKABLE void Logout();
+    Q_INVOKABLE void LikeOnFacebook();
+    void OnLoginSuccessfull();
+    void toggleLoginScreen(bool isActive);
+    /// Soon takes down a loading screen that an abandoned sign-in has left up.
+    void checkFacebookStatus();
+    void FBLoadPic();
+    void FBLoadPicUrl();
+    void FBLoadUserPic(const QString& user_id, std::function<void(const GraphResult&)> callback);
 
     bool IsFBPictureLoaded = false;
+    bool isLogedInWithFacebook = false; ///< A sign-in was started.
+
+private:
+    void onWake() override;
+    void onStart() override;
+
+    void passGates();
+    void beginFirstRun();
+
+    void openProfileScreen();
+    void showPicture(const QString& sprite);
+    void showSocialButtons();
+
+    void startSocialSdk();
+    void SetInit();
+    void AuthCallBack();
+    void UserCallBack(const GraphResult& result);
+    void abandonLogin();
+    void LoadPicture(const GraphResult& result);
+    Task DownloadProfilePicFromFacebook(QString url);
+    void takeSocialPicture(const QImage& picture);
+    void checkIfLogin();
 };

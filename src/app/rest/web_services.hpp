@@ -1,18 +1,97 @@
 #pragma once
 
+#include "app/rest/server_answer.hpp"
 #include "engine/scene/behaviour.hpp"
+#include "match/app_state/match_records.hpp"
 
+/// The client of the game server's REST interface. It lasts for the run, so an answer may find the screen
+/// that asked for it gone. Results arrive through the preferences, the app state and the screens that still
+/// exist.
 class WebServices : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    /// Null before the splash.
     static WebServices* SharedInstance() { return World::current().find<WebServices>(); }
+    /// Whether the device has a network; the server is not asked.
     static bool IfInternetIsConnected() { return World::current().network().isReachable(); }
 
-    void getGameConstant() {}
-    void updateGamePoints(bool /*SpinWheel*/) {}
+    // The request frame: web_services.cpp
+
+    /// Posts a record of "request_records.hpp". One that names an account of this player carries that
+    /// account's token.
+    TaskOf<ServerAnswer> post(QString url, Json record);
+    /// Proves to the configured server that the player holds `USER_ID`; empty when there is none. Never log
+    /// it.
+    QString accountToken() const;
+    /// Replaces a token that was lost or refused, and tells whether it got one. A signed-in player is asked
+    /// to sign in again.
+    TaskOf<bool> renewToken(int accountId);
+
+    // The account: web_services_account.cpp
+
+    /// Logs in with the identity in use, or uploads the profile when that account is bound already.
+    void CallRegister(bool isLogOut);
+    void checkAccountExist(bool isSocial);
+    /// Looks the device's account up, only to remember its id.
+    void getGuestAccount();
+    void RegisterUser(bool isSocial);
+    /// True takes the account that the server holds for this device; false resets it to the local progress.
+    void makeDecisionWetherPreviousDataUseOrNot(bool isUse);
+    void checkIfUserBlock();
+    /// Restores the dice skins from an account's "extra_1".
+    static void UpdateValuesInPrefs(const Json& serverData);
+
+    // Uploads: web_services_uploads.cpp
+
+    void updateGamePoints(bool SpinWheel);
+    void updateUserProfile();
+    void SendDeviceTokan();
+    /// 1 in the menu and on the online board, 2 connecting to a random match, 3 to a friends room.
+    void makePlayerOnline(int state);
+
+    // Server data: web_services_data.cpp
+
+    /// Fetches the wheel's prizes and timer, then the daily reward.
+    void updateValues();
+    void getDailyReward();
+    void getOnlinePlayersList();
+    void getGameConstant();
+    void PlayWithFriendsDetails();
+
+    // The opponents of the current online match
+
+    std::vector<PlayerDetailsPtr> onlinePlayersRecords;
 
 private:
-    void onWake() override { SharedInstance() == this ? surviveSceneLoads() : destroy(); }
+    void onWake() override;
+
+    TaskOf<ServerAnswer> postIdentity(QString url, Json record, bool isSocial);
+    TaskOf<ServerAnswer> logIn(bool isSocial);
+    Task fetchGuestToken();
+    void askToSignIn();
+
+    Task lookUpAccount(bool isSocial);
+    Task rememberGuestAccount();
+    Task signUp(bool isSocial);
+    Task resetAccount();
+    Task checkBlock(bool isForOfflineMatch);
+    void adoptAccount(const Json& user, bool isSocial);
+    void finishLogin();
+
+    Task upload(QString url, Json record);
+    Task uploadProfile();
+    Task reportPresence(int state);
+
+    Task fetchServerData();
+    Task fetchSpinPrizes();
+    Task fetchDailyReward(int accountId);
+    Task fetchOnlineCounts();
+    Task fetchGameConstants();
+    Task fetchFriendsPrizes();
+
+    Json previousPlayerData; ///< The device's account, while the player decides about it.
+    std::vector<std::function<void(bool)>> tokenWaiters_;
+    bool hasAskedToSignIn_ = false;
 };

@@ -25,14 +25,14 @@ Dialog {
             width: (dialog.innerWidth - Theme.gap) / 2
             colour: Theme.danger
             text: Texts.get("yes")
-            onClicked: dialog.menu.answerExit(true)
+            onClicked: dialog.menu.btnYesClick()
         }
 
         Button {
             objectName: "btnNo"
             width: (dialog.innerWidth - Theme.gap) / 2
             text: Texts.get("no")
-            onClicked: dialog.menu.answerExit(false)
+            onClicked: dialog.menu.btnNoClick()
         }
     }
 }

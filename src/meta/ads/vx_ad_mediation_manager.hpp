@@ -1,0 +1,6 @@
+#pragma once
+
+class VXAdMediationManager {
+public:
+    static void Initialize(double /*currentAge*/) {}
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+class DailyBonusScript {
+public:
+    static DailyBonusScript* instance() { return nullptr; }
+
+    void InstantiateDailyBonus() {}
+    void claimDailyBonus() {}
+};

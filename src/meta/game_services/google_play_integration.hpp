@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/world.hpp"
+
+class GooglePlayIntegration {
+public:
+    static GooglePlayIntegration* SharedInstance() {
+        return &World::current().local<GooglePlayIntegration>();
+    }
+
+    bool isValidorNot() const { return false; }
+    void login() {}
+    void logout() {}
+    void showAchievements() {}
+    void showLeaderboardComputer() {}
+};
