@@ -3,11 +3,13 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/world.hpp"
 #include "match/app_state/game_states.hpp"
+#include "match/dice/dice_sprites.hpp"
 #include "platform/desktop_platform.hpp"
 
 void launchGame(World& world) {
     const World::Scope scope(world);
     installDesktopPlatform(world);
+    addDiceSprites(world.sprites());
 
     const auto addScene = [&](const char* name, const char* type) {
         world.scenes().add(name, Scenes::sourceOf("Ludo.Game", type));

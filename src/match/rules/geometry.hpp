@@ -1,0 +1,36 @@
+#pragma once
+
+#include "match/rules/board.hpp"
+
+namespace rules {
+
+inline constexpr int boardCells = 15;
+
+/// A point of the board in cells, from its upper left corner.
+struct Point {
+    double x = 0;
+    double y = 0;
+
+    bool operator==(const Point&) const = default;
+};
+
+/// Corners count clockwise from the lower left, as the seats do from the one that sits there.
+constexpr int cornerOf(Colour seat, Colour lowerLeft) {
+    return indexOf(seat + -indexOf(lowerLeft));
+}
+
+/// Where a pawn of the seat in `corner` stands. Only in the yard has each pawn a spot of its own.
+Point pointOf(int corner, int position, int pawn);
+
+/// One pawn's place among several on a square.
+struct Slot {
+    Point offset;
+    double scale;
+};
+
+/// The size of a pawn that has a square to itself; in the yard it is 1.
+inline constexpr double normalPawnScale = 0.8;
+
+Slot stackSlot(int index, int count);
+
+} // namespace rules

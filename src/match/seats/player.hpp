@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/scene/behaviour.hpp"
+#include "match/rules/geometry.hpp"
+#include "match/seats/stop_point.hpp"
+
+class PlayersGroup;
+
+enum class PlayerState { OUT, PASS, MOVING, IDLE, STOP };
+
+/// One pawn. Its item is a point in the board's pawn layer.
+class Player : public Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_MOC_INCLUDE("match/seats/players_group.hpp")
+    Q_PROPERTY(int sortingOrder MEMBER sortingOrder_ NOTIFY sortingOrderChanged)
+    SCENE_REF(PlayersGroup, playerGroupScript)
+    SCENE_VALUE(int, pawnNumber)
+    SCENE_REF(QQuickItem, blinkObj)
+    SCENE_REF(QQuickItem, imgPlayerObj)
+    SCENE_REF(QQuickItem, boxCollider)
+
+public:
+    rules::PawnId id() const;
+    PlayerState playerState() const;
+    /// Where the pawn counts as standing: in its yard from the moment that it is captured.
+    int effectivePosition() const { return isMoveReverse ? rules::yard : currentPosition; }
+    bool isOnBoard() const { return !isOffBoard_; }
+    bool isWalking() const { return isMove || isMoveReverse; }
+
+    /// While the pawn walks, the position that it is stepping to.
+    int currentPosition = rules::yard;
+
+    // Choosing: player_choice.cpp
+
+    void SetInteractable(int dicevalue);
+    void Blink(bool isblink);
+    bool isPlayerMovable() const { return isMovable; }
+    Q_INVOKABLE void OnClickEvent();
+    void CompMove();
+    /// Online: reports the bot's move, which is walked when it comes back.
+    void autoMoveBot();
+    void moveAsOnLinePlayer(int diceValue);
+
+    // Walking and capturing: player_walk.cpp
+
+    /// Ends a walk at once, on the square that the pawn is stepping to.
+    void stopPlayerMovement();
+    /// Drops a move and all that would follow from it.
+    void cancelMove();
+
+    // Standing: player_place.cpp
+
+    /// Stands in a stack's slot, or alone on its square with the default one.
+    void standAt(rules::Point offset = {});
+    void scaleTo(double scale, Seconds duration);
+    void setSortingOrder(int order);
+    void BringDownInteractivePawns();
+    void AfterTimeEnd();
+    /// Takes the pawn off the board for good.
+    void AfterConnectionLost();
+
+    // Online reports and corrections: player_online.cpp
+
+    void validatePositions(int pos);
+
+signals:
+    void sortingOrderChanged();
+
+private:
+    void onStart() override { standAt(); }
+
+    void move(int steps);
+    Task walk(int target);
+    Task glideTo(QPointF target, Seconds duration, double hopHeight);
+    void stopMoving();
+    void setState();
+    void captureVictims();
+    Task goToHell(Seconds delay);
+    void playerAtHome();
+
+    /// Enters or leaves a safe square, as the position asks.
+    void updateStopPoint();
+    void leaveStopPoint();
+    void settleOnSquare();
+    void BringUpInteractivePawns();
+    QPointF pointOf(int position) const;
+
+    enum class Report { Move, Position, YardReturn };
+    void passDataToServer(Report report);
+    void applyServiceCheat();
+
+    StopPoint* stopPoint_ = nullptr;
+    int currentDiceValue = 0;
+    int sortingOrder_ = StopPoint::PAWN_START_LAYERORDER;
+    bool isMovable = false;
+    bool isMove = false;
+    bool isMoveReverse = false; ///< Captured, and not yet back in the yard.
+    bool isInteractivePawnUpOrder = false;
+    bool isOffBoard_ = false;
+};

@@ -1,0 +1,266 @@
+#pragma once
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/scene/behaviour.hpp"
+#include "match/app_state/match_records.hpp"
+#include "match/seats/stop_point.hpp"
+#include "match/turns/match_events.hpp"
+
+class BoardContainer;
+class BoardView;
+class PlayersGroup;
+class ResultScreen;
+
+enum class GameState { IDLE, PLAY, MOVING, GAME_OVER, GAME_PAUSE };
+
+/// The controller of one match: it owns the seats, the turn and the end. It starts last in its scene, after
+/// every seat and die.
+class GameManager : public Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_MOC_INCLUDE("match/seats/board_view.hpp")
+    Q_MOC_INCLUDE("match/seats/players_group.hpp")
+    Q_MOC_INCLUDE("match/view/end/result_screen.hpp")
+    Q_MOC_INCLUDE("match/view/screens/board_container.hpp")
+
+    /// All four, in play or not: red, blue, yellow, green.
+    SCENE_LIST(PlayersGroup, playerGroupScript)
+    SCENE_REF(BoardView, board)
+    SCENE_REF(BoardContainer, container)
+    SCENE_REF(ResultScreen, result)
+    SCENE_REF(AudioSource, diceAudio)
+    SCENE_REF(AudioSource, playerSound)
+    SCENE_REF_AS(QQuickItem, QuitScreen, quitScreen)
+    SCENE_REF(QQuickItem, txtofflinequitGame)
+    SCENE_REF_AS(QQuickItem, LoadingScreen, loadingScreen)
+    /// The developer label.
+    SCENE_REF(QQuickItem, stringtoPrint)
+    // Online only
+    SCENE_OPTIONAL(QQuickItem, waitingScreen)
+    SCENE_OPTIONAL(QQuickItem, winnerScreen)
+    // Offline only
+    SCENE_OPTIONAL(QQuickItem, btnPlayerExit)
+    SCENE_OPTIONAL(QQuickItem, btnPlayerRunAway)
+    SCENE_OPTIONAL_AS(QQuickItem, RemovePlayerScreen, removePlayerScreen)
+    SCENE_OPTIONAL(QQuickItem, removeChoice)
+    SCENE_OPTIONAL(QQuickItem, removeConfirmation)
+
+public:
+    /// Null outside the board scenes.
+    static GameManager* SharedInstance() { return World::current().find<GameManager>(); }
+
+    // Set-up and look-ups: game_manager_setup.cpp
+
+    bool isOnline() const { return winnerScreen != nullptr; }
+    PlayersGroup& seat(Colour colour) const { return *playerGroupScript[indexOf(colour)]; }
+    QList<PlayersGroup*> seatsInPlay() const;
+    /// Null before the first turn.
+    PlayersGroup* seatInTurn() const { return playerGroupScript.value(currentGroupID); }
+    /// The seat in play of that online participant, or null.
+    PlayersGroup* GetPlayerGroup(int id) const;
+    /// The pawns of the seats in play. One that is captured or off the board counts as in its yard.
+    rules::Positions positions() const;
+    PlayerMatchDetails getCurrentMatchDetails() const;
+    void showLoadingScreen(bool isShow) { setActive(LoadingScreen, isShow); }
+
+    /// A developer's switch that the game never sets: every move goes straight home.
+    bool CheatTowin = false;
+
+    // Turns: game_manager_turns.cpp
+
+    /// `isIgnoreID` false gives the turn to the participant that the transport names, true to the next seat.
+    void getNextGroup(bool isIgnoreID);
+    /// A tap on that seat's die.
+    void RollDice(Colour colour);
+    /// The die of the seat in turn has begun to roll.
+    void beginRoll();
+    void diceResult(int face, int playerId);
+    void getAgainChance() { isGetNextChance = true; }
+    void OnFinishPlaying();
+    void GroupPassed();
+    void resetChance();
+    /// Stops every activity of the turn.
+    void changeStateToIdle();
+    /// Ends at once the roll and the pauses that this board is still showing. Another client's message may
+    /// come before they are over, and must find the board as its sender left it.
+    void catchUp();
+    void startWaitingForPlayerOutAnimation();
+
+    int currentGroupID = -1;
+    GameState gameState = GameState::IDLE;
+    bool isGetNextChance = false;
+    bool isStopDice = false;     ///< No die may start a roll.
+    bool isPlayerPlayed = false; ///< Online: the own hand-over is due.
+    bool isFinish = true;        ///< The next `GroupPassed` counts a finished seat.
+    int TotalPassed = 0;
+
+    // Taking a player out of a pass-and-play match: game_manager_remove.cpp
+
+    Q_INVOKABLE void RunAwayFromLocalMultiplayer();
+    void ShowRemovePlayerScreen(bool isShow);
+    /// True asks for the confirmation; false closes the screen, and counts a removal when `isRemove` is set.
+    void ShowCurrentPlayerRemove(bool isShow);
+    /// Closes the screen without a removal. False when it was not open.
+    bool cancelRemoval();
+    void removeCurrentPlayer(Colour colour);
+
+    bool isRemove = false;
+
+    // Layers, safe squares and sounds: game_manager_presentation.cpp
+
+    void SetGroup();
+    void MovingSetGroup();
+    /// Null for a position that is not safe.
+    StopPoint* stopPointAt(Colour colour, int position);
+    void MaintainPlayerPos(const StopPoint& square);
+    void AgainSetAllPos();
+    void playDiceSound();
+    /// Plays a clip in place of the last sound of any pawn.
+    void playPawnSound(const char* clip);
+    /// Mutes the match while a dialog is up.
+    void StopSoundIngame();
+    void PlaySoundIngame();
+    void PlayeventSound();
+
+    // Analytics and banners: game_manager_reports.cpp
+
+    /// "win", "lose", "drop" or "quit".
+    void sendwinLoseEvent(const QString& isWin);
+    void showInGameBanner() const;
+    /// What analytics calls a prize of this match.
+    QString rewardSource() const;
+
+    // The end, offline: view/end/game_manager_offline_end.cpp
+
+    void setRank(Colour colour);
+
+    std::vector<Colour> finishingOrder;
+    bool canPlayerExit = false; ///< The player has placed, and may leave with the prize.
+
+    // The end, online: view/end/game_manager_online_end.cpp
+
+    void checkIfWinner();
+    void showWinnerScreen();
+    /// Gives the seat the next place and its badge, unless it has one.
+    void addWinner(PlayersGroup& winner);
+    bool isPlayerWon(int id) const;
+
+    // Leaving: view/end/game_manager_exits.cpp
+
+    /// No turn runs any more, and nothing more is paid or counted.
+    bool isMatchOver() const { return gameState == GameState::GAME_OVER; }
+    /// Tells `MatchEvents`, the first time only.
+    void announceEnd(MatchOutcome outcome);
+    void OnDoubleUp();
+    void LoseMatchCount();
+    Q_INVOKABLE void ExitFromGameAfterWin();
+    void btnYesClick();
+    void btnNoClick();
+    void goToMainMenu();
+    void ReplayMatch();
+
+    QPointer<QQuickItem> btnDoubleUp;
+
+    // Online turn sync: view/sync/game_manager_sync.cpp
+
+    /// One list for each participant, by `PlayerDetails::indexNumber`; those beyond the table's size are
+    /// empty.
+    using PawnLists = std::array<std::vector<PawnData>, 4>;
+
+    void playerReady();
+    /// The pawn lists of the next outgoing message.
+    PawnLists updateRequestValues();
+    QString getLife() const;
+    QString getLifeInString() const;
+    QString GetLeftPlayersIds() const;
+    QString getCurrentPlayer() const;
+    void validatePositions(const std::vector<PlayerRecords>& records, const QString& life);
+    void checkWhoIsPlaying(int id);
+    void CheckIfIamInGame(const QString& serverMessage);
+    void showMessage(const QString& messageText, int playerID);
+    void giveNextOpponentChance(int playerID, bool isReduceLife);
+    /// Whether this client is the one that plays for the bots.
+    bool canPlayForBot() const;
+    void requestForBotDiceRoll(int userId);
+
+    QString lastServerRequest;
+    bool isIgnoreOnceValueUpdatation = false;
+    bool isPlayerMissedChance = false;
+
+    // Watchdogs, pause, reconnect and leavers: view/sync/game_manager_watchdogs.cpp
+
+    void startFinishResponseCount();
+    void stopFinishResponseCount();
+    /// The slow-network check.
+    void toggleCoroutine(bool isStart);
+    bool isLivePlayerAvailableInGame() const;
+    bool playerCanPlay(bool isGamePause);
+    void SyncDataAfterResumeWithBot();
+    /// The own reconnect answer, from either transport; the lists may be empty. It turns sending on, hides
+    /// the overlay and starts the finish watchdog when no turn runs.
+    void SyncDataAfterReconnecting(const std::vector<PlayerRecords>& records, const std::vector<int>& winIds);
+    void opponentLeft(int opponentId);
+
+private:
+    void onStart() override;
+    void onPause(bool paused) override;
+    void onQuit() override;
+    void onDestroy() override;
+
+    void bindParticipants();
+    void activateSeats();
+    void assignComputerSeats();
+    void changePawnColors();
+    void reportMatchStart() const;
+
+    Task sendFinishRequest();
+    void decideNextTurn();
+    void endOnlineTurn(PlayersGroup& current);
+    Task provideChance();
+
+    void stopMatchSounds();
+
+    /// Stops all turns and closes the dialogs. False when the match had ended before.
+    bool endMatch();
+    void offerRateUs() const;
+    void leaveTo(const QString& sceneName);
+    void finishOfflineMatch();
+    Task decideWinner();
+    void settleComputerMatch();
+    void settleLocalMatch();
+    QString offlinePrizeText(int prize) const;
+    /// The finishers, then the one seat that is left, if only one is.
+    std::vector<Colour> ranks() const;
+
+    void checkisAllPlayersGone();
+    Task checkwin();
+    void settleOnlineWin(int place);
+    void settleOnlineLoss();
+    Task waitAndCloseConnection();
+    int PlayersLeft() const;
+    void logPlayersLeft() const;
+
+    Task WaitforPlayerToJoin();
+    void validateLife(const QString& life);
+    PlayersGroup* ownSeat() const;
+    Task waitForFinishResponse();
+    Task waitAndShowSlownetWorkConnection();
+    void SendFinishPlayingResponseIfPlayingWithBot();
+
+    std::array<StopPoint, rules::safeSquares.size()> stopPoints;
+    bool istutorial = false;
+    bool isCloseSoundIngame = false;
+    bool isyouWin = false; ///< The player left a match against the computer after placing.
+    bool isEndAnnounced_ = false;
+    int removeCount = 0;
+    int RankNumber = -1;
+
+    bool isChangeChance = false; ///< The player in turn has left, so the turn passes without a message.
+    bool isCoinDeducted = false;
+    bool isFirstTimeUpdatingValues = true;
+    bool isInTime = false; ///< The own seat had the turn when the app was paused.
+    int leftCount = 0;
+    int failedNetworkCount = 0;
+    Seconds maxTimeDelayToPlay{};
+    Seconds timeBeforeGoingBackground{};
+};
