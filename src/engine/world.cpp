@@ -1,5 +1,6 @@
 #include "engine/world.hpp"
 
+#include "engine/audio/audio_output.hpp"
 #include "engine/files.hpp"
 #include "engine/localisation.hpp"
 #include "engine/scene/scenes.hpp"
@@ -12,21 +13,26 @@ namespace {
 
 constexpr qsizetype maxKeptErrors = 100;
 constexpr Seconds saveDelay = 50ms;
+constexpr Seconds saveRetryDelay = 5s;
 
-thread_local World* currentWorld = nullptr;
+thread_local World::Scope* innermostScope = nullptr;
 
 } // namespace
 
-World::Scope::Scope(World& world) : previous_(std::exchange(currentWorld, &world)) {}
+World::Scope::Scope(World& world) : world_(world), outer_(std::exchange(innermostScope, this)) {}
 
 World::Scope::~Scope() {
-    currentWorld = previous_;
+    // Not always the innermost: a test may restart the first of two clients.
+    Scope** link = &innermostScope;
+    while (*link != this)
+        link = &(*link)->outer_;
+    *link = outer_;
 }
 
 World& World::current() {
-    if (!currentWorld)
+    if (!innermostScope)
         throw std::logic_error("no World is current");
-    return *currentWorld;
+    return innermostScope->world_;
 }
 
 World& World::of(const QQmlEngine* engine) {
@@ -36,7 +42,7 @@ World& World::of(const QQmlEngine* engine) {
 World::World(WorldOptions options, Clock& clock, Network& network, AudioOutput* audio)
     : options_(std::move(options)), clock_(clock), network_(network), audio_(audio), random_(options_.seed),
       seededSecrets_(~options_.seed),
-      preferences_(options_.dataFolder + "/preferences.json", [this] { savePreferencesSoon(); }),
+      preferences_(options_.dataFolder + "/preferences.json", [this] { savePreferencesAfter(saveDelay); }),
       texts_(std::make_unique<Localisation>(Localisation::english)), sprites_(std::make_unique<Sprites>()),
       scenes_(std::make_unique<Scenes>(*this)) {
     connect(texts_.get(), &Localisation::keyMissed, this,
@@ -62,6 +68,8 @@ void World::runFrame() {
     const Scope scope(*this);
     lifecycle_.startPending();
     loop_.runDueCallbacks();
+    if (hasQuit_)
+        return;
     lifecycle_.startPending();
     lifecycle_.runFrame();
     lifecycle_.destroyPending();
@@ -76,14 +84,17 @@ void World::post(const QObject* owner, std::function<void()> callback) {
     loop_.nextFrame(std::move(ifOwnerLives)).detach();
 }
 
-void World::savePreferencesSoon() {
-    if (pendingSave_)
+void World::savePreferencesAfter(Seconds delay) {
+    if (!pendingSave_)
+        pendingSave_ = clock_.callAfter(delay, [this] { savePreferences(); });
+}
+
+void World::savePreferences() {
+    pendingSave_.reset();
+    if (preferences_.save())
         return;
-    pendingSave_ = clock_.callAfter(saveDelay, [this] {
-        pendingSave_.reset();
-        if (!preferences_.save())
-            reportError("The preferences could not be saved in " + options_.dataFolder);
-    });
+    reportError("The preferences could not be saved in " + options_.dataFolder);
+    savePreferencesAfter(saveRetryDelay);
 }
 
 QString World::newSecret() {
@@ -121,8 +132,10 @@ void World::setPaused(bool paused) {
     if (hasQuit_ || paused == isPaused())
         return;
     loop_.setPaused(paused);
+    if (audio_)
+        audio_->setSuspended(paused);
     lifecycle_.notifyPause(paused);
-    preferences_.save();
+    savePreferences();
 }
 
 void World::requestQuit() {
@@ -133,7 +146,7 @@ void World::quit() {
     if (std::exchange(hasQuit_, true))
         return;
     lifecycle_.notifyQuit();
-    preferences_.save();
+    savePreferences();
     loop_.stop();
     guard([this] { quitted(); });
 }

@@ -53,7 +53,9 @@ public:
         ~Scope();
 
     private:
-        World* previous_;
+        friend class World;
+        World& world_;
+        Scope* outer_;
     };
 
     const WorldOptions& options() const { return options_; }
@@ -152,7 +154,8 @@ private:
     void runFixedStep() override { lifecycle_.runFixedStep(); }
     bool wantsFrames() const override { return lifecycle_.wantsFrames(); }
     bool wantsFixedSteps() const override { return lifecycle_.wantsFixedSteps(); }
-    void savePreferencesSoon();
+    void savePreferencesAfter(Seconds delay);
+    void savePreferences();
 
     WorldOptions options_;
     Clock& clock_;

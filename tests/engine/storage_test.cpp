@@ -47,3 +47,16 @@ TEST(Parsing, JsonKeepsItsOrderAndRefusesAbsurdDepth) {
     EXPECT_TRUE(member(element(member(*json, "z"), 3), "x").is_null());
     EXPECT_FALSE(parseJson(QByteArray(100'000, '[') + QByteArray(100'000, ']')));
 }
+
+TEST(Preferences, AFailedSaveIsReportedAndTriedAgain) {
+    TestClient client;
+    const QString file = client.dataFolder() + "/preferences.json";
+    QDir().mkdir(file);
+    prefs().setInt("coins", 5);
+    client.advance(1s);
+    EXPECT_EQ(client.takeErrors().size(), 1);
+    QDir().rmdir(file);
+    client.advance(10s);
+    client.killAndRestart();
+    EXPECT_EQ(prefs().getInt("coins"), 5);
+}

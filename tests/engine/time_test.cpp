@@ -81,6 +81,14 @@ TEST_F(Time, StepsAndFramesCountOnlyFromWhenTheyAreWanted) {
     EXPECT_NEAR(ticker->framed.count(), 1, 0.02);
 }
 
+TEST_F(Time, AFrameThatStallsIsNotMadeUpForInOneBurst) {
+    ticker->setWantsFixedSteps(true);
+    ticker->invoke("stall", 1s, [&] { client.simulation().clock().advance(30s); });
+    client.advance(1s);
+    client.advance(1s);
+    EXPECT_LT(ticker->steps, 120);
+}
+
 TEST_F(Time, TheLoopSleepsWhileNothingIsDue) {
     client.advance(1s);
     ticker->startTask(ticker->count(10s));

@@ -6,6 +6,7 @@
 #include "harness/simulation.hpp"
 
 struct ClientOptions {
+    /// Clients of one simulation need different seeds: the guest account comes from it.
     std::uint64_t seed = 1;
     /// Shared with other clients. Without one the client has its own, and its `World` stays the current one.
     Simulation* simulation = nullptr;

@@ -35,4 +35,6 @@ public:
     virtual ~AudioOutput() = default;
     /// Also called when a paused voice goes on.
     virtual void play(const std::shared_ptr<Voice>& voice) = 0;
+    /// Holds every voice where it is.
+    virtual void setSuspended(bool /*suspended*/) {}
 };

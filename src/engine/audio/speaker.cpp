@@ -43,13 +43,22 @@ void Speaker::open() {
         feeder_.start(feedInterval);
 }
 
+void Speaker::close() {
+    feeder_.stop();
+    stream_ = nullptr;
+    sink_.reset();
+}
+
+void Speaker::setSuspended(bool suspended) {
+    if (suspended)
+        close();
+    else if (!sink_ && !isMissing_)
+        open();
+}
+
 void Speaker::feed() {
-    if (sink_->state() == QAudio::StoppedState || silentSamples_ > silenceBeforeClosing) {
-        feeder_.stop();
-        stream_ = nullptr;
-        sink_.reset();
-        return;
-    }
+    if (sink_->state() == QAudio::StoppedState || silentSamples_ > silenceBeforeClosing)
+        return close();
     std::vector<qint16> samples(std::max<qsizetype>(sink_->bytesFree(), 0) / 2);
     silentSamples_ = mixer_.mix(samples) ? 0 : silentSamples_ + std::ssize(samples);
     stream_->write(reinterpret_cast<const char*>(samples.data()), std::ssize(samples) * 2);

@@ -14,9 +14,11 @@ public:
     ~Speaker() override;
 
     void play(const std::shared_ptr<Voice>& voice) override;
+    void setSuspended(bool suspended) override;
 
 private:
     void open();
+    void close();
     void feed();
 
     Mixer mixer_;

@@ -114,6 +114,8 @@ void FrameLoop::frame() {
     isInFrame_ = true;
     host_.runFrame();
     isInFrame_ = false;
+    // A frame that took long is a stall too.
+    real_ = std::max(real_, clock_.now() - start_ - maxCatchUp);
     schedule();
 }
 

@@ -67,6 +67,7 @@ void GameControler::onWake() {
     }
     surviveSceneLoads();
     SetLanguageTextFile();
+    world().quitted.subscribe(this, &LogHandller::writeAllText);
     world().errorReported.subscribe(this, [](const QString& error) {
         LogHandller::printErrorText("Null Reference Exception = " + error);
     });
@@ -135,12 +136,12 @@ void GameControler::onQuit() {
     LogHandller::printNormalText("Enter in On application Quit.......");
     if (_lpnManager)
         _lpnManager->SetReturnNotifications();
-    LogHandller::writeAllText();
 }
 
 void GameControler::ChangeBaseUrl() {
     WebServicesConstants& endpoints = WebServicesConstants::instance();
     if (mayMoveTo(baseurl, endpoints.baseURL)) {
+        baseurl = QUrl(baseurl).toString(); // With its scheme in lower case.
         endpoints.baseURL = baseurl;
         // The match server speaks plain "ws", also beside an https base.
         endpoints.socketBaseUrl =

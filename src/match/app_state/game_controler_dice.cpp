@@ -45,7 +45,8 @@ QString GameControler::GetPurchasedDices() const {
 void GameControler::SetDiceUnlockPeriod(eDiceType type, int days) {
     constexpr int maxDays = 1'000'000; // Keeps the ticks within 64 bits.
     const QDateTime now = world().localTime();
-    const qint64 milliseconds = tickOrigin(now).msecsTo(now.addDays(std::clamp(days, -maxDays, maxDays)));
+    const qint64 milliseconds =
+        tickOrigin(now).msecsTo(now) + std::clamp(days, -maxDays, maxDays) * (24h / 1ms);
     prefs().setString(nameOf(type) + DiceUnlockSuffix, QString::number(milliseconds * ticksPerMillisecond));
 }
 

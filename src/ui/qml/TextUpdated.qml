@@ -6,8 +6,8 @@ Label {
     property string key: objectName
     // Shown when the table lacks the key.
     property string authoredText
-    // Code sets the text; the table is not consulted.
+    // Code sets `authoredText`; the table is not consulted.
     property bool isHandleRunTime: false
 
-    text: isHandleRunTime ? authoredText : Localisation.has(key) ? Texts.get(key) : Texts.display(authoredText)
+    text: !isHandleRunTime && Localisation.has(key) ? Texts.get(key) : Texts.display(authoredText)
 }
