@@ -13,7 +13,7 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 
-#include <sys/signalfd.h>
+#include <sys/eventfd.h>
 
 #include <csignal>
 #include <iostream>
@@ -34,14 +34,13 @@ bool hasDisplay() {
                                [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
 }
 
-/// Turns SIGINT and SIGTERM into a readable descriptor. Threads inherit the mask, so this comes before any.
+/// Turns SIGINT and SIGTERM into a readable descriptor. Blocking them would pass on to a browser that we
+/// open.
 int catchStopSignals() {
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-    return signalfd(-1, &stopSignals, SFD_CLOEXEC);
+    static const int descriptor = eventfd(0, EFD_CLOEXEC);
+    for (const int number : {SIGINT, SIGTERM})
+        std::signal(number, [](int) { eventfd_write(descriptor, 1); });
+    return descriptor;
 }
 
 /// Null when it cannot start: the game then plays as it does when any server is down.
