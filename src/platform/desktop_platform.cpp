@@ -4,6 +4,7 @@
 #include "platform/desktop/desktop_analytics.hpp"
 #include "platform/desktop/desktop_notices.hpp"
 #include "platform/desktop/desktop_share.hpp"
+#include "platform/social_login/desktop_social_login.hpp"
 
 namespace {
 
@@ -18,5 +19,6 @@ void provideDefault(World& world, Args&... args) {
 void installDesktopPlatform(World& world) {
     provideDefault<AnalyticsPlugin, DesktopAnalytics>(world, world);
     provideDefault<NoticePlugin, DesktopNotices>(world, world);
+    provideDefault<SocialLogin, DesktopSocialLogin>(world, world);
     provideDefault<SharePlugin, DesktopShare>(world);
 }

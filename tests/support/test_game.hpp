@@ -1,24 +1,16 @@
 #pragma once
 
-#include "app/game.hpp"
-#include "match/app_state/game_states.hpp"
+#include "harness/game_client.hpp"
 #include "support/test_client.hpp"
 
-/// The whole game, with its server, launched and run up to its menu: `TestGame game;`
-class TestGame : public TestClient {
+/// The whole game, with its server, as it is launched for the first time: `NewGame game;`
+using NewGame = Checked<GameClient>;
+
+/// The whole game at its menu, played by a guest with an account of 1,000 coins: `TestGame game;`
+class TestGame : public NewGame {
 public:
     /// `prepare` runs before each launch, to store preferences or provide services.
     explicit TestGame(std::function<void(World&)> prepare = {})
-        : TestClient(ClientOptions{.launch = [prepare](World& world) {
-              if (prepare)
-                  prepare(world);
-              launchGame(world);
-          }}) {
-        simulation().server();
-        reachMenu();
-    }
-
-    void reachMenu() {
-        EXPECT_TRUE(advanceUntil([this] { return scene() == scene::MainMenu; }));
-    }
+        : TestGame(ClientOptions{.launch = std::move(prepare)}) {}
+    explicit TestGame(ClientOptions options) : NewGame(std::move(options)) { reachMenu(); }
 };

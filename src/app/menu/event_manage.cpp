@@ -1,15 +1,127 @@
 #include "app/menu/event_manage.hpp"
 
+#include "app/profile/fb_holder.hpp"
+#include "app/rest/web_services.hpp"
+#include "engine/time/tween.hpp"
+#include "match/app_state/firebase_analytics_integration.hpp"
 #include "match/app_state/game_controler.hpp"
+#include "match/app_state/log_handller.hpp"
+#include "match/app_state/pref_keys.hpp"
+#include "meta/ads/vx_admob_manager.hpp"
+#include "meta/inventory/inventory_config.hpp"
+#include "online/transport/photon_controller.hpp"
+#include "online/transport/web_socket_controller.hpp"
+#include "texts/account.hpp"
+#include "texts/menu.hpp"
+
+namespace {
+
+const char* trueOrFalse(bool value) {
+    return value ? "True" : "False";
+}
+
+void showNotice(QQuickItem* dialog, const QString& heading, const QString& message) {
+    const Localisation& texts = World::current().texts();
+    setItemProperty(dialog, "title", texts.forDisplay(heading));
+    setItemProperty(dialog, "message", texts.forDisplay(message));
+    setActive(dialog, true);
+}
+
+} // namespace
+
+void EventManage::click() {
+    if (EventManage* menu = SharedInstance())
+        menu->buttonClick();
+}
+
+void EventManage::hideLoadingScreen() {
+    if (EventManage* menu = SharedInstance())
+        menu->showLoadingScreen(false);
+}
+
+void EventManage::logTap(const char* entry) {
+    FireBaseAnalyticsIntegration::LogFirebaseEvent(analytics::Main_Menu, {{analytics::User_Tap, entry}});
+}
 
 void EventManage::onWake() {
-    showWallet();
-    setText(leveltxt, appState().levels);
+    GameControler& state = appState();
+    showProgress();
+    WebServices::SharedInstance()->checkIfUserBlock();
+    WebServices::SharedInstance()->makePlayerOnline(1);
+    if (state.isUserBlocked)
+        showBlockPopUp(true);
+    state.canSendData = true;
+    state.isStart = true;
+    LogHandller::printNormalText("canSendData = True");
+    WebSocketController::SharedInstance()->isGamePause = false;
+    state.animMode = animbtnMode;
+    state.mode();
+    state.isPlayerWin = false;
+    showVersion();
+    showFriendsLimits();
 }
 
 void EventManage::onStart() {
-    appState().gameStates = GameStates::MAINMENU;
-    appState().exitScreen = ExitScreen;
+    GameControler& state = appState();
+    if (minus_button)
+        minus_button->setEnabled(false);
+    WebSocketController::SharedInstance()->togglePause(true);
+    WebSocketController::SharedInstance()->resetConnection("Start EventManage");
+    if (state.gameStates != GameStates::AGREEMENT)
+        state.gameStates = GameStates::MAINMENU;
+    for (const Colour colour : allColours)
+        prefs().setInt(pref::group(colour), 0);
+
+    VXAdmobManager::Instance().DestroyBannerAd();
+    hideScreens();
+    WebServices::SharedInstance()->updateValues();
+    state.exitScreen = ExitScreen;
+    state.modeScreen = modeScreen;
+    startTask(WaitAnimation());
+    showLoadingScreen(false);
+    updateAudioStates();
+    if (state.isMusicOn)
+        bgSound->play();
+
+    std::exchange(state.isBackFromInGame, true) ? onBackInMainMenu() : onFirstLoadMainMenu();
+    WebServices::SharedInstance()->getOnlinePlayersList();
+    updateTotalUsersInGameMode();
+    updateHomeOffer();
+    updateLikeButton();
+    InventoryConfig::instance().ReadDataFromPlugin();
+}
+
+void EventManage::hideScreens() {
+    for (QQuickItem* screen :
+         {WheelScreen, ExitScreen, OfflineScreen, ComputerScreen, modeScreen, batingScreen,
+          PlayWithFriendsScreen, SettingMsgScreen, RulesScreen, RewardScreen})
+        setActiveIfPresent(screen, false);
+    DisabledAllFriendsScreen();
+}
+
+Task EventManage::WaitAnimation() {
+    for (QQuickItem* decoration : animObject)
+        setActive(decoration, false);
+    while (!std::ranges::all_of(animObject, isActive)) {
+        co_await wait(4s);
+        setActive(world().random().pick(animObject), true);
+    }
+}
+
+void EventManage::onPause(bool paused) {
+    eventSound->stop();
+    if (!appState().isMusicOn)
+        bgSound->stop();
+    paused ? bgSound->pause() : bgSound->unpause();
+    if (paused)
+        return;
+    FBholder::SharedInstance()->checkFacebookStatus();
+    restoreRoomCode();
+}
+
+void EventManage::onQuit() {
+    eventSound->stop();
+    bgSound->stop();
 }
 
 void EventManage::buttonClick() {
@@ -20,10 +132,98 @@ void EventManage::buttonClick() {
     appState().isDoubleSound = true;
 }
 
-void EventManage::showWallet() {
-    setText(totalcoinTxt, appState().TotalCoins);
+void EventManage::showLoadingScreen(bool isShow) {
+    if (PhotonController::IsDebugEnabled())
+        LogHandller::printNormalText(QString("showLoadingScreen ") + trueOrFalse(isShow));
+    setActive(loadingScreen, isShow);
 }
 
-void EventManage::disableAllComputerScreens() {
-    appState().gameStates = GameStates::MAINMENU;
+void EventManage::showErrorMessage(const QString& errorHeading, const QString& errorMessage) {
+    LogHandller::printNormalText("Error = " + errorMessage);
+    showNotice(ErrorMsgScreen, errorHeading, errorMessage);
+}
+
+void EventManage::OkButtonInErrorMessage() {
+    buttonClick();
+    setActive(ErrorMsgScreen, false);
+}
+
+void EventManage::showBlockPopUp(bool isBlock) {
+    LogHandller::printNormalText("USER ACCOUNT IS BLOCKED ID + " + QString::number(appState().USER_ID) +
+                                 " ============================ isBlock = " + trueOrFalse(isBlock));
+    showNotice(accountBlockPopUp, localised(isBlock ? textkey::blockedHeading : textkey::deletedHeading),
+               localised(isBlock ? textkey::blockedMessage : textkey::deletedMessage));
+}
+
+void EventManage::onClickOnAccountBlockPopUp() {
+    world().requestQuit();
+}
+
+void EventManage::showPreviousData(const QString& userName, int coins) {
+    setItemProperty(previousDataAvailableScreen, "userName", userName);
+    setItemProperty(previousDataAvailableScreen, "coins", coins);
+    setActive(previousDataAvailableScreen, true);
+}
+
+void EventManage::onClickOnPreviousDataAvailablePopUp(bool isClickedOnYes) {
+    buttonClick();
+    prefs().setInt(pref::isClickYes, isClickedOnYes);
+    WebServices::SharedInstance()->makeDecisionWetherPreviousDataUseOrNot(isClickedOnYes);
+    VXAdmobManager::Instance().DestroyBannerAd();
+    setActive(previousDataAvailableScreen, false);
+}
+
+void EventManage::showCoins(int coins) {
+    setText(totalcoinTxt, coins);
+    if (frdAddCoinsBtn)
+        setText(frdAddCoinsBtn, coins);
+}
+
+void EventManage::showWallet() {
+    showCoins(appState().TotalCoins);
+    if (txtAvailable_Coins)
+        setText(txtAvailable_Coins, appState().TotalCoins);
+}
+
+void EventManage::showProgress() {
+    UpdateTotalCoinsText();
+    setText(leveltxt, prefs().getInt(pref::levelcount, 1));
+}
+
+void EventManage::UpdateTotalCoinsText() {
+    showCoins(appState().GetTotalCoins());
+}
+
+void EventManage::UpdatingCoins() {
+    const qint64 before = qint64{appState().TotalCoins} - prefs().getInt(pref::gettingCoin);
+    stopTask("IncreaseCoin");
+    startTask("IncreaseCoin", IncreaseCoin(static_cast<double>(before)));
+}
+
+Task EventManage::IncreaseCoin(double coins) {
+    const auto countUp = [this, coins, total = appState().GetTotalCoins()](double progress) {
+        showCoins(static_cast<int>(std::lerp(coins, total, progress)));
+    };
+    countUp(0);
+    co_await tween(1s, countUp);
+    co_await wait(100ms);
+    showCoins(appState().TotalCoins);
+}
+
+void EventManage::updateTotalUsersInGameMode() {
+    const int players = appState().totalOnlinePlayerInGame;
+    setActive(totalUsers, WebServices::IfInternetIsConnected() && players > 0);
+    setText(txtcountOnlineUser, players);
+}
+
+void EventManage::showFriendsLimits() {
+    const QString text = localised(textkey::PlayWithFriendsLimit);
+    if (friendsLimitText)
+        showText(friendsLimitText,
+                 text.section('/', 0, 0) + QString::number(appState().PlayWithFriendsMinPrice) +
+                     text.section('/', 1, 1) + QString::number(appState().PlayWithFriendsMaxPrice));
+}
+
+void EventManage::ClearPref() {
+    prefs().clear();
 }

@@ -13,21 +13,28 @@ public:
     /// Null outside the menu.
     static EventManage* SharedInstance() { return World::current().find<EventManage>(); }
 
+    // For callers that may have outlived the menu: nothing happens outside it.
+    static void click();
+    static void hideLoadingScreen();
+
+    /// Reports a tap on one of the menu's entries.
+    static void logTap(const char* entry);
+
     // The shell: event_manage.cpp
 
-    SCENE_OPTIONAL(QQuickItem, loadingScreen)
-    SCENE_OPTIONAL_AS(QQuickItem, ErrorMsgScreen, errorMsgScreen)
-    SCENE_OPTIONAL(QQuickItem, accountBlockPopUp)
-    SCENE_OPTIONAL(QQuickItem, previousDataAvailableScreen)
-    SCENE_OPTIONAL_AS(QQuickItem, AgeGateCanvas, ageGateCanvas)
-    SCENE_OPTIONAL(QQuickItem, totalcoinTxt)
-    SCENE_OPTIONAL(QQuickItem, leveltxt)
-    SCENE_OPTIONAL(QQuickItem, totalUsers)
-    SCENE_OPTIONAL(QQuickItem, txtcountOnlineUser)
-    SCENE_OPTIONAL(QQuickItem, animbtnMode)
+    SCENE_REF(QQuickItem, loadingScreen)
+    SCENE_REF_AS(QQuickItem, ErrorMsgScreen, errorMsgScreen)
+    SCENE_REF(QQuickItem, accountBlockPopUp)
+    SCENE_REF(QQuickItem, previousDataAvailableScreen)
+    SCENE_REF_AS(QQuickItem, AgeGateCanvas, ageGateCanvas)
+    SCENE_REF(QQuickItem, totalcoinTxt)
+    SCENE_REF(QQuickItem, leveltxt)
+    SCENE_REF(QQuickItem, totalUsers)
+    SCENE_REF(QQuickItem, txtcountOnlineUser)
+    SCENE_REF(QQuickItem, animbtnMode)
     SCENE_LIST(QQuickItem, animObject)
-    SCENE_OPTIONAL(AudioSource, eventSound)
-    SCENE_OPTIONAL(AudioSource, bgSound)
+    SCENE_REF(AudioSource, eventSound)
+    SCENE_REF(AudioSource, bgSound)
 
 public:
     void showLoadingScreen(bool isShow);
@@ -36,6 +43,8 @@ public:
     /// False is for an account that was deleted.
     void showBlockPopUp(bool isBlock);
     Q_INVOKABLE void onClickOnAccountBlockPopUp();
+    /// Asks whether to take the account that the server holds for this device.
+    void showPreviousData(const QString& userName, int coins);
     Q_INVOKABLE void onClickOnPreviousDataAvailablePopUp(bool isClickedOnYes);
     Q_INVOKABLE void buttonClick();
     /// Shows the coin total in every counter.
@@ -46,6 +55,7 @@ public:
     void UpdatingCoins();
     void UpdateTotalCoinsText();
     void updateTotalUsersInGameMode();
+    void showFriendsLimits();
     void onBackInMainMenu();
     /// Wipes the player's data: no shipped scene binds it.
     void ClearPref();
@@ -56,14 +66,15 @@ private:
     void onPause(bool paused) override;
     void onQuit() override;
     void onFirstLoadMainMenu();
+    void hideScreens();
     void showCoins(int coins);
-    Task IncreaseCoin(int coins);
+    Task IncreaseCoin(double coins);
     Task WaitAnimation();
 
     // Going back: event_manage_back.cpp
 
-    SCENE_OPTIONAL_AS(QQuickItem, ExitScreen, exitScreen)
-    SCENE_OPTIONAL_AS(QQuickItem, SettingMsgScreen, settingMsgScreen)
+    SCENE_REF_AS(QQuickItem, ExitScreen, exitScreen)
+    SCENE_REF_AS(QQuickItem, SettingMsgScreen, settingMsgScreen)
 
 public:
     /// Leaves the flow that the screen state names.
@@ -83,12 +94,12 @@ private:
 
     // Settings: event_manage_settings.cpp
 
-    SCENE_OPTIONAL_AS(QQuickItem, SettingScreen, settingScreen)
-    SCENE_OPTIONAL_AS(QQuickItem, RulesScreen, rulesScreen)
-    SCENE_OPTIONAL(QQuickItem, rulesScrollRect)
-    SCENE_OPTIONAL_AS(QQuickItem, CreditScreen, creditScreen)
-    SCENE_OPTIONAL(QQuickItem, txtversion)
-    SCENE_OPTIONAL(QQuickItem, btngpgsignout)
+    SCENE_REF_AS(QQuickItem, SettingScreen, settingScreen)
+    SCENE_REF_AS(QQuickItem, RulesScreen, rulesScreen)
+    SCENE_REF(QQuickItem, rulesScrollRect)
+    SCENE_REF_AS(QQuickItem, CreditScreen, creditScreen)
+    SCENE_REF(QQuickItem, txtversion)
+    SCENE_REF(QQuickItem, btngpgsignout)
     SCENE_LIST(QQuickItem, soundImage)
     SCENE_LIST(QQuickItem, musicImage)
 
@@ -117,7 +128,7 @@ private:
 
     // Links, mail and sharing: event_manage_links.cpp
 
-    SCENE_OPTIONAL_AS(QQuickItem, MoreGamesButton, moreGamesButton)
+    SCENE_REF_AS(QQuickItem, MoreGamesButton, moreGamesButton)
 
 public:
     Q_INVOKABLE void RateUs();
@@ -135,12 +146,12 @@ public:
     static bool requireConnection();
 
 private:
-    void openWhenOnline(const QString& address, Seconds delay);
+    void openWhenOnline(const QString& address, Seconds delay = 200ms);
 
     // Rewards, inventory and game services: event_manage_rewards.cpp
 
-    SCENE_OPTIONAL_AS(QQuickItem, HomeFreeCoinsButton, homeFreeCoinsButton)
-    SCENE_OPTIONAL_AS(QQuickItem, FacebookLikeButton, facebookLikeButton)
+    SCENE_REF_AS(QQuickItem, HomeFreeCoinsButton, homeFreeCoinsButton)
+    SCENE_REF_AS(QQuickItem, FacebookLikeButton, facebookLikeButton)
     SCENE_OPTIONAL(QQuickItem, dailyRewardPanel)
     SCENE_OPTIONAL_AS(QQuickItem, WheelScreen, wheelScreen)
     SCENE_OPTIONAL(QQuickItem, wheelPanel)
@@ -179,13 +190,13 @@ public:
 
 private:
     void updateHomeOffer();
-    void returnFromOverlay();
+    void leaveOverlay(QQuickItem* screen);
 
-    // Match set-up: event_manage_setup.cpp. The screens draw their marks from the properties.
+    // Match set-up: setup/event_manage_setup.cpp. The screens draw their marks from the properties.
 
-    SCENE_OPTIONAL_AS(QQuickItem, ComputerScreen, computerScreen)
-    SCENE_OPTIONAL_AS(QQuickItem, OfflineScreen, offlineScreen)
-    SCENE_OPTIONAL(QQuickItem, modeScreen)
+    SCENE_REF_AS(QQuickItem, ComputerScreen, computerScreen)
+    SCENE_REF_AS(QQuickItem, OfflineScreen, offlineScreen)
+    SCENE_REF(QQuickItem, modeScreen)
     /// The name fields: of two and of four players in seat order, and of players 1 to 3.
     SCENE_LIST(QQuickItem, twoPlayerFields)
     SCENE_LIST(QQuickItem, threePlayerFields)
@@ -203,6 +214,8 @@ public:
     /// Moves the player count by `step`, within 2 to 4.
     Q_INVOKABLE void NextOfflineClick(int step);
     Q_INVOKABLE void SelectPlayer(int count);
+    /// Opens the count and colour screen for the kind of match that is stored.
+    void showComputerScreen();
     /// Two local players take red and yellow, or blue and green.
     Q_INVOKABLE void firstSelection();
     Q_INVOKABLE void secondSelection();
@@ -232,9 +245,11 @@ signals:
 private:
     void vsComputer();
     void Offline();
-    void showLocalPanel(int count);
     void chooseBoard(int style);
     void resumeSetUp();
+    void chooseLocalPair(bool isFirst);
+    /// The local players, each with a colour and a name field.
+    std::vector<std::pair<Colour, QQuickItem*>> localSeats() const;
     void SetPlayername();
     void SetGamePlay();
     Task WaitForPlay();
@@ -278,3 +293,9 @@ private:
     /// After a resume: puts the typed room code back into the join screen.
     void restoreRoomCode() {}
 };
+
+/// Switches a screen that the menu may lack.
+inline void setActiveIfPresent(QQuickItem* screen, bool active) {
+    if (screen)
+        setActive(screen, active);
+}

@@ -1,56 +1,161 @@
 #include "app/profile/fb_holder.hpp"
 
-bool FBholder::IsMinor() {
-    return {};
+#include "app/app_keys.hpp"
+#include "app/menu/event_manage.hpp"
+#include "app/menu/scroll_position.hpp"
+#include "app/profile/avatars.hpp"
+#include "app/profile/countries.hpp"
+#include "app/profile/dropdown_manager.hpp"
+#include "app/profile/player_names.hpp"
+#include "app/rest/web_services.hpp"
+#include "match/app_state/firebase_analytics_integration.hpp"
+#include "match/app_state/game_controler.hpp"
+#include "meta/ads/vx_admob_manager.hpp"
+
+namespace {
+
+void makeNameIfNone() {
+    if (prefs().getString(pref::fbname).isEmpty())
+        prefs().setString(pref::fbname, newGuestName());
 }
-void FBholder::ShowAgreement(bool) {}
-void FBholder::closeAgreement() {}
-void FBholder::UpdateName() {}
-void FBholder::UpdatePic() {}
-void FBholder::updateUserProfilePicture() {}
-void FBholder::GetGender() {}
-void FBholder::nameEdit() {}
-void FBholder::playAsGuest() {}
-void FBholder::ShowProfileScreenforUpdate() {}
-void FBholder::ShowStaticScreen() {}
-void FBholder::firstContinueClick() {}
-void FBholder::continueClick() {}
-void FBholder::RemoveBadWordsOne() {}
-void FBholder::showCountryList(bool) {}
-void FBholder::uploadUserData() {}
-void FBholder::ShowReward() {}
-bool FBholder::IsLoggedIn() const {
-    return {};
+
+} // namespace
+
+void FBholder::onWake() {
+    passGates();
+    UpdateName();
+    showPicture(appState().userProfielPic);
+    setSprite(DropdownManager::SharedInstance()->country_picture, appState().userCountryPic);
 }
-bool FBholder::IsInitialized() const {
-    return {};
+
+void FBholder::onStart() {
+    beginFirstRun();
+    refreshPicture();
 }
-void FBholder::InitializeFB() {}
-void FBholder::FBlogin() {}
-void FBholder::loginWithFacebook() {}
-void FBholder::Logout() {}
-void FBholder::LikeOnFacebook() {}
-void FBholder::OnLoginSuccessfull() {}
-void FBholder::toggleLoginScreen(bool) {}
-void FBholder::checkFacebookStatus() {}
-void FBholder::FBLoadPic() {}
-void FBholder::FBLoadPicUrl() {}
-void FBholder::FBLoadUserPic(const QString&, std::function<void(const GraphResult&)>) {}
-void FBholder::onWake() {}
-void FBholder::onStart() {}
-void FBholder::passGates() {}
-void FBholder::beginFirstRun() {}
-void FBholder::openProfileScreen() {}
-void FBholder::showPicture(const QString&) {}
-void FBholder::showSocialButtons() {}
-void FBholder::startSocialSdk() {}
-void FBholder::SetInit() {}
-void FBholder::AuthCallBack() {}
-void FBholder::UserCallBack(const GraphResult&) {}
-void FBholder::abandonLogin() {}
-void FBholder::LoadPicture(const GraphResult&) {}
-Task FBholder::DownloadProfilePicFromFacebook(QString) {
-    co_return;
+
+void FBholder::refreshPicture() {
+    IsMinor() || !WebServices::IfInternetIsConnected() ? UpdatePic() : startSocialSdk();
 }
-void FBholder::takeSocialPicture(const QImage&) {}
-void FBholder::checkIfLogin() {}
+
+void FBholder::UpdateName() {
+    const QString name = prefs().getString(pref::fbname);
+    setText(txtname, name);
+    if (isShowing(updateProfileScreen))
+        setText(NameInput, name);
+}
+
+void FBholder::UpdatePic() {
+    showPicture(avatarSprite(storedAvatar()));
+    DropdownManager::SharedInstance()->UpdateCountry();
+}
+
+void FBholder::updateUserProfilePicture() {
+    showPicture(appState().userProfielPic);
+}
+
+void FBholder::showPicture(const QString& sprite) {
+    appState().userProfielPic = sprite;
+    setSprite(profile_picture, sprite);
+    setSprite(profile_pics, sprite);
+}
+
+void FBholder::GetGender() {
+    prefs().setString(pref::gender, genderOf(storedAvatar()));
+}
+
+void FBholder::nameEdit() {
+    EventManage::click();
+    NameInput->forceActiveFocus();
+}
+
+void FBholder::playAsGuest() {
+    if (!IsMinor())
+        EventManage::click();
+    appState().isLoginWithFacebook = false;
+    makeNameIfNone();
+    prefs().save();
+    setActive(fbLoginScreen, false);
+    openProfileScreen();
+    FireBaseAnalyticsIntegration::LogFirebaseEvent(
+        analytics::Login,
+        {{analytics::User_Tap, analytics::Custom}, {analytics::Screen, analytics::New_Profile}});
+}
+
+void FBholder::ShowProfileScreenforUpdate() {
+    VXAdmobManager::Instance().DestroyBannerAd();
+    EventManage::click();
+    openProfileScreen();
+    if (IsMinor() || (!IsLoggedIn() && prefs().getInt(pref::isLoginWithFacebook) != 1))
+        UpdatePic();
+}
+
+void FBholder::openProfileScreen() {
+    setActive(updateProfileScreen, true);
+    showCountryList(false);
+    scrollToTop(profileScrollRect);
+    appState().gameStates = GameStates::UPDATE_PROFILE_SCREEN;
+    UpdateName();
+    DropdownManager::SharedInstance()->UpdateCountry();
+    showSocialButtons();
+}
+
+void FBholder::showSocialButtons() {
+    setActive(btnlogin, !IsMinor() && !IsLoggedIn());
+    setActive(btnlogout, !IsMinor() && IsLoggedIn());
+}
+
+void FBholder::showCountryList(bool isShow) {
+    setActive(FirstPopup, !isShow);
+    setActive(SecondPopup, isShow);
+}
+
+void FBholder::firstContinueClick() {
+    EventManage::click();
+    showCountryList(false);
+}
+
+void FBholder::continueClick() {
+    EventManage::click();
+    makeNameIfNone();
+    if (const QString typed = textOf(NameInput); !typed.isEmpty())
+        prefs().setString(pref::fbname, typed);
+    prefs().setInt(pref::FirstTime, 1);
+    prefs().save();
+
+    appState().gameStates = GameStates::MAINMENU;
+    setActive(updateProfileScreen, false);
+    if (staticScreen)
+        setActive(staticScreen, false);
+    DropdownManager::SharedInstance()->ClickOnCountry(storedCountry());
+    UpdateName();
+    if (WebServices::IfInternetIsConnected())
+        uploadUserData();
+    RemoveBadWordsOne();
+}
+
+void FBholder::RemoveBadWordsOne() {
+    setText(NameInput, withoutBadWords(textOf(NameInput), appState().badWordsData));
+}
+
+void FBholder::uploadUserData() {
+    WebServices::SharedInstance()->CallRegister(false);
+}
+
+void FBholder::ShowStaticScreen() {
+    if (appState().gameStates == GameStates::MAINMENU)
+        EventManage::logTap(analytics::Profile);
+    EventManage::click();
+    refreshPicture();
+    if (!staticScreen)
+        return;
+    VXAdmobManager::Instance().ShowAdMobBanner("Banner_Statistics", AdPosition::Bottom);
+    setActive(staticScreen, true);
+    appState().gameStates = GameStates::STATIC_SCREEN;
+}
+
+void FBholder::ShowReward() {
+    invoke("ShowReward", 2s, [this] {
+        if (!isShowing(fbLoginScreen) && !isShowing(updateProfileScreen))
+            EventManage::SharedInstance()->showDailyRewards(true);
+    });
+}

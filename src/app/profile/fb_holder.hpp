@@ -9,18 +9,18 @@ struct GraphResult;
 class FBholder : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_OPTIONAL(QQuickItem, fbLoginScreen)
-    SCENE_OPTIONAL_AS(QQuickItem, Agreementscreen, agreementscreen)
-    SCENE_OPTIONAL(QQuickItem, profile_picture)
-    SCENE_OPTIONAL(QQuickItem, txtname)
-    SCENE_OPTIONAL(QQuickItem, updateProfileScreen)
-    SCENE_OPTIONAL_AS(QQuickItem, FirstPopup, firstPopup)
-    SCENE_OPTIONAL_AS(QQuickItem, SecondPopup, secondPopup)
-    SCENE_OPTIONAL(QQuickItem, profile_pics)
-    SCENE_OPTIONAL_AS(QQuickItem, NameInput, nameInput)
-    SCENE_OPTIONAL(QQuickItem, btnlogin)
-    SCENE_OPTIONAL(QQuickItem, btnlogout)
-    SCENE_OPTIONAL(QQuickItem, profileScrollRect)
+    SCENE_REF(QQuickItem, fbLoginScreen)
+    SCENE_REF_AS(QQuickItem, Agreementscreen, agreementscreen)
+    SCENE_REF(QQuickItem, profile_picture)
+    SCENE_REF(QQuickItem, txtname)
+    SCENE_REF(QQuickItem, updateProfileScreen)
+    SCENE_REF_AS(QQuickItem, FirstPopup, firstPopup)
+    SCENE_REF_AS(QQuickItem, SecondPopup, secondPopup)
+    SCENE_REF(QQuickItem, profile_pics)
+    SCENE_REF_AS(QQuickItem, NameInput, nameInput)
+    SCENE_REF(QQuickItem, btnlogin)
+    SCENE_REF(QQuickItem, btnlogout)
+    SCENE_REF(QQuickItem, profileScrollRect)
     SCENE_OPTIONAL(QQuickItem, staticScreen)
 
 public:
@@ -64,6 +64,8 @@ public:
     void loginWithFacebook();
     Q_INVOKABLE void Logout();
     Q_INVOKABLE void LikeOnFacebook();
+    /// The server no longer takes this device for the signed-in player.
+    void askToSignInAgain();
     void OnLoginSuccessfull();
     void toggleLoginScreen(bool isActive);
     /// Soon takes down a loading screen that an abandoned sign-in has left up.
@@ -82,6 +84,8 @@ private:
     void passGates();
     void beginFirstRun();
 
+    /// The avatar, or by way of the social network the picture of a signed-in player.
+    void refreshPicture();
     void openProfileScreen();
     void showPicture(const QString& sprite);
     void showSocialButtons();

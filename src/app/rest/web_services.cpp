@@ -1,84 +1,109 @@
 #include "app/rest/web_services.hpp"
 
-TaskOf<ServerAnswer> WebServices::post(QString, Json) {
-    co_return {};
+#include "app/app_keys.hpp"
+#include "app/profile/fb_holder.hpp"
+#include "app/rest/request_records.hpp"
+#include "app/rest/web_services_constants.hpp"
+#include "engine/net/http.hpp"
+#include "match/app_state/game_controler.hpp"
+#include "match/app_state/pref_keys.hpp"
+#include "platform/social_login/social_login.hpp"
+
+namespace {
+
+constexpr int unauthorised = 401;
+
+HttpRequest jsonPost(const QString& url, const Json& record, const QString& token = {}) {
+    HttpRequest request{.method = "POST",
+                        .url = url,
+                        .headers = {{"Content-Type", "application/json"}},
+                        .body = writeAsciiJson(record)};
+    if (!token.isEmpty())
+        request.headers.append({"Authorization", "Bearer " + token.toLatin1()});
+    return request;
 }
-QString WebServices::accountToken() const {
-    return {};
+
+bool isOwnAccount(int accountId) {
+    return accountId > 0 &&
+           (accountId == appState().USER_ID || accountId == prefs().getInt(pref::guestUserId));
 }
-TaskOf<bool> WebServices::renewToken(int) {
-    co_return {};
-}
-void WebServices::CallRegister(bool) {}
-void WebServices::checkAccountExist(bool) {}
-void WebServices::getGuestAccount() {}
-void WebServices::RegisterUser(bool) {}
-void WebServices::makeDecisionWetherPreviousDataUseOrNot(bool) {}
-void WebServices::checkIfUserBlock() {}
-void WebServices::UpdateValuesInPrefs(const Json&) {}
-void WebServices::updateGamePoints(bool) {}
-void WebServices::updateUserProfile() {}
-void WebServices::SendDeviceTokan() {}
-void WebServices::makePlayerOnline(int) {}
-void WebServices::updateValues() {}
-void WebServices::getDailyReward() {}
-void WebServices::getOnlinePlayersList() {}
-void WebServices::getGameConstant() {}
-void WebServices::PlayWithFriendsDetails() {}
+
+} // namespace
+
 void WebServices::onWake() {
     SharedInstance() == this ? surviveSceneLoads() : destroy();
 }
-TaskOf<ServerAnswer> WebServices::postIdentity(QString, Json, bool) {
-    co_return {};
+
+QString WebServices::accountToken() const {
+    return tokens_.find(world().options().serverUrl, appState().USER_ID);
 }
-TaskOf<ServerAnswer> WebServices::logIn(bool) {
-    co_return {};
+
+TaskOf<ServerAnswer> WebServices::post(QString url, Json record) {
+    const int account = asInt(member(record, "userId")).value_or(0);
+    const bool isOwn = isOwnAccount(account);
+    const bool wasLost = isOwn && tokens_.find(url, account).isEmpty();
+    if (wasLost)
+        co_await renewToken(account);
+
+    const QString token = tokens_.find(url, account);
+    HttpRequest request = jsonPost(url, record, token);
+    HttpResponse response = co_await fetch(request);
+    if (response.status != unauthorised || !isOwn || wasLost)
+        co_return ServerAnswer(response);
+
+    // Another request may have had the token replaced meanwhile.
+    if (tokens_.find(url, account) == token)
+        tokens_.forget(url, account);
+    if (tokens_.find(url, account).isEmpty())
+        co_await renewToken(account);
+    if (const QString renewed = tokens_.find(url, account); !renewed.isEmpty()) {
+        request = jsonPost(url, record, renewed);
+        response = co_await fetch(request);
+    }
+    co_return ServerAnswer(response);
 }
+
+TaskOf<bool> WebServices::renewToken(int accountId) {
+    const QString url = WebServicesConstants::instance().LOGIN_LINK;
+    const QString before = tokens_.find(url, accountId);
+    // All who wait share one look-up, and go on in the order in which they came.
+    Await<bool> lookUp([this](Await<bool>::Done done) {
+        tokenWaiters_.push_back(std::move(done));
+        if (tokenWaiters_.size() == 1)
+            startTask(fetchGuestToken());
+        return Subscription();
+    });
+    const bool wasAnswered = co_await lookUp;
+    if (tokens_.find(url, accountId) != before)
+        co_return true;
+
+    const bool isSocialAccount =
+        accountId == appState().USER_ID && !prefs().getString(pref::fbemail).isEmpty();
+    FBholder* profile = FBholder::SharedInstance();
+    if (wasAnswered && isSocialAccount && profile && !std::exchange(hasAskedToSignIn_, true))
+        profile->askToSignInAgain();
+    co_return false;
+}
+
 Task WebServices::fetchGuestToken() {
-    co_return;
+    const ServerAnswer answer = co_await logIn(false);
+    for (const auto& waiter : std::exchange(tokenWaiters_, {}))
+        waiter(answer.holdsAccount() || answer.findsNoUser());
 }
-void WebServices::askToSignIn() {}
-Task WebServices::lookUpAccount(bool) {
-    co_return;
+
+TaskOf<ServerAnswer> WebServices::logIn(bool isSocial) {
+    return postIdentity(WebServicesConstants::instance().LOGIN_LINK, request::FbProfileID(isSocial),
+                        isSocial);
 }
-Task WebServices::rememberGuestAccount() {
-    co_return;
-}
-Task WebServices::signUp(bool) {
-    co_return;
-}
-Task WebServices::resetAccount() {
-    co_return;
-}
-Task WebServices::checkBlock(bool) {
-    co_return;
-}
-void WebServices::adoptAccount(const Json&, bool) {}
-void WebServices::finishLogin() {}
-Task WebServices::upload(QString, Json) {
-    co_return;
-}
-Task WebServices::uploadProfile() {
-    co_return;
-}
-Task WebServices::reportPresence(int) {
-    co_return;
-}
-Task WebServices::fetchServerData() {
-    co_return;
-}
-Task WebServices::fetchSpinPrizes() {
-    co_return;
-}
-Task WebServices::fetchDailyReward(int) {
-    co_return;
-}
-Task WebServices::fetchOnlineCounts() {
-    co_return;
-}
-Task WebServices::fetchGameConstants() {
-    co_return;
-}
-Task WebServices::fetchFriendsPrizes() {
-    co_return;
+
+TaskOf<ServerAnswer> WebServices::postIdentity(QString url, Json record, bool isSocial) {
+    HttpRequest request = jsonPost(url, record);
+    if (isSocial)
+        request.headers.append({"X-Identity-Proof", SocialLogin::current().identityProof()});
+    const ServerAnswer answer(co_await fetch(request));
+
+    const auto account = asInt(member(answer.user(), "userId"));
+    if (const auto token = asText(answer["token"]); answer.isSuccess() && account && token)
+        tokens_.keep(url, *account, *token);
+    co_return answer;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/rest/account_record.hpp"
+#include "app/rest/account_tokens.hpp"
 #include "app/rest/server_answer.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "match/app_state/match_records.hpp"
@@ -70,17 +72,20 @@ private:
     TaskOf<ServerAnswer> postIdentity(QString url, Json record, bool isSocial);
     TaskOf<ServerAnswer> logIn(bool isSocial);
     Task fetchGuestToken();
-    void askToSignIn();
 
     Task lookUpAccount(bool isSocial);
     Task rememberGuestAccount();
     Task signUp(bool isSocial);
     Task resetAccount();
-    Task checkBlock(bool isForOfflineMatch);
-    void adoptAccount(const Json& user, bool isSocial);
+    Task uploadProfileBehindLoadingScreen();
+    Task checkBlock();
+    void adoptAccount(const AccountRecord& account, bool isSocial);
     void finishLogin();
 
+    /// Whether there is a network. Without one it says so.
+    static bool requireNetwork();
     Task upload(QString url, Json record);
+    Task uploadAndShowProgress(QString url, Json record);
     Task uploadProfile();
     Task reportPresence(int state);
 
@@ -91,7 +96,8 @@ private:
     Task fetchGameConstants();
     Task fetchFriendsPrizes();
 
-    Json previousPlayerData; ///< The device's account, while the player decides about it.
-    std::vector<std::function<void(bool)>> tokenWaiters_;
+    std::optional<AccountRecord> previousPlayerData; ///< The device's account, while the player decides.
+    AccountTokens tokens_;
+    std::vector<Await<bool>::Done> tokenWaiters_; ///< Told whether the server answered.
     bool hasAskedToSignIn_ = false;
 };

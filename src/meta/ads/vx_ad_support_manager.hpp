@@ -37,6 +37,10 @@ public:
     static VXAdSupportManager* SharedInstance() { return World::current().find<VXAdSupportManager>(); }
     static State& state() { return World::current().local<State>(); }
 
+    static bool IsVideoAdAvailable(const QString& /*placement*/) { return false; }
+    static void ShowVideoRewardAd(const QString& /*placement*/) {}
+    static void ShowInterstitialAd(const QString& /*placement*/) {}
+
 private:
     // The boot step: vx_ad_support_manager_boot.cpp
     void onWake() override;

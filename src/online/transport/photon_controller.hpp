@@ -4,4 +4,8 @@ class PhotonController {
 public:
     static bool IsEnabled() { return true; }
     static void Init() {}
+    static bool IsInitialized() { return false; }
+    static bool IsDebugEnabled() { return false; }
+    static bool CanPerformAction() { return false; }
+    static void Disconnect(bool /*isManual*/, bool /*shouldReconnect*/) {}
 };

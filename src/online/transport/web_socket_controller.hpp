@@ -10,6 +10,9 @@ public:
     static WebSocketController* SharedInstance() { return World::current().find<WebSocketController>(); }
 
     void resetConnection(const QString& /*reason*/) {}
+    void togglePause(bool /*isPause*/) {}
+
+    bool isGamePause = false;
 
 private:
     void onWake() override { SharedInstance() == this ? surviveSceneLoads() : destroy(); }

@@ -3,6 +3,7 @@ import Ludo.Engine
 import Ludo.Game
 import Ludo.Ui
 
+// The screens are declared back to front.
 Node {
     width: Theme.designWidth
     height: Theme.designHeight
@@ -10,43 +11,121 @@ Node {
     EventManage {
         id: eventManage
 
-        loadingScreen: loading
-        totalcoinTxt: coins
-        leveltxt: level
-        exitScreen: exit
         eventSound: AudioSource {}
+        bgSound: AudioSource { clip: "music"; loop: true }
+
+        totalcoinTxt: home.topBar.coins
+        leveltxt: home.topBar.level
+        totalUsers: home.onlineBadge
+        txtcountOnlineUser: home.onlineCount
+        animbtnMode: home.modes
+        animObject: home.decorations
+        homeFreeCoinsButton: home.freeCoinsButton
+        facebookLikeButton: home.likeButton
+        moreGamesButton: home.moreGamesButton
+
+        computerScreen: computerSetUp
+        offlineScreen: localSetUp
+        twoPlayerFields: localSetUp.twoPlayerFields
+        threePlayerFields: localSetUp.threePlayerFields
+        fourPlayerFields: localSetUp.fourPlayerFields
+        modeScreen: boardStyles
+
+        settingScreen: settings
+        soundImage: [settings.soundToggle]
+        musicImage: [settings.musicToggle]
+        txtversion: settings.version
+        btngpgsignout: settings.signOutButton
+        rulesScreen: rules
+        rulesScrollRect: rules.list
+        creditScreen: credits
+        settingMsgScreen: support
+
+        ageGateCanvas: ageGate
+        previousDataAvailableScreen: previousData
+        loadingScreen: loading
+        errorMsgScreen: errorPanel
+        exitScreen: exit
+        accountBlockPopUp: blockPopup
     }
 
-    Backdrop {}
+    FBholder {
+        id: fbHolder
 
-    Well {
-        x: Theme.margin
-        y: Theme.margin
-        width: 56
-        height: 48
-
-        Label { id: level; anchors.fill: parent }
+        fbLoginScreen: login
+        agreementscreen: agreement
+        profile_picture: home.topBar.picture
+        txtname: home.topBar.name
+        updateProfileScreen: profileScreen
+        firstPopup: profileScreen.form
+        secondPopup: profileScreen.countries
+        profile_pics: profileScreen.form.picture
+        nameInput: profileScreen.form.nameField
+        btnlogin: profileScreen.form.signInButton
+        btnlogout: profileScreen.form.signOutButton
+        profileScrollRect: profileScreen.form.avatarList
     }
 
-    Well {
-        anchors { right: parent.right; top: parent.top; margins: Theme.margin }
-        width: 160
-        height: 48
+    DropdownManager {
+        id: countryPicker
 
-        CoinLabel { id: coins; objectName: "totalcoinTxt"; anchors { fill: parent; margins: 8 } }
+        country_picture: home.topBar.flag
+        c_image: profileScreen.form.flag
+        txtcounterName: profileScreen.form.countryName
+        countryScrollRect: profileScreen.countries.list
     }
 
-    Sprite {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 120
-        width: 440
-        height: 240
-        source: "logo"
+    UserAllDetails_Script { referalCodetext: profileScreen.form.referralCode }
+
+    MemoryManager {}
+
+    HomeScreen { id: home; menu: eventManage; profile: fbHolder }
+
+    ComputerSetUp { id: computerSetUp; menu: eventManage }
+
+    LocalSetUp { id: localSetUp; menu: eventManage }
+
+    BoardStyleDialog { id: boardStyles; menu: eventManage }
+
+    SettingsScreen { id: settings; menu: eventManage }
+
+    RulesScreen { id: rules; menu: eventManage }
+
+    CreditsDialog { id: credits; menu: eventManage }
+
+    SupportDialog { id: support; menu: eventManage }
+
+    ProfileScreen { id: profileScreen; profile: fbHolder; picker: countryPicker }
+
+    LoginScreen { id: login; profile: fbHolder }
+
+    AgreementScreen { id: agreement; menu: eventManage }
+
+    AgeGateScreen { id: ageGate }
+
+    PreviousDataDialog { id: previousData; menu: eventManage }
+
+    LoadingOverlay { id: loading; objectName: "loadingScreen" }
+
+    NoticeDialog {
+        id: errorPanel
+
+        objectName: "ErrorMsgScreen"
+        picture: "art/no_connection"
+        onDismissed: eventManage.OkButtonInErrorMessage()
     }
+
+    MessagePopup {}
 
     ExitDialog { id: exit; menu: eventManage }
 
-    LoadingOverlay { id: loading }
+    NoticeDialog {
+        id: blockPopup
 
-    MessagePopup {}
+        objectName: "accountBlockPopUp"
+        colour: Theme.danger
+        picture: "icons/lock"
+        buttonText: Texts.get("closeTheGame")
+        onDismissed: eventManage.onClickOnAccountBlockPopUp()
+    }
 }

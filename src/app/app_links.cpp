@@ -1,0 +1,43 @@
+#include "app/app_links.hpp"
+
+#include "app/app_keys.hpp"
+#include "engine/files.hpp"
+#include "match/app_state/game_controler.hpp"
+#include "platform/plugin/share_plugin.hpp"
+
+#include <QCryptographicHash>
+
+QString configuredLink(const char* name) {
+    return parseJson(readAsset("data/app.json").value()).value().at(name).get<QString>();
+}
+
+bool checkPackageAppIsPresent(const QString& package) {
+    auto* plugin = World::current().service<SharePlugin>();
+    return plugin && plugin->isPackageInstalled(package);
+}
+
+QString MyEscapeURL(const QString& url) {
+    constexpr std::string_view reserved = R"( @&;:<>=?"'/\!#%+$,{}|^[]`)";
+    QString escaped;
+    for (const char byte : url.toUtf8()) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x20 || code > 0x7e || reserved.find(byte) != std::string_view::npos)
+            escaped += QString::asprintf("%%%02x", code);
+        else
+            escaped += QLatin1Char(byte);
+    }
+    return escaped;
+}
+
+QString supportMail() {
+    constexpr int digestLength = 16;
+    // The device id is the guest's password.
+    const QByteArray device =
+        QCryptographicHash::hash(World::current().deviceId().toUtf8(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(digestLength);
+    const QString body = "\n Device info: " + device + "\n User ID: " + QString::number(appState().USER_ID) +
+                         " \n User Name: " + prefs().getString(pref::fbname);
+    return "mailto:" + configuredLink("supportMail") + "?subject=" + MyEscapeURL("Brightreel Ludo") +
+           "&body=" + MyEscapeURL(body);
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import Ludo.Engine
+import Ludo.Game
+import Ludo.Ui
+
+// One of the legal texts: `document` is the key of its title, and with "Text" that of its body.
+Page {
+    id: page
+
+    required property EventManage menu
+    property string document
+    readonly property var openOnline: ({
+        legalTerms: () => menu.showtermsConditions(),
+        legalPrivacy: () => menu.showPrivacyterms(),
+        legalLicence: () => menu.showtermsofUse()
+    })[document]
+
+    objectName: "DocumentPage"
+    title: document ? Texts.get(document) : ""
+
+    Panel {
+        id: sheet
+
+        width: parent.width
+        height: words.implicitHeight + 2 * words.y
+        color: Theme.ivory
+
+        Label {
+            id: words
+
+            x: 28
+            y: 28
+            width: parent.width - 2 * x
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.Wrap
+            color: Theme.textDark
+            text: page.document ? Texts.get(page.document + "Text") : ""
+        }
+    }
+
+    Button {
+        objectName: "btnReadOnline"
+        active: page.openOnline !== undefined
+        anchors { top: sheet.bottom; topMargin: Theme.margin + 4; horizontalCenter: parent.horizontalCenter }
+        width: 280
+        colour: Theme.secondary
+        sprite: "icons/link"
+        text: Texts.get("readOnline")
+        onClicked: page.openOnline()
+    }
+}

@@ -1,0 +1,76 @@
+#include "app/app_links.hpp"
+#include "app/menu/event_manage.hpp"
+#include "app/rest/web_services.hpp"
+#include "match/app_state/game_controler.hpp"
+#include "match/app_state/message_script.hpp"
+#include "platform/system/url_opener.hpp"
+#include "texts/common.hpp"
+
+bool EventManage::requireConnection() {
+    if (WebServices::IfInternetIsConnected())
+        return true;
+    if (MessageScript* popup = MessageScript::SharedInstance()) {
+        popup->showMessage(textkey::ServerConectionValidation, textkey::ServerConectionValidationHeading);
+        // Its OK would otherwise put the state back to the menu's under a gate or a form that is still open.
+        popup->JustClosePopup = appState().gameStates != GameStates::ONLINE_MULTIPLAYER;
+    }
+    return false;
+}
+
+void EventManage::openWhenOnline(const QString& address, Seconds delay) {
+    buttonClick();
+    if (requireConnection())
+        invoke("openLink", delay, [address] { urlOpener().open(address); });
+}
+
+void EventManage::RateUs() {
+    openWhenOnline(appState().PlayStoreLink, 500ms);
+}
+
+void EventManage::showPrivacyterms() {
+    openWhenOnline(configuredLink("privacyPolicy"));
+}
+
+void EventManage::showtermsConditions() {
+    openWhenOnline(configuredLink("termsAndConditions"));
+}
+
+void EventManage::showtermsofUse() {
+    openWhenOnline(configuredLink("licensorTermsOfUse"));
+}
+
+void EventManage::showBRPrivacy() {
+    openWhenOnline(configuredLink("licensorPrivacyPolicy"));
+}
+
+void EventManage::SendMail() {
+    openWhenOnline(supportMail());
+}
+
+void EventManage::NewGame() {
+    buttonClick();
+    urlOpener().open(configuredLink("otherGamePage"));
+}
+
+void EventManage::creditsLink() {
+    buttonClick();
+    urlOpener().open(configuredLink("soundCredits"));
+}
+
+void EventManage::ShareScreenshotWithText() {
+    buttonClick();
+    if (requireConnection())
+        appState().ShareScreenshotWithText();
+}
+
+void EventManage::onFirstLoadMainMenu() {
+    onBackInMainMenu();
+}
+
+void EventManage::onBackInMainMenu() {
+    setActive(MoreGamesButton, false);
+}
+
+void EventManage::SetMoreGameBtnTexture() {}
+
+void EventManage::moregame() {}

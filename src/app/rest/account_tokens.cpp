@@ -1,0 +1,54 @@
+#include "app/rest/account_tokens.hpp"
+
+#include "engine/files.hpp"
+#include "engine/world.hpp"
+
+namespace {
+
+QString originOf(const QString& address) {
+    return QUrl(address).toString(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery |
+                                  QUrl::RemoveFragment);
+}
+
+bool isWellFormed(const QString& token) {
+    constexpr int maxLength = 512;
+    return !token.isEmpty() && token.size() <= maxLength &&
+           std::ranges::all_of(token, [](QChar c) { return c > u' ' && c <= u'~'; });
+}
+
+} // namespace
+
+AccountTokens::AccountTokens()
+    : path_(World::current().options().dataFolder + "/tokens.json"),
+      homeServer_(originOf(World::current().options().serverUrl)),
+      tokens_(parseJson(readFile(path_).value_or(QByteArray())).value_or(Json())) {
+    if (!tokens_.is_object())
+        tokens_ = Json::object();
+}
+
+std::string AccountTokens::keyOf(const QString& url, int accountId) const {
+    // The profile's own server goes unnamed: the built-in one has another port on every run.
+    const QString origin = originOf(url);
+    return (QString::number(accountId) + (origin == homeServer_ ? "" : '@' + origin)).toStdString();
+}
+
+QString AccountTokens::find(const QString& url, int accountId) const {
+    const QString token = asText(member(tokens_, keyOf(url, accountId))).value_or(QString());
+    return isWellFormed(token) ? token : QString();
+}
+
+void AccountTokens::keep(const QString& url, int accountId, const QString& token) {
+    if (!isWellFormed(token))
+        return;
+    tokens_[keyOf(url, accountId)] = token;
+    save();
+}
+
+void AccountTokens::forget(const QString& url, int accountId) {
+    if (tokens_.erase(keyOf(url, accountId)) > 0)
+        save();
+}
+
+void AccountTokens::save() const {
+    writeFileAtomically(path_, writeJson(tokens_), FileAccess::OwnerOnly);
+}

@@ -1,0 +1,258 @@
+#include "app/app_keys.hpp"
+#include "app/menu/event_manage.hpp"
+#include "app/profile/dropdown_manager.hpp"
+#include "app/profile/fb_holder.hpp"
+#include "app/profile/user_all_details_script.hpp"
+#include "app/rest/request_records.hpp"
+#include "app/rest/web_services.hpp"
+#include "app/rest/web_services_constants.hpp"
+#include "engine/parse.hpp"
+#include "match/app_state/game_controler.hpp"
+#include "match/app_state/log_handller.hpp"
+#include "match/app_state/message_script.hpp"
+#include "match/app_state/pref_keys.hpp"
+#include "meta/ads/vx_admob_manager.hpp"
+#include "texts/account.hpp"
+#include "texts/common.hpp"
+
+namespace {
+
+/// Ends a login that has failed.
+void showAccountError(TextKey heading, const QString& message) {
+    EventManage::hideLoadingScreen();
+    if (EventManage* menu = EventManage::SharedInstance())
+        menu->showErrorMessage(localised(heading), message);
+}
+
+void bindAccount(int userId) {
+    appState().USER_ID = userId;
+    prefs().setInt(pref::isUserLogedIN, 1);
+    prefs().setInt(pref::userID, userId);
+}
+
+void takeNewAccount(const NewAccount& account) {
+    bindAccount(account.userId);
+    prefs().setString(pref::fbname, account.userName);
+    prefs().setInt(pref::TotalCoin, account.gamePoints);
+    prefs().setInt(pref::referalCode, account.referalCode);
+    prefs().setInt(pref::FirstTime, 1);
+    appState().TotalCoins = account.gamePoints;
+    appState().ReferalCode = account.referalCode;
+    WebServices::UpdateValuesInPrefs(account.extra_1);
+
+    if (auto* forms = UserAllDetails_Script::Intance())
+        forms->showReferalCode();
+    if (FBholder* profile = FBholder::SharedInstance())
+        profile->UpdateName();
+}
+
+/// Brings the app state and the menu in line with the stored totals, and uploads them.
+void reloadProgress() {
+    GameControler& state = appState();
+    state.TotalCoins = state.GetTotalCoins();
+    state.UpdateOnlineMatchWinCount();
+    state.UpdateLevel();
+    if (EventManage* menu = EventManage::SharedInstance())
+        menu->showProgress();
+}
+
+} // namespace
+
+void WebServices::CallRegister(bool isLogOut) {
+    if (!requireNetwork())
+        return;
+    const bool hasAccount = appState().USER_ID > 0;
+    if (hasAccount && isLogOut)
+        return checkAccountExist(false);
+
+    const bool isSocial = std::exchange(appState().isLoginWithFacebook, false);
+    prefs().setInt(pref::ProfilePictureSource, isSocial);
+    prefs().save();
+    if (isSocial && !hasAccount)
+        getGuestAccount();
+    if (isSocial || !hasAccount)
+        checkAccountExist(isSocial);
+    else
+        updateUserProfile();
+}
+
+void WebServices::checkAccountExist(bool isSocial) {
+    startTask(lookUpAccount(isSocial));
+}
+
+Task WebServices::lookUpAccount(bool isSocial) {
+    const ServerAnswer answer = co_await logIn(isSocial);
+    if (answer.body.isEmpty())
+        co_return showAccountError(textkey::txterrorheading, "Connection Error.");
+
+    const bool hasAccount = appState().USER_ID > 0;
+    if (answer.findsNoUser() || (!answer.holdsAccount() && !hasAccount))
+        co_return RegisterUser(isSocial);
+    const auto account = answer.holdsAccount() ? AccountRecord::from(answer.user()) : std::nullopt;
+    if (!account)
+        co_return EventManage::hideLoadingScreen();
+    if (isSocial || hasAccount)
+        co_return adoptAccount(*account, isSocial);
+
+    previousPlayerData = account;
+    if (EventManage* menu = EventManage::SharedInstance()) {
+        VXAdmobManager::Instance().ShowAdMobBanner("Banner_ProgressionPopUp", AdPosition::Bottom);
+        menu->showPreviousData(account->userName, account->gamePoints);
+    }
+}
+
+void WebServices::adoptAccount(const AccountRecord& account, bool isSocial) {
+    takeNewAccount(account);
+    prefs().setString(pref::countryName, account.countryName);
+    prefs().setString(pref::MobileNo, account.phoneNumber);
+    prefs().setInt(pref::WinMatchCount, account.win);
+    prefs().setInt(pref::loseMatchCount, account.loss);
+    reloadProgress();
+
+    updateUserProfile();
+    updateValues();
+    finishLogin();
+    if (FBholder* profile = FBholder::SharedInstance(); profile && !isSocial)
+        profile->UpdatePic();
+    if (auto* picker = DropdownManager::SharedInstance())
+        picker->UpdateCountry();
+}
+
+void WebServices::finishLogin() {
+    updateGamePoints(false);
+    SendDeviceTokan();
+    checkIfUserBlock();
+    EventManage::hideLoadingScreen();
+    if (FBholder* profile = FBholder::SharedInstance())
+        profile->OnLoginSuccessfull();
+    hasAskedToSignIn_ = false;
+    prefs().setInt(pref::FirstTimeLogin, 1);
+    prefs().save();
+}
+
+void WebServices::makeDecisionWetherPreviousDataUseOrNot(bool isUse) {
+    const auto account = std::exchange(previousPlayerData, std::nullopt);
+    if (!account)
+        return;
+    if (isUse) {
+        prefs().setInt(pref::guestUserId, account->userId);
+        return adoptAccount(*account, false);
+    }
+    bindAccount(account->userId);
+    prefs().save();
+    if (EventManage* menu = EventManage::SharedInstance())
+        menu->showLoadingScreen(true);
+    startTask(resetAccount());
+}
+
+Task WebServices::resetAccount() {
+    const ServerAnswer answer = co_await postIdentity(WebServicesConstants::instance().RESET_ACCOUNT,
+                                                      request::FbProfileID(false), false);
+    const auto userId = asInt(member(answer.user(), "userId"));
+    if (!answer.holdsAccount() || !userId) {
+        LogHandller::printNormalText("Null reference user Account not found.");
+        co_return EventManage::hideLoadingScreen();
+    }
+    bindAccount(*userId);
+    prefs().setInt(pref::guestUserId, *userId);
+    prefs().setInt(pref::FirstTimeLogin, 1);
+    prefs().save();
+    reloadProgress();
+    if (FBholder* profile = FBholder::SharedInstance())
+        profile->OnLoginSuccessfull();
+
+    startTask(uploadProfileBehindLoadingScreen());
+    updateValues();
+    SendDeviceTokan();
+    checkIfUserBlock();
+}
+
+Task WebServices::uploadProfileBehindLoadingScreen() {
+    co_await uploadProfile();
+    EventManage::hideLoadingScreen();
+}
+
+void WebServices::RegisterUser(bool isSocial) {
+    if (!IfInternetIsConnected())
+        return showAccountError(textkey::noInternetHeading, localised(textkey::InternetConectionValidation));
+    // A sign-out looks the device up twice, and a second registration would be refused as a duplicate.
+    const char* task = isSocial ? "socialSignUp" : "guestSignUp";
+    if (!isTaskRunning(task))
+        startTask(task, signUp(isSocial));
+}
+
+Task WebServices::signUp(bool isSocial) {
+    prefs().setInt(pref::isFirstTimeFb, isSocial);
+    if (FBholder* profile = FBholder::SharedInstance())
+        profile->UpdateName();
+    const ServerAnswer answer = co_await postIdentity(WebServicesConstants::instance().SIGN_UP_LINK,
+                                                      request::RegisterUserDetails(isSocial), isSocial);
+    if (answer.hasHttpError)
+        co_return showAccountError(textkey::createAccountErrorHeading,
+                                   localised(textkey::createAccountErrorMessage) + "!");
+    if (answer.refusesWith("User Already Present With given deviceId"))
+        co_return showAccountError(textkey::userAlreadyPresentHeading,
+                                   localised(textkey::userAlreadyPresentMessage));
+    const auto account = answer.isSuccess() ? NewAccount::from(answer.user()) : std::nullopt;
+    if (!account)
+        co_return EventManage::hideLoadingScreen();
+
+    prefs().setInt(pref::isUserLogIn, 1);
+    takeNewAccount(*account);
+    updateValues();
+    updateUserProfile();
+    finishLogin();
+}
+
+void WebServices::getGuestAccount() {
+    startTask(rememberGuestAccount());
+}
+
+Task WebServices::rememberGuestAccount() {
+    const ServerAnswer answer = co_await logIn(false);
+    if (const auto userId = asInt(member(answer.user(), "userId")); answer.holdsAccount() && userId)
+        prefs().setInt(pref::guestUserId, *userId);
+}
+
+void WebServices::checkIfUserBlock() {
+    if (IfInternetIsConnected() && appState().USER_ID > 0)
+        startTask(checkBlock());
+}
+
+Task WebServices::checkBlock() {
+    const int userId = appState().USER_ID;
+    const ServerAnswer answer = co_await post(WebServicesConstants::instance().GET_USER_RECORDS,
+                                              request::UserID(userId, request::protocolVersion));
+    if (userId != appState().USER_ID)
+        co_return;
+
+    EventManage* menu = EventManage::SharedInstance();
+    if (answer.findsNoUser()) {
+        if (menu)
+            menu->showBlockPopUp(false);
+    } else if (answer.isSuccess()) {
+        if (asText(member(answer.user(), "isBlocked")).value_or(QString()).toLower() == "true") {
+            appState().isUserBlocked = true;
+            LogHandller::printNormalText("User is Blocked _____ ");
+            if (menu)
+                menu->showBlockPopUp(true);
+        }
+        appState().LoadUserDetails(answer.json);
+    } else if (MessageScript* popup = MessageScript::SharedInstance()) {
+        popup->showMessage(textkey::ServerConectionValidation, textkey::ServerConectionValidationHeading);
+        // Only the online flows need the server.
+        popup->JustClosePopup = appState().gameStates != GameStates::ONLINE_MULTIPLAYER;
+    }
+}
+
+void WebServices::UpdateValuesInPrefs(const Json& serverData) {
+    GameControler& state = appState();
+    // The selection comes first, so a skin that this device does not own yet is not selected.
+    const eDiceType selected = diceTypeFrom(asInt(member(serverData, "userDice")).value_or(0));
+    if (selected != eDiceType::DEFAULT && state.IsDicePurchased(selected))
+        state.setSelectedDice(selected);
+
+    for (const QString& number : asText(member(serverData, "ownedDices")).value_or(QString()).split(','))
+        if (const eDiceType owned = diceTypeFrom(parseInt(number).value_or(0)); owned != eDiceType::DEFAULT)
+            state.SetDicePurchased(owned);
+}

@@ -1,0 +1,212 @@
+#include "app/app_keys.hpp"
+#include "app/menu/event_manage.hpp"
+#include "app/rest/request_records.hpp"
+#include "app/rest/web_services.hpp"
+#include "app/rest/web_services_constants.hpp"
+#include "engine/net/http.hpp"
+#include "engine/parse.hpp"
+#include "match/app_state/game_controler.hpp"
+#include "match/app_state/log_handller.hpp"
+#include "match/app_state/message_script.hpp"
+#include "match/app_state/pref_keys.hpp"
+#include "meta/wheel/fortune_wheel_result.hpp"
+#include "meta/wheel/set_timer_for_spin_wheel.hpp"
+#include "online/lobby/online_player_data_manager.hpp"
+#include "texts/account.hpp"
+#include "texts/common.hpp"
+
+namespace {
+
+/// False when the list ends early or holds something that is not a number.
+bool storeSpinPrizes(const Json& prizes) {
+    constexpr int wheelSectors = 8;
+    for (int sector = 0; sector < wheelSectors; ++sector) {
+        const auto points = asInt(member(element(prizes, sector), "points"));
+        if (!points)
+            return false;
+        prefs().setInt(pref::numbered(pref::spin, sector), *points);
+    }
+    return true;
+}
+
+/// "HH:MM:SS" in seconds.
+std::optional<int> parseTimeRemaining(const QString& text) {
+    const auto hours = parseInt(text.mid(0, 2));
+    const auto minutes = parseInt(text.mid(3, 2));
+    const auto seconds = parseInt(text.mid(6, 2));
+    if (text.size() < 8 || !hours || !minutes || !seconds)
+        return std::nullopt;
+    return *hours * 3600 + *minutes * 60 + *seconds;
+}
+
+void startSpinCoolDown(int seconds) {
+    prefs().setInt(pref::isTime, 0);
+    appState().isTimeFromServerZero = false;
+    const bool isFirstTimeOpen = std::exchange(appState().isFirstTimeOpen, false);
+    if (SetTimerForSpinWheel* timer = SetTimerForSpinWheel::instance()) {
+        timer->StartTimer(seconds);
+        setActive(timer->parentAnimator, false);
+        if (isFirstTimeOpen) {
+            timer->isWatchVideo = true;
+            setActive(timer->timerObj, true);
+        }
+    }
+    if (FortuneWheelResult* wheel = FortuneWheelResult::instance(); wheel && isFirstTimeOpen)
+        wheel->spinButton->setEnabled(false);
+}
+
+void storeFriendsLimits() {
+    prefs().setInt(pref::FriendsBettingMaxLimit, appState().PlayWithFriendsMaxPrice);
+    prefs().setInt(pref::FriendsBettingMinLimit, appState().PlayWithFriendsMinPrice);
+}
+
+} // namespace
+
+void WebServices::updateValues() {
+    if (IfInternetIsConnected() && appState().USER_ID > 0)
+        startTask(fetchServerData());
+}
+
+Task WebServices::fetchServerData() {
+    startTask(fetchSpinPrizes());
+    startTask(
+        upload(WebServicesConstants::instance().GET_ONLINE_PLAYERS, request::UserID(appState().USER_ID)));
+    co_await wait(100ms);
+    getDailyReward();
+}
+
+Task WebServices::fetchSpinPrizes() {
+    constexpr int shortestCoolDown = 3;
+    const ServerAnswer answer =
+        co_await post(WebServicesConstants::instance().SPIN_ADRESS, request::UserID(appState().USER_ID));
+    if (answer.isSuccess() && storeSpinPrizes(answer["resultObject"]) && !answer["message"].is_null()) {
+        const auto seconds = parseTimeRemaining(asText(answer["timeRemaining"]).value_or(QString()));
+        if (answer["message"] != "less than 24 hrs") {
+            appState().isTimeFromServerZero = true;
+        } else if (seconds) {
+            co_await wait(3s);
+            if (*seconds >= shortestCoolDown)
+                startSpinCoolDown(*seconds);
+        }
+    }
+    EventManage::hideLoadingScreen();
+}
+
+void WebServices::getDailyReward() {
+    if (!IfInternetIsConnected())
+        return;
+    int accountId = prefs().getInt(pref::guestUserId);
+    if (accountId <= 0) {
+        LogHandller::printNormalText("OD not found  ");
+        accountId = appState().USER_ID;
+    }
+    LogHandller::printNormalText("Getting daily reward  = " + QString::number(accountId));
+    startTask(fetchDailyReward(accountId));
+}
+
+Task WebServices::fetchDailyReward(int accountId) {
+    const ServerAnswer answer =
+        co_await post(WebServicesConstants::instance().DAILY_REWARDS_LINK, request::UserID(accountId));
+    const Json& reward = answer["msg"];
+    if (!answer.isSuccess() || !reward.contains("Points Clamed"))
+        co_return;
+    if (const Json& points = member(reward, "Points Clamed"); !points.is_null()) {
+        if (!asInt(points))
+            co_return;
+        appState().dailyBonus = *asInt(points);
+    }
+    if (answer.body.contains("day") || answer.body.contains("Day")) {
+        const auto day = asText(member(reward, answer.body.contains("day") ? "day" : "Day"));
+        if (!day)
+            co_return;
+        appState().day = localised(textkey::Day) + *day;
+    }
+    if (EventManage* menu = EventManage::SharedInstance())
+        menu->showDailyRewards(true);
+    prefs().setInt(pref::isClaimed, 1);
+}
+
+void WebServices::getOnlinePlayersList() {
+    if (IfInternetIsConnected())
+        startTask(fetchOnlineCounts());
+}
+
+Task WebServices::fetchOnlineCounts() {
+    constexpr int everyKindOfGame = 10;
+    const ServerAnswer answer = co_await post(WebServicesConstants::instance().GET_ONLINE_PLAYERS,
+                                              request::UpdateOnlineUser(everyKindOfGame));
+    const auto inRandomMatches = asInt(member(element(answer["resultObject"], 1), "totalPlayers"));
+    const auto inFriendsRooms = asInt(member(element(answer["resultObject"], 2), "totalPlayers"));
+    if (!answer.isSuccess() || !inRandomMatches || !inFriendsRooms)
+        co_return;
+
+    GameControler& state = appState();
+    state.normalOnlinePlayers = *inRandomMatches;
+    state.playWithFriendsOnlinePlayers = *inFriendsRooms;
+    state.totalOnlinePlayerInGame = static_cast<int>(
+        std::clamp<qint64>(qint64{*inRandomMatches} + *inFriendsRooms, 0, std::numeric_limits<int>::max()));
+    if (EventManage* menu = EventManage::SharedInstance())
+        menu->updateTotalUsersInGameMode();
+    if (OnlinePlayerDataManager* search = OnlinePlayerDataManager::instance())
+        search->updateNumberOnlinePlayers();
+}
+
+void WebServices::getGameConstant() {
+    if (!IfInternetIsConnected())
+        return;
+    storeFriendsLimits();
+    startTask(fetchGameConstants());
+}
+
+Task WebServices::fetchGameConstants() {
+    const HttpRequest request{.url = WebServicesConstants::instance().GAME_CONSTANT,
+                              .headers = {{"Content-Type", "application/json"}}};
+    const ServerAnswer answer(co_await fetch(request));
+    LogHandller::printNormalText("GameConstant  WWW   " + QString::fromUtf8(answer.body));
+    const auto baseUrl = asText(answer["baseUrl"]);
+    if (answer.hasHttpError || !baseUrl)
+        co_return;
+
+    GameControler& state = appState();
+    state.baseurl = *baseUrl;
+    prefs().setString(pref::baseurl, *baseUrl);
+    state.ChangeBaseUrl();
+
+    const auto most = asInt(member(element(answer["response"], 0), "maxPrice"));
+    const auto least = asInt(member(element(answer["response"], 0), "minPrice"));
+    if (!answer.isSuccess() || !most || !least)
+        co_return;
+    state.PlayWithFriendsMaxPrice = *most;
+    state.PlayWithFriendsMinPrice = *least;
+    storeFriendsLimits();
+    if (EventManage* menu = EventManage::SharedInstance())
+        menu->showFriendsLimits();
+}
+
+void WebServices::PlayWithFriendsDetails() {
+    startTask(fetchFriendsPrizes());
+}
+
+Task WebServices::fetchFriendsPrizes() {
+    const ServerAnswer answer = co_await post(WebServicesConstants::instance().PLAY_WITH_FRIENDS_BATING_PRICE,
+                                              request::PlayWithFriends());
+    EventManage::hideLoadingScreen();
+    EventManage* menu = EventManage::SharedInstance();
+    if (answer.isSuccess()) {
+        const Json& prizes = element(answer["resultObject"], 0);
+        const auto first = asInt(member(prizes, "winningPrize"));
+        const auto second = asInt(member(prizes, "secondPlace"));
+        const auto third = asInt(member(prizes, "thirdPlace"));
+        if (!first || !second || !third)
+            co_return;
+        appState().playWithFriendWinningPrice = {*first, *second, *third, 0};
+        if (menu)
+            menu->showBatingPrice();
+    } else if (menu) {
+        appState().gameMode = GameMode::NONE;
+        appState().gameStates = GameStates::MAINMENU;
+        menu->DisabledAllFriendsScreen();
+        if (MessageScript* popup = MessageScript::SharedInstance())
+            popup->showMessage(textkey::playwithFriendsResponseErrorMessage, textkey::txterrorheading);
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import Ludo.Engine
+import Ludo.Game
+import Ludo.Ui
+
+// The set-up of a match against the computer, and of an online one.
+Page {
+    id: page
+
+    required property EventManage menu
+
+    objectName: "ComputerScreen"
+    title: menu.isOnlineSetUp ? Texts.get("homeOnline") : Texts.get("homeComputer")
+    onBackRequested: menu.BackClick()
+
+    Sprite {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -12
+        width: height
+        height: count.y + 4
+        source: page.menu.isOnlineSetUp ? "art/online" : "art/computer"
+    }
+
+    PlayerCountPanel { id: count; y: page.menu.isOnlineSetUp ? 220 : 132; width: parent.width; menu: page.menu; counts: [2, 4] }
+
+    BoardStylePanel { active: !page.menu.isOnlineSetUp; y: 290; width: parent.width; menu: page.menu }
+
+    ColourPanel { y: page.menu.isOnlineSetUp ? 378 : 414; width: parent.width; menu: page.menu }
+}

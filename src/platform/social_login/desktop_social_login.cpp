@@ -1,0 +1,58 @@
+#include "platform/social_login/desktop_social_login.hpp"
+
+#include "engine/files.hpp"
+#include "engine/net/http.hpp"
+#include "engine/scene/scenes.hpp"
+#include "platform/social_login/sign_in_form.hpp"
+
+void DesktopSocialLogin::initialise(const QObject* owner, std::function<void()> done,
+                                    std::function<void(bool)> onHideEngine) {
+    if (!std::exchange(isInitialised_, true))
+        proof_ = readFile(sessionFile()).value_or(QByteArray()).trimmed();
+    onHideEngine_ = std::move(onHideEngine);
+    world_.post(owner, std::move(done));
+}
+
+void DesktopSocialLogin::logIn(const QObject* owner, std::function<void()> done) {
+    if (isLoggedIn())
+        return world_.post(owner, std::move(done));
+
+    QQuickItem* dialog = world_.scenes().instantiate(Scenes::sourceOf("Ludo.Platform", "SignInDialog"),
+                                                     world_.scenes().overlay());
+    dialog->findChild<SignInForm*>()->finished = [this, owner = QPointer(owner),
+                                                  done](const QByteArray& proof) {
+        proof_ = proof;
+        if (isLoggedIn())
+            writeFileAtomically(sessionFile(), proof_, FileAccess::OwnerOnly);
+        onHideEngine_(true);
+        if (owner)
+            world_.post(owner, done);
+    };
+    onHideEngine_(false);
+}
+
+void DesktopSocialLogin::logOut() {
+    proof_.clear();
+    QFile::remove(sessionFile());
+}
+
+void DesktopSocialLogin::query(const QString& path, const QObject* owner,
+                               std::function<void(const GraphResult&)> done) {
+    tasks_.start({}, ask(path, owner, std::move(done)));
+}
+
+Task DesktopSocialLogin::ask(QString path, QPointer<const QObject> owner,
+                             std::function<void(const GraphResult&)> done) {
+    constexpr int sessionRefused = 401;
+    const QByteArray proof = proof_;
+    HttpRequest request{.url = world_.options().serverUrl + "/identity/" + path};
+    if (!proof.isEmpty())
+        request.headers.append({"X-Identity-Proof", proof});
+    const HttpResponse response = co_await fetch(request);
+    if (response.status == sessionRefused && proof == proof_)
+        logOut();
+    if (owner && response.failed())
+        done({.error = response.error});
+    else if (owner)
+        done({.raw = response.body, .picture = decodeProfilePicture(response.body)});
+}
