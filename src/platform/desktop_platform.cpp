@@ -4,6 +4,7 @@
 #include "platform/desktop/desktop_analytics.hpp"
 #include "platform/desktop/desktop_notices.hpp"
 #include "platform/desktop/desktop_share.hpp"
+#include "platform/rooms/relay_room_client.hpp"
 #include "platform/social_login/desktop_social_login.hpp"
 
 namespace {
@@ -20,5 +21,6 @@ void installDesktopPlatform(World& world) {
     provideDefault<AnalyticsPlugin, DesktopAnalytics>(world, world);
     provideDefault<NoticePlugin, DesktopNotices>(world, world);
     provideDefault<SocialLogin, DesktopSocialLogin>(world, world);
+    provideDefault<RoomClient, RelayRoomClient>(world, world);
     provideDefault<SharePlugin, DesktopShare>(world);
 }

@@ -3,6 +3,7 @@
 #include "server/accounts/accounts.hpp"
 #include "server/content/content_folder.hpp"
 #include "server/lobby/lobby.hpp"
+#include "server/relay/relay.hpp"
 
 namespace server {
 
@@ -23,6 +24,7 @@ public:
     /// The answer to HEAD carries its body too, for the sake of its length. Throws only for our own failures.
     Response answer(const Request& request) const;
 
+    Relay& relay() { return relay_; }
     Database& database() { return database_; }
 
 private:
@@ -34,6 +36,7 @@ private:
     Identities identities_;
     Accounts accounts_{database_, environment_, tokens_, identities_, economy_};
     Lobby lobby_{environment_, tokens_, economy_};
+    Relay relay_{environment_, tokens_};
     Router router_;
 };
 

@@ -1,5 +1,6 @@
 #include "harness/simulated_server.hpp"
 
+#include "platform/rooms/relay_words.hpp"
 #include "server/server.hpp"
 
 class SimulatedServer::Machine final : public server::Environment {
@@ -37,12 +38,34 @@ void SimulatedServer::start() {
     stop();
     logic_ = std::make_unique<server::Server>(
         server::ServerOptions{.dataFolder = dataFolder_.toStdString(), .passphraseCost = 4}, *machine_);
-    internet_.addHost(hostName_, {.answer = std::bind_front(&SimulatedServer::answer, this)});
+    internet_.addHost(hostName_, {.answer = std::bind_front(&SimulatedServer::answer, this),
+                                  .accept = std::bind_front(&SimulatedServer::accept, this)});
 }
 
 void SimulatedServer::stop() {
     internet_.removeHost(hostName_);
+    nextTick_.reset();
     logic_.reset();
+}
+
+std::optional<Socket::Events> SimulatedServer::accept(const QUrl& url, const MemoryInternet::Peer& peer) {
+    if (url.path() != relay::path)
+        return std::nullopt;
+    server::Relay& relay = logic_->relay();
+    const bool wasIdle = relay.isIdle();
+    const auto send = [peer](const server::Frame& frame) { peer.send(QString::fromStdString(*frame)); };
+    const auto id = relay.open({send, peer.close});
+    if (wasIdle)
+        tick();
+    return Socket::Events{
+        .received = [&relay, id](const QString& text) { relay.receive(id, text.toStdString()); },
+        .closed = [&relay, id](const QString&) { relay.close(id); }};
+}
+
+void SimulatedServer::tick() {
+    logic_->relay().tick();
+    if (!logic_->relay().isIdle())
+        nextTick_ = internet_.clock().callAfter(server::Relay::tickInterval, [this] { tick(); });
 }
 
 HttpResponse SimulatedServer::answer(const HttpRequest& request) const {

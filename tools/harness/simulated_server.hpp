@@ -29,10 +29,13 @@ private:
     class Machine;
 
     HttpResponse answer(const HttpRequest& request) const;
+    std::optional<Socket::Events> accept(const QUrl& url, const MemoryInternet::Peer& peer);
+    void tick();
 
     MemoryInternet& internet_;
     QString hostName_;
     QString dataFolder_;
     std::unique_ptr<Machine> machine_;
     std::unique_ptr<server::Server> logic_;
+    Subscription nextTick_;
 };

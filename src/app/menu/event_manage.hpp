@@ -281,6 +281,11 @@ public:
     void showNotEnoughCoinPanel(bool /*isShow*/) {}
     void showComfirmationMessage(bool /*isShow*/) {}
     void showBatingPrice() {}
+    void showRoomValue() {}
+    void setRoomID() {}
+    void SetFriendPlayerCount() {}
+    /// The text of the friends-room amount field.
+    QString enteredFriendsAmount() const { return {}; }
     void GoToJoinRoom() {}
     void GoToFriendEnterAmount() {}
     void DisabledAllFriendsScreen() {}

@@ -64,6 +64,13 @@ public:
 
     // The opponents of the current online match
 
+    void DownloadPlayerRecord(const std::vector<int>& /*ids*/) {}
+    /// The ids are the seats of the match, for good: a participant's `indexNumber` is its position here.
+    void OnMatchStartEventFound(const std::vector<int>& /*ids*/) {}
+    void ClearOnlinePlayersRecords() { onlinePlayersRecords.clear(); }
+    /// Repeats, for the board, who left before the match ran.
+    void NotifyPlayersAlreadyLeft();
+
     std::vector<PlayerDetailsPtr> onlinePlayersRecords;
 
 private:

@@ -54,8 +54,8 @@ public:
         asio::steady_timer grace(io_, 30ms);
         grace.async_wait([this](ErrorCode) { io_.stop(); });
         thread_.join();
-        site_.quick.thread.join();
-        site_.slow.thread.join();
+        site_.workerOf(Lane::Quick).thread.join();
+        site_.workerOf(Lane::Slow).thread.join();
     }
 
     const tcp::endpoint& endpoint() const { return endpoint_; }
@@ -87,7 +87,7 @@ private:
     Machine machine_;
     Server server_;
     asio::io_context io_{1};
-    Site site_{server_};
+    Site site_{server_, io_};
     asio::basic_socket_acceptor<tcp, TcpSocket::executor_type> acceptor_;
     tcp::endpoint endpoint_;
     asio::steady_timer acceptPause_{io_};

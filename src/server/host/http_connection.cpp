@@ -1,7 +1,9 @@
+#include "platform/rooms/relay_words.hpp"
 #include "server/host/site.hpp"
 
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
 
 #include <iostream>
 
@@ -46,7 +48,9 @@ private:
     void onRead(ErrorCode error) {
         keepsAlive_ = !error && parser_->keep_alive();
         isHead_ = !error && parser_->get().method() == http::verb::head;
-        if (!error)
+        if (!error && parser_->get().target() == relay::path && beast::websocket::is_upgrade(parser_->get()))
+            serveRelay(stream_.release_socket(), parser_->get(), site_);
+        else if (!error)
             dispatch(toRequest(parser_->release()));
         else if (error == http::error::body_limit || error == http::error::header_limit)
             write(Response::failure(413, "The request is too large"));
@@ -55,13 +59,13 @@ private:
     }
 
     void dispatch(Request request) {
-        Worker& worker = site_.workerOf(site_.server.laneOf(request));
+        Worker& worker = site_.workerOf(site_.server().laneOf(request));
         if (worker.waiting >= worker.maxWaiting)
             return write(Response::failure(429, "Too many requests"));
         ++worker.waiting;
         asio::post(worker.thread, [self = shared_from_this(), &worker, request = std::move(request),
                                    sockets = stream_.get_executor()]() mutable {
-            Response response = answerOrApologise(self->site_.server, request);
+            Response response = answerOrApologise(self->site_.server(), request);
             asio::post(sockets, [self = std::move(self), &worker, response = std::move(response)]() mutable {
                 --worker.waiting;
                 self->write(std::move(response));

@@ -4,7 +4,9 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
+#include <boost/beast/http/string_body.hpp>
 
 namespace server {
 
@@ -12,6 +14,7 @@ namespace asio = boost::asio;
 
 /// With the concrete executor, which saves an indirect call and some memory on every operation.
 using TcpSocket = asio::basic_stream_socket<asio::ip::tcp, asio::io_context::executor_type>;
+using UpgradeRequest = boost::beast::http::request<boost::beast::http::string_body>;
 using ErrorCode = boost::system::error_code;
 
 /// The thread on which the requests of one `Lane` are answered, away from the sockets.
@@ -22,15 +25,27 @@ struct Worker {
 };
 
 /// What all connections of a host share.
-struct Site {
-    Worker& workerOf(Lane lane) { return lane == Lane::Slow ? slow : quick; }
+class Site {
+public:
+    Site(Server& server, asio::io_context& io) : server_(server), ticker_(io) {}
 
-    Server& server;
-    Worker quick{.maxWaiting = 4096};
-    Worker slow{.maxWaiting = 16};
+    const Server& server() const { return server_; }
+    Relay& relay() { return server_.relay(); }
+    Worker& workerOf(Lane lane) { return lane == Lane::Slow ? slow_ : quick_; }
+    /// Ticks the relay until it is idle again.
+    void keepTicking();
+
+private:
+    Server& server_;
+    Worker quick_{.maxWaiting = 4096};
+    Worker slow_{.maxWaiting = 16};
+    asio::steady_timer ticker_;
+    bool isTicking_ = false;
 };
 
 /// Answers the requests of one connection until it ends, misbehaves or falls silent.
 void serveHttp(TcpSocket socket, Site& site);
+/// Completes the WebSocket handshake and connects the client to the relay.
+void serveRelay(TcpSocket socket, const UpgradeRequest& request, Site& site);
 
 } // namespace server

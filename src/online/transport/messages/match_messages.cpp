@@ -1,0 +1,181 @@
+#include "online/transport/messages/match_messages.hpp"
+
+#include "online/transport/messages/move_request.hpp"
+#include "online/transport/messages/wire_words.hpp"
+
+#include <algorithm>
+
+namespace msg {
+namespace {
+
+constexpr int homePosition = 57;
+constexpr int longestMove = 6;
+/// Keeps the pot of a full room within an integer.
+constexpr int maxBet = 1'000'000;
+
+/// Ends the reading of a text.
+struct Malformed {};
+
+template <class T>
+T needed(std::optional<T> value) {
+    if (!value)
+        throw Malformed();
+    return std::move(*value);
+}
+
+int within(int value, int least, int most) {
+    return needed(value >= least && value <= most ? std::optional(value) : std::nullopt);
+}
+
+/// A message, and the text in which its phrases are looked for: all but what players write themselves.
+class Message {
+public:
+    explicit Message(Json json) : json_(std::move(json)) {
+        Json tested = json_;
+        for (const char* freeText : {wire::message, wire::playerDetails})
+            if (tested.contains(freeText))
+                tested[freeText] = nullptr;
+        tested_ = writeJson(tested);
+    }
+
+    bool mentions(const char* phrase) const { return tested_.contains(phrase); }
+    const Json& operator[](const char* key) const { return member(json_, key); }
+    int integer(const char* key) const { return needed(asInt((*this)[key])); }
+    QString text(const char* key) const { return needed(asText((*this)[key])); }
+
+private:
+    Json json_;
+    QByteArray tested_;
+};
+
+std::vector<PlayerRecords> readRecords(const Message& message) {
+    const Json& entries = message[wire::gameResultObject];
+    if (!entries.is_array() || entries.size() > wire::maxSeats)
+        throw Malformed();
+    std::vector<PlayerRecords> records;
+    for (const Json& entry : entries) {
+        const Json& id = member(entry, wire::playerId);
+        if (id == wire::noSeat || id == "")
+            continue;
+        PlayerRecords& record = records.emplace_back(PlayerRecords{needed(asInt(id))});
+        for (int pawn = 0; pawn < wire::pawnsPerSeat; ++pawn)
+            record.pawnPositions[pawn] = needed(asPosition(member(entry, wire::pawnPositions[pawn])));
+    }
+    return records;
+}
+
+SeatIds readSeatIds(const Message& message) {
+    SeatIds ids;
+    for (int seat = 0; seat < wire::maxSeats; ++seat)
+        if (const auto id = asInt(message[wire::opponentIds[seat]]); id != 0)
+            ids[seat] = id;
+    return ids;
+}
+
+Move::Kind kindOf(const Message& message, int dice) {
+    switch (dice) {
+    case dice_code::playerRemoved:
+        return Move::Kind::Removal;
+    case dice_code::ready:
+        return Move::Kind::Ready;
+    case dice_code::result:
+        return Move::Kind::Result;
+    case dice_code::turnOver:
+    case dice_code::turnMissed:
+        return Move::Kind::HandOver;
+    }
+    const auto pawn = asInt(message[wire::pawnId]);
+    if (message.mentions(wire::opponentPawnId) || dice == dice_code::livesReply || !pawn)
+        return Move::Kind::Other;
+    return pawn == 0 ? Move::Kind::Roll : Move::Kind::PawnMove;
+}
+
+Move readMove(const Message& message) {
+    Move move{.from = message.integer(wire::from),
+              .dice = message.integer(wire::dice),
+              .life = asText(message[wire::life]).value_or(QString()),
+              .gameStatus = asText(message[wire::gameStatus])};
+    move.kind = kindOf(message, move.dice);
+    if (move.kind == Move::Kind::Removal)
+        move.removedId = message.integer(wire::pawnId);
+    if (move.kind == Move::Kind::PawnMove) {
+        move.dice = within(move.dice, 1, longestMove);
+        move.pawnIndex = within(message.integer(wire::pawnId), 1, wire::pawnsPerSeat) - 1;
+    }
+    if (move.kind == Move::Kind::Roll || !message[wire::gameResultObject].is_null())
+        move.records = readRecords(message);
+    return move;
+}
+
+/// The messages whose "matchId" means nothing.
+std::optional<Content> readNotice(const Message& message) {
+    if (message.mentions(wire::reconnected) || message.mentions(wire::userReconnected))
+        return Reconnection{asInt(message[wire::from]), readRecords(message),
+                            !message.mentions(wire::reconnected)};
+    if (asText(message[wire::message]).value_or(QString()).startsWith(wire::giftMarker))
+        return Gift{message.text(wire::message), message.integer(wire::from)};
+    if (message.mentions(wire::livesRequestMarker))
+        return LivesRequest{};
+    if (message.mentions(wire::clientTooOld))
+        return ClientTooOld{};
+    if (message.mentions(wire::areYouConnected) || message.mentions(wire::youAreReconnected))
+        return Ignored{};
+    if (message.mentions(wire::betOfTheGame))
+        return RoomBet{within(message.integer(wire::bettingPrize), 0, maxBet)};
+    if (message.mentions(wire::message))
+        return Chat{message.text(wire::message), message.integer(wire::from)};
+    if (message.mentions(wire::opponentLeft))
+        return OpponentLeft{message.integer(wire::opponentId)};
+    if (message.mentions(wire::noSuchRoom))
+        return RoomNotFound{};
+    return std::nullopt;
+}
+
+Content readProgress(const Message& message, const QString& text) {
+    if (message.mentions(wire::connected))
+        return LoggedIn{};
+    if (message.mentions(wire::firstUser))
+        return FirstUser{};
+    if (message.mentions(wire::waitingForOpponent))
+        return message.mentions(wire::opponentIds[0]) ? Content(Waiting{readSeatIds(message)}) : Ignored{};
+    if (message.mentions(wire::noOpponentFound))
+        return Ignored{};
+    if (message.mentions(wire::BroadcastBy))
+        return Broadcast{message.text(wire::msg), text};
+    if (message.mentions(wire::matchStarts))
+        return MatchStarts{readSeatIds(message)};
+    if (message.mentions(wire::allPlayersReady))
+        return AllReady{message.integer(wire::StartWithPlayer)};
+    if (message.mentions(wire::dice))
+        return readMove(message);
+    return Ignored{};
+}
+
+} // namespace
+
+Received read(const QString& text) try {
+    const Message message(needed(parseJson(text)));
+    if (auto notice = readNotice(message))
+        return {std::move(*notice)};
+    Received received{readProgress(message, text)};
+    if (message.mentions(wire::matchId))
+        received.matchId = message.text(wire::matchId);
+    return received;
+} catch (const Malformed&) {
+    return {};
+}
+
+std::optional<int> asPosition(const Json& value) {
+    const auto position = asInt(value);
+    return position >= 0 && position <= homePosition ? position : std::nullopt;
+}
+
+std::vector<int> winnersOf(const std::vector<PlayerRecords>& records) {
+    std::vector<int> ids;
+    for (const PlayerRecords& record : records)
+        if (std::ranges::count(record.pawnPositions, homePosition) == wire::pawnsPerSeat)
+            ids.push_back(record.id);
+    return ids;
+}
+
+} // namespace msg

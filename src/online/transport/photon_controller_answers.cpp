@@ -1,0 +1,173 @@
+#include "engine/parse.hpp"
+#include "online/transport/messages/json_texts.hpp"
+#include "online/transport/messages/match_messages.hpp"
+#include "online/transport/photon_controller.hpp"
+
+namespace {
+
+using PawnPositions = std::array<int, wire::pawnsPerSeat>;
+
+/// Nothing unless the list places each of the four pawns on the board.
+std::optional<PawnPositions> positionsInList(const Json& list) {
+    std::array<std::optional<int>, wire::pawnsPerSeat> found;
+    for (int index = 0; index < wire::pawnsPerSeat; ++index) {
+        const int pawn = asInt(member(element(list, index), wire::pawnId)).value_or(0);
+        if (pawn >= 1 && pawn <= wire::pawnsPerSeat)
+            found[pawn - 1] = msg::asPosition(member(element(list, index), wire::pawnPosition));
+    }
+    if (std::count(found.begin(), found.end(), std::nullopt) > 0)
+        return std::nullopt;
+    return PawnPositions{*found[0], *found[1], *found[2], *found[3]};
+}
+
+QString toGameData(const PawnPositions& positions) {
+    QString data;
+    for (const int position : positions)
+        data += QString::number(position) + ';';
+    return data;
+}
+
+/// An element of "gameResultObject". Positions that the data lacks are left out.
+Json seatResult(int seat, const QString& nick, const QString& gameData) {
+    Json entry{{"player", wire::seatNames[seat]}, {wire::playerId, nick}, {"ImgUrl", wire::noSeat}};
+    const QStringList parts = gameData.split(';');
+    for (int pawn = 0; pawn < wire::pawnsPerSeat; ++pawn)
+        if (const auto position = parseInt(parts.value(pawn)))
+            entry[wire::pawnPositions[pawn]] = *position;
+    return entry;
+}
+
+} // namespace
+
+/// Any member can rewrite the shared record, so the fixed seats hold over it.
+QString PhotonController::userOfSeat(int seat) const {
+    return fixedSeats_.isEmpty() ? MatchDetails.users[seat] : fixedSeats_.value(seat, wire::noSeat);
+}
+
+Json PhotonController::seatMembers() const {
+    const QStringList nicks = Seats();
+    const qsizetype count =
+        fixedSeats_.isEmpty() ? std::min(room()->maxPlayers, wire::maxSeats) : nicks.size();
+    Json members = Json::object();
+    for (qsizetype seat = 0; seat < count; ++seat)
+        members[wire::opponentIds[seat]] = nicks.value(seat, wire::noSeat);
+    if (const Json& bet = member(room()->properties, wire::bettingPrize); asInt(bet))
+        members[wire::bettingPrize] = bet;
+    return members;
+}
+
+Json PhotonController::seatedProfiles() const {
+    Json profiles = Json::array();
+    for (const QString& nick : Seats())
+        if (const PhotonPlayer* player = GetPhotonPlayer(nick))
+            profiles.push_back(toJson(player->Details));
+    return jsonText(profiles);
+}
+
+Json PhotonController::winnerMembers() const {
+    Json members;
+    for (int place = 0; place < wire::maxSeats; ++place)
+        members[wire::winners[place]] = MatchDetails.winners[place];
+    return members;
+}
+
+Json PhotonController::GetMatchStartsObject(const QString& matchId) {
+    stampMatchRecord();
+    if (fixedSeats_.isEmpty())
+        MatchDetails.SetSeats(Seats());
+    MatchDetails.botCount = TotalBots();
+    MatchDetails.isBot = MatchDetails.botCount > 0;
+    MatchDetails.isFull = IsUserRoomFull();
+
+    Json answer{{wire::matchId, matchId.isEmpty() ? room()->name : matchId}};
+    answer.update(seatMembers());
+    answer[wire::status] = wire::matchStarts;
+    answer[wire::playerDetails] = seatedProfiles();
+    if (IsUserRoomFull() && (IsMaster() || !IsMatchStartTriggered())) {
+        Json properties = matchRecordProperties();
+        properties[wire::playerDetails] = answer[wire::playerDetails];
+        client().setRoomProperties(properties);
+    }
+    return answer;
+}
+
+Json PhotonController::GetWaitingForOpponentObject(const QString& matchId) const {
+    Json answer;
+    if (room()->playerCount() == 1)
+        answer[wire::status] = wire::firstUser;
+    answer[wire::matchId] = matchId.isEmpty() ? room()->name : matchId;
+    answer[wire::msg] = wire::waitingForOpponent;
+    answer.update(seatMembers());
+    answer[wire::playerDetails] = seatedProfiles();
+    return answer;
+}
+
+Json PhotonController::GetOpponentLeftObject(const QString& nick) {
+    stampMatchRecord();
+    MatchDetails.RankLast(nick);
+    if (MatchDetails.isFull && IsMaster())
+        shareMatchRecord();
+    return {{wire::msg, wire::opponentLeft}, {wire::opponentId, nick}};
+}
+
+/// JSON null for a request whose pawn lists are short or out of range.
+Json PhotonController::GetGameResultObject(const Json& request) {
+    const int seats = asInt(member(request, wire::matchplayer)).value_or(room()->maxPlayers);
+    std::array<PawnPositions, wire::maxSeats> positions{};
+    for (int seat = 0; seat < std::min(seats, wire::maxSeats); ++seat) {
+        const auto listed = positionsInList(member(request, wire::pawnLists[seat]));
+        if (!listed)
+            return {};
+        positions[seat] = *listed;
+    }
+
+    Json result;
+    for (int seat = 0; seat < wire::maxSeats; ++seat) {
+        const QString data = toGameData(positions[seat]);
+        MatchDetails.UpdateGameData(userOfSeat(seat), data);
+        result[wire::gameResultObject].push_back(seatResult(seat, userOfSeat(seat), data));
+        const QString winner = textIn(request, wire::winners[seat]);
+        if (!winner.isEmpty() && winner != wire::noSeat && winner != wire::openSeat)
+            MatchDetails.winners[seat] = winner;
+    }
+    if (const QString leftIds = textIn(request, wire::gameStatus); !leftIds.isEmpty())
+        MatchDetails.gameStatus = leftIds;
+
+    result.update(winnerMembers());
+    for (const char* key :
+         {wire::dice, wire::from, wire::pawnId, wire::matchId, wire::life, wire::currentPlayer})
+        result[key] = textIn(request, key);
+    result[wire::gameStatus] = MatchDetails.gameStatus;
+    if (MatchDetails.isFull)
+        shareMatchRecord();
+    return result;
+}
+
+Json PhotonController::GetGameSyncObject(const Json& request) const {
+    Json answer;
+    for (int seat = 0; seat < wire::maxSeats; ++seat)
+        answer[wire::gameResultObject].push_back(
+            seatResult(seat, userOfSeat(seat), MatchDetails.GetGameData(userOfSeat(seat))));
+    answer.update(winnerMembers());
+    answer[wire::msg] = wire::userReconnected;
+    for (const char* key : {wire::userId, wire::from})
+        answer[key] = textIn(request, wire::username);
+    for (const char* key : {wire::dice, wire::pawnId, wire::life, wire::currentPlayer})
+        answer[key] = 0;
+    answer[wire::matchId] = textIn(request, wire::matchId);
+    answer[wire::gameStatus] = MatchDetails.gameStatus;
+    return answer;
+}
+
+std::optional<QString> PhotonController::knownBet() const {
+    if (const auto bet = asInt(member(room()->properties, wire::bettingPrize)))
+        return QString::number(*bet);
+    return MatchDetails.bettingPrize > 0 ? std::optional(QString::number(MatchDetails.bettingPrize))
+                                         : std::nullopt;
+}
+
+Json PhotonController::GetBettingPrizeObject() const {
+    if (const auto bet = knownBet())
+        return {{wire::msg, wire::betOfTheGame}, {wire::bettingPrize, *bet}};
+    return {{wire::msg, wire::noSuchRoom}};
+}

@@ -1,0 +1,207 @@
+#include "online/transport/messages/json_texts.hpp"
+#include "online/transport/photon_controller.hpp"
+#include "platform/rooms/relay_words.hpp"
+
+#include <algorithm>
+
+const RoomView* PhotonController::room() {
+    return IsUserConnected() ? client().room() : nullptr;
+}
+
+bool PhotonController::IsUserRoomFull() {
+    return room() && (!room()->isOpen || room()->playerCount() >= room()->maxPlayers);
+}
+
+int PhotonController::UsersConnectedInRoom() {
+    return room() ? room()->playerCount() : 0;
+}
+
+bool PhotonController::IsMaster() {
+    return room() && (room()->playerCount() == 1 || room()->masterActor == room()->localActor);
+}
+
+QString PhotonController::CurrentRoomName() {
+    return room() ? room()->name : QString();
+}
+
+void PhotonController::BeforeJoiningRoom(eState state) {
+    status().State = state;
+    status().LastErrorCode.clear();
+    status().IsJoiningRoom = true;
+}
+
+void PhotonController::checkSent(bool wasSent) {
+    if (!wasSent)
+        onDisconnected("ExceptionOnConnect");
+}
+
+RoomOptions PhotonController::startMatchRecord(int bettingPrize, bool isVisible) {
+    MatchDetails = {.bettingPrize = bettingPrize, .gameType = tempGameType};
+    RoomOptions options{
+        .maxPlayers = tempMaxPlayers, .isVisible = isVisible, .playerTtl = 120s, .emptyRoomTtl = 6s};
+    options.properties = matchRecordProperties();
+    return options;
+}
+
+void PhotonController::JoinRandomRoom(quint8 maxPlayers, quint8 gameType) {
+    if (maxPlayers < 2 || !CanUserJoinRoom())
+        return;
+    BeforeJoiningRoom(eState::JOINING_RANDOM_ROOM);
+    tempMaxPlayers = maxPlayers;
+    tempGameType = gameType;
+    checkSent(client().joinRandomRoom(gameType));
+}
+
+void PhotonController::JoinCustomRoom(const QString& roomName, quint8 maxPlayers, quint8 gameType,
+                                      bool bCreateOnFail) {
+    if (maxPlayers < 2 || roomName.isEmpty() || !CanUserJoinRoom())
+        return;
+    BeforeJoiningRoom(bCreateOnFail ? eState::JOINING_OR_CREATING_ROOM : eState::JOINING_ROOM);
+    tempMaxPlayers = maxPlayers;
+    tempGameType = gameType;
+    checkSent(bCreateOnFail ? client().joinOrCreateRoom(roomName, startMatchRecord(0, true))
+                            : client().joinRoom(roomName));
+}
+
+void PhotonController::CreateRoom(const QString& roomName, quint8 maxPlayers, quint8 gameType,
+                                  int bettingPrize, bool isPrivate) {
+    if (room())
+        return;
+    BeforeJoiningRoom(eState::CREATING_ROOM);
+    tempMaxPlayers = maxPlayers;
+    tempGameType = gameType;
+    checkSent(client().createRoom(roomName, startMatchRecord(bettingPrize, !isPrivate)));
+}
+
+void PhotonController::ReJoinRoom(const QString& roomName) {
+    if (room() || State() == eState::RE_JOINING_ROOM)
+        return;
+    BeforeJoiningRoom(eState::RE_JOINING_ROOM);
+    checkSent(client().rejoinRoom(roomName));
+}
+
+void PhotonController::LeaveRoom() {
+    if (room())
+        client().leaveRoom();
+}
+
+void PhotonController::onJoinedRoom() {
+    status().LastErrorCode.clear();
+    if (room())
+        settleIntoRoom();
+    notices().OnPhotonRoomJoined();
+}
+
+void PhotonController::settleIntoRoom() {
+    const RoomView& view = *room();
+    debug("joined room " + view.name);
+    if (State() != eState::RE_JOINING_ROOM)
+        forgetMatch();
+    // What `LeaveRoom` left behind must not pass for players of another room.
+    if (view.name != LastJoinedRoomName) {
+        Players.clear();
+        MasterPlayer.reset();
+        PlayersAlreadyLeft.clear();
+        PlayersReady.clear();
+    }
+    LastPingTime = world().realTime();
+    LastJoinedRoomName = view.name;
+    status().IsJoiningRoom = false;
+    status().State = eState::ROOM_JOINED;
+    stopTask("watchRoom");
+    startTask("watchRoom", watchRoom());
+
+    const auto shared = sharedMatchRecord();
+    const bool isReturning = (shared && shared->IsPlayerPresent(client().nick())) || !fixedSeats_.isEmpty();
+    if (shared)
+        MatchDetails = *shared;
+    for (const auto& [actorNumber, player] : view.players)
+        AddPhotonPlayer(player);
+    enterAnnouncedBots(member(view.properties, wire::playerDetails));
+    if (const RoomPlayer* own = view.player(client().nick())) {
+        if (const auto details = publishedDetails(*own))
+            client().setOwnProperties(profileProperties(*details));
+        AddPlayer(*own, true);
+    }
+    ValidatePlayers();
+    SetMasterDetails();
+
+    // Bots count, so that a match against them alone survives a broken link too.
+    const auto activePlayers =
+        std::ranges::count_if(view.players, [](const auto& entry) { return !entry.second.isInactive; });
+    if (!isReturning) {
+        NotifyWaitingForOpponent(false);
+    } else if (activePlayers <= 1 && IsUserRoomFull()) {
+        notices().OnPhotonJoinRoomFailed(relay::roomFullCode);
+        Disconnect(true, false);
+    } else {
+        NotifyReConnected();
+    }
+    if (IsUserRoomFull())
+        status().IsWaitingForOpponents = false;
+}
+
+void PhotonController::noteRoomError(int code, const QString& message) {
+    status().LastErrorCode = QString::number(code) + '\n' + message;
+    AddErrorLog(LastErrorCode(), "red");
+    debug("room request failed: " + message);
+}
+
+void PhotonController::onJoinRoomFailed(int code, const QString& message) {
+    noteRoomError(code, message);
+    if (State() == eState::JOINING_RANDOM_ROOM)
+        return CreateRoom({}, tempMaxPlayers, tempGameType, 0, false);
+    status().IsJoiningRoom = false;
+    notices().OnPhotonJoinRoomFailed(code);
+}
+
+void PhotonController::onCreateRoomFailed(int code, const QString& message) {
+    noteRoomError(code, message);
+    ResetState();
+    status().IsJoiningRoom = false;
+    notices().OnPhotonJoinRoomFailed(code);
+}
+
+void PhotonController::onLeftRoom() {
+    ResetState();
+    status().IsJoiningRoom = false;
+}
+
+void PhotonController::onRoomPropertiesChanged(const Json& changed) {
+    if (const auto details = PhotonMatchDetails::parse(textIn(changed, wire::matchDetails));
+        details && room())
+        MatchDetails = *details;
+}
+
+std::optional<PhotonMatchDetails> PhotonController::sharedMatchRecord() const {
+    return PhotonMatchDetails::parse(textIn(room()->properties, wire::matchDetails));
+}
+
+void PhotonController::stampMatchRecord() {
+    MatchDetails.id = CurrentRoomName();
+    if (MatchDetails.gameType <= 0)
+        MatchDetails.gameType = tempGameType;
+}
+
+Json PhotonController::matchRecordProperties() const {
+    Json properties{{wire::matchDetails, MatchDetails.toText()}, {wire::gameType, MatchDetails.gameType}};
+    if (MatchDetails.bettingPrize > 0)
+        properties[wire::bettingPrize] = MatchDetails.bettingPrize;
+    return properties;
+}
+
+void PhotonController::shareMatchRecord() {
+    client().setRoomProperties({{wire::matchDetails, MatchDetails.toText()}});
+}
+
+/// The master's ready check, and a ping when the room has been quiet.
+Task PhotonController::watchRoom() {
+    constexpr Seconds quietTime = 10s;
+    while (room()) {
+        co_await waitRealTime(1s);
+        if (!checkReadiness() && world().realTime() - LastPingTime > quietTime) {
+            LastPingTime = world().realTime();
+            SendPlayerPing();
+        }
+    }
+}

@@ -1,0 +1,240 @@
+#include "app/menu/event_manage.hpp"
+#include "app/rest/web_services.hpp"
+#include "match/app_state/game_controler.hpp"
+#include "match/app_state/log_handller.hpp"
+#include "match/app_state/message_script.hpp"
+#include "match/dice/colour_dice.hpp"
+#include "match/seats/players_group.hpp"
+#include "match/turns/game_manager.hpp"
+#include "match/view/screens/board_rotation_handller.hpp"
+#include "online/lobby/chat/chating_handller.hpp"
+#include "online/lobby/search/online_player_data_manager.hpp"
+#include "online/transport/photon_controller.hpp"
+#include "online/transport/web_socket_controller.hpp"
+#include "texts/transport.hpp"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t maxWaitingTexts = 4096;
+constexpr std::size_t maxRememberedLeavers = 16;
+
+std::optional<int> leaverIn(const QString& text) {
+    const msg::Content content = msg::read(text).content;
+    if (const auto* left = std::get_if<msg::OpponentLeft>(&content))
+        return left->id;
+    if (const auto* move = std::get_if<msg::Move>(&content); move && move->kind == msg::Move::Kind::Removal)
+        return move->removedId;
+    // The match server takes a client that misses its probe for gone.
+    if (std::holds_alternative<msg::Ignored>(content) && text.contains(wire::areYouConnected))
+        return appState().USER_ID;
+    return std::nullopt;
+}
+
+/// The ids of the first `seats` places, up to the first empty one.
+std::vector<int> takenPlaces(const msg::SeatIds& places, int seats) {
+    std::vector<int> ids;
+    for (const auto& id : places) {
+        if (!id || std::ssize(ids) >= seats)
+            break;
+        ids.push_back(*id);
+    }
+    return ids;
+}
+
+} // namespace
+
+void WebSocketController::AddActionToPerform(const QString& serverResponse) {
+    if (actioToBePerform.size() >= maxWaitingTexts)
+        markConnectionLost();
+    else if (!serverResponse.isEmpty())
+        actioToBePerform.push_back(serverResponse);
+}
+
+void WebSocketController::OnMessageReceived(const QString& text) {
+    if (appState().gameStates != GameStates::ONLINE_MULTIPLAYER || !parseJson(text))
+        return;
+    if (!isStopGettingData)
+        AddActionToPerform(text);
+    if (isGamePause)
+        rememberLeaver(text);
+}
+
+void WebSocketController::rememberLeaver(const QString& text) {
+    const auto id = leaverIn(text);
+    if (id && std::ranges::count(leftPlayerIds, *id) == 0 && leftPlayerIds.size() < maxRememberedLeavers)
+        leftPlayerIds.push_back(*id);
+}
+
+/// Stale moves go, since the next hand-over brings the positions. Nothing would repeat that a player has
+/// left.
+void WebSocketController::dropWaitingTexts() {
+    for (const QString& text : std::exchange(actioToBePerform, {}))
+        if (!text.contains(wire::areYouConnected))
+            rememberLeaver(text);
+}
+
+/// A hand-over that overtook a rolling die would have its turn taken back by the roll's result.
+bool WebSocketController::mustWait() const {
+    const GameManager* board = GameManager::SharedInstance();
+    const auto isRolling = [](const PlayersGroup* seat) { return seat->die->isRolling(); };
+    return isPlayerBusy || (board && std::ranges::any_of(board->playerGroupScript, isRolling));
+}
+
+void WebSocketController::performActionOnResponse() {
+    if (mustWait())
+        return;
+    if (std::exchange(isConnectionLostFromSocket, false))
+        return resetConnection(lostLinkReason);
+    if (!leftPlayerIds.empty()) {
+        const int id = leftPlayerIds.front();
+        leftPlayerIds.pop_front();
+        return removePlayer(id);
+    }
+    if (actioToBePerform.empty())
+        return;
+    const QString text = std::move(actioToBePerform.front());
+    actioToBePerform.pop_front();
+    LogHandller::printNormalText("Server response = " + text);
+    const msg::Received received = msg::read(text);
+    MATCH_ID = received.matchId.value_or(MATCH_ID);
+    std::visit([this](const auto& content) { apply(content); }, received.content);
+}
+
+void WebSocketController::removePlayer(int id) {
+    if (auto* board = GameManager::SharedInstance();
+        board && appState().gameStates == GameStates::ONLINE_MULTIPLAYER) {
+        iscallingMethod = true;
+        board->opponentLeft(id);
+    }
+}
+
+void WebSocketController::apply(const msg::Reconnection& state) {
+    if (state.from != appState().USER_ID && (state.isSelfMade || !isWaitingForServerResponse))
+        return;
+    isWaitingForServerResponse = false;
+    if (auto* screen = BoardRotationHandller::instance()) {
+        screen->toggleReconnectScreen(false);
+        screen->closeConnectionLostPanel();
+    }
+    // The room's record can be a move old, so a client that is in step keeps its own positions.
+    const bool isInStep = state.isSelfMade && appState().canSendData;
+    const auto records = isInStep ? std::vector<PlayerRecords>() : state.records;
+    if (auto* board = GameManager::SharedInstance())
+        board->SyncDataAfterReconnecting(records, msg::winnersOf(records));
+    isLogedIn = true;
+}
+
+void WebSocketController::apply(const msg::Gift& gift) {
+    if (auto* chat = ChatingHandller::instane())
+        chat->showGift(gift.text, gift.from);
+}
+
+void WebSocketController::apply(const msg::LivesRequest&) {
+    if (const auto* screen = BoardRotationHandller::instance(); screen && !screen->isReconnectionScreenIsOn())
+        sendDiceData(dice_code::livesReply, 0);
+}
+
+void WebSocketController::apply(const msg::ClientTooOld&) {
+    resetConnection("new Version Found");
+}
+
+void WebSocketController::apply(const msg::RoomBet& bet) {
+    // Only the lobby asks for the bet; a stray answer must not change the stake of a match that has begun.
+    if (PhotonController::IsUserConnectedToRoom() && PhotonController::IsMatchRunning())
+        return;
+    appState().playWithFriendsBatingPrice = appState().currentBatingPrice = bet.bet;
+    if (auto* menu = EventManage::SharedInstance())
+        menu->showRoomValue();
+}
+
+void WebSocketController::apply(const msg::Chat& chat) {
+    if (auto* board = GameManager::SharedInstance())
+        board->showMessage(chat.text, chat.from);
+}
+
+void WebSocketController::apply(const msg::RoomNotFound&) {
+    if (auto* menu = EventManage::SharedInstance())
+        menu->showLoadingScreen(false);
+    if (auto* popup = MessageScript::SharedInstance()) {
+        popup->isIgnoreBackKey = true;
+        popup->showMessage(textkey::enterroomnotfound, textkey::txtroomnotheading);
+    }
+}
+
+void WebSocketController::apply(const msg::FirstUser&) {
+    GameControler& app = appState();
+    const bool isFriends = app.gameMode == GameMode::PLAY_WITH_FRIEND;
+    app.isFirstUser = true;
+    if (isFriends) {
+        app.FRIENDS_MATCH_ID = MATCH_ID;
+        if (auto* menu = EventManage::SharedInstance())
+            menu->setRoomID();
+    }
+    if (auto* photon = PhotonController::Available(); photon && !PhotonController::CanPerformAction())
+        photon->JoinCustomRoom(MATCH_ID, app.totalPlayersCount,
+                               app.totalPlayersCount + (isFriends ? 0 : app.currentBatingPrice % 256 + 5),
+                               true);
+}
+
+void WebSocketController::apply(const msg::Waiting& waiting) {
+    if (isIgnoreWatingForOpponent)
+        return;
+    const int seats = appState().totalPlayersCount;
+    const std::vector<int> ids = takenPlaces(waiting.ids, seats);
+    if (seats == 2 || ids.size() == 1)
+        appState().isFirstUser = true;
+    // A late list would take back the announced start, and the roster would then never begin the match.
+    if (auto* rest = WebServices::SharedInstance(); rest && seats > 2 && !ids.empty() && !isCallingSecondTime)
+        rest->DownloadPlayerRecord(ids);
+}
+
+void WebSocketController::apply(const msg::Broadcast& broadcast) {
+    auto* lobby = OnlinePlayerDataManager::instance();
+    if (!lobby)
+        return;
+    if (broadcast.subject.contains(wire::syncAmount) && appState().gameMode == GameMode::PLAY_WITH_FRIEND)
+        lobby->SyncAmount(broadcast.text);
+    else if (broadcast.subject.contains(wire::syncCurrentTime))
+        lobby->SyncCurrentTime(broadcast.text);
+}
+
+void WebSocketController::apply(const msg::MatchStarts& start) {
+    GameControler& app = appState();
+    // A repeat that finds the board loaded must not take the back key from it.
+    if (!GameManager::SharedInstance())
+        app.toggleBackKeyFunction(false);
+    if (std::exchange(isCallingSecondTime, true))
+        return;
+    if (auto* menu = EventManage::SharedInstance();
+        menu && app.gameMode == GameMode::PLAY_WITH_FRIEND && PhotonController::Live())
+        menu->SetFriendPlayerCount();
+
+    const int seats = app.totalPlayersCount;
+    if (seats < 2 || seats > wire::maxSeats)
+        return LogHandller::printErrorText(
+            "Something went wrong ... GameController.totalPlayersCount is invalid = " +
+            QString::number(seats));
+    const std::vector<int> ids = takenPlaces(start.ids, seats);
+    if (std::ssize(ids) < seats)
+        return;
+    totalPlayerRequire = static_cast<int>(std::ranges::count_if(ids, [](int id) { return id > 0; }));
+    if (auto* rest = WebServices::SharedInstance())
+        rest->OnMatchStartEventFound(ids);
+}
+
+void WebSocketController::apply(const msg::AllReady& ready) {
+    auto* photon = PhotonController::Live();
+    // Two masters in a row can each announce it.
+    if (!photon || PhotonController::IsMatchRunning())
+        return;
+    lastPlayerId = ready.firstMover;
+    if (auto* board = GameManager::SharedInstance())
+        board->playerReady();
+    photon->NotifyMatchRunning();
+    invoke("NotifyPlayersAlreadyLeft", 1s, [] {
+        if (auto* rest = WebServices::SharedInstance())
+            rest->NotifyPlayersAlreadyLeft();
+    });
+}

@@ -1,0 +1,106 @@
+#include "platform/rooms/relay_link.hpp"
+
+#include "platform/rooms/relay_words.hpp"
+
+namespace {
+
+constexpr qsizetype maxWaitingBytes = 8 << 20;
+constexpr qsizetype bytesPerWaitingFrame = 64;
+
+QString relayAddress(const QString& serverUrl) {
+    return (serverUrl.startsWith("https:") ? "wss" : "ws") + serverUrl.mid(serverUrl.indexOf(':')) +
+           relay::path;
+}
+
+bool isNumbered(std::string_view verb) {
+    using namespace relay::tell;
+    return verb == event || verb == entered || verb == gone || verb == expired || verb == master;
+}
+
+} // namespace
+
+RelayLink::RelayLink(World& world, QByteArray hello, Seconds keepAliveInBackground, Callbacks callbacks)
+    : world_(world), keepAliveInBackground_(keepAliveInBackground), callbacks_(std::move(callbacks)),
+      lastSent_(world.clock().now()), lastHeard_(lastSent_), lastInForeground_(lastSent_) {
+    Socket::Events events;
+    events.opened = [this, hello = std::move(hello)] { send(hello); };
+    events.received = [this](const QString& text) { take(text.toUtf8()); };
+    events.closed = [this](const QString&) { end("ConnectionLost"); };
+    socket_ = world.network().open(relayAddress(world.options().serverUrl), std::move(events));
+    watch();
+}
+
+bool RelayLink::send(const QByteArray& frame) {
+    if (!socket_)
+        return false;
+    lastSent_ = world_.clock().now();
+    socket_->send(QString::fromUtf8(frame));
+    return true;
+}
+
+void RelayLink::close() {
+    send(relay::ask::bye);
+    waiting_.clear();
+    end("ClosedByPlayer");
+}
+
+void RelayLink::take(const QByteArray& frame) {
+    lastHeard_ = world_.clock().now();
+    relay::FrameReader reader({frame.data(), frame.data() + frame.size()});
+    const std::string_view verb = reader.word();
+    if (verb == relay::tell::closing)
+        return end(QString::fromUtf8(reader.rest().data(), std::ssize(reader.rest())));
+    if (waitingBytes_ > maxWaitingBytes)
+        return end(relay::cause::tooFarBehind);
+    if (isNumbered(verb))
+        seen_ = reader.number<quint64>().value_or(seen_);
+    waitingBytes_ += bytesPerWaitingFrame + frame.size();
+    waiting_.push_back(frame);
+    requestDelivery();
+}
+
+void RelayLink::watch() {
+    const Ticks now = world_.clock().now();
+    if (!world_.isPaused())
+        lastInForeground_ = now;
+    if (now - lastHeard_ >= relay::silenceLimit)
+        return end("TimedOut");
+    if (now - lastInForeground_ > keepAliveInBackground_) {
+        send(relay::ask::bye);
+        return end("TooLongInBackground");
+    }
+    if (now - std::min(lastSent_, lastHeard_) >= relay::pingInterval)
+        send(relay::ask::ping + (' ' + QByteArray::number(seen_)));
+    watch_ = world_.clock().callAfter(1s, [this] { watch(); });
+}
+
+void RelayLink::end(const QString& cause) {
+    if (endCause_)
+        return;
+    endCause_ = cause;
+    requestDelivery();
+    watch_.reset();
+    socket_.reset();
+}
+
+void RelayLink::requestDelivery() {
+    if (!std::exchange(isDeliveryDue_, true))
+        world_.post(this, [this] { deliver(); });
+}
+
+void RelayLink::deliver() {
+    const QPointer<QObject> alive(this);
+    const Callbacks callbacks = callbacks_;
+    World& world = world_;
+    while (alive && !waiting_.empty()) {
+        const QByteArray frame = std::move(waiting_.front());
+        waiting_.pop_front();
+        world.guard([&] { callbacks.received(frame); });
+    }
+    if (!alive)
+        return;
+    waitingBytes_ = 0;
+    isDeliveryDue_ = false;
+    if (endCause_)
+        callbacks.ended(QString(*endCause_));
+}
