@@ -124,7 +124,8 @@ public:
     void ClearErrorLogs() { ErrorLogs.clear(); }
 
     /// Sorted. A friends room's name carries an index into it.
-    QStringList AvailableRegions{"asia", "au", "cae", "cn", "eu", "in", "jp", "kr", "ru", "rue", "sa", "us", "usw", "za"};
+    QStringList AvailableRegions{"asia", "au", "cae", "cn", "eu", "in",  "jp",
+                                 "kr",   "ru", "rue", "sa", "us", "usw", "za"};
     QString ErrorLogs;
 
     // Rooms: photon_controller_rooms.cpp. A game type is one byte, so larger numbers wrap.
@@ -133,7 +134,8 @@ public:
     void JoinRandomRoom(quint8 maxPlayers, quint8 gameType);
     void JoinCustomRoom(const QString& roomName, quint8 maxPlayers, quint8 gameType, bool bCreateOnFail);
     /// An empty name lets the service choose one.
-    void CreateRoom(const QString& roomName, quint8 maxPlayers, quint8 gameType, int bettingPrize, bool isPrivate);
+    void CreateRoom(const QString& roomName, quint8 maxPlayers, quint8 gameType, int bettingPrize,
+                    bool isPrivate);
     void ReJoinRoom(const QString& roomName);
     void LeaveRoom();
 
@@ -164,7 +166,8 @@ public:
     const PhotonPlayer* GetPhotonPlayer(const QString& nick) const;
     const PhotonPlayer* GetPhotonPlayer(int actorNumber) const;
     std::optional<PhotonPlayerDetails> ExtractPlayerDetails(const QString& nick) const;
-    /// The nicks by `indexNumber`: the room's players in actor order, until the first "Match Starts" fixes them.
+    /// The nicks by `indexNumber`: the room's players in actor order, until the first "Match Starts" fixes
+    /// them.
     QStringList Seats() const;
 
     PhotonMatchDetails MatchDetails;

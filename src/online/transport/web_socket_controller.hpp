@@ -49,10 +49,13 @@ public:
     void SyncDataAfterResume();
     void togglePause(bool isIgnore) { isIgnorePause = isIgnore; }
 
+    /// Paused in a match with other people.
+    bool isGamePause = false;
+
     // Sending: web_socket_controller_senders.cpp. What a client sends comes back to it too.
 
-    /// `diceValue` is a rolled face index with `pawnNumber` -1, a distance with a pawn index, or a `dice_code`.
-    /// A `botId` that is not negative means the player.
+    /// `diceValue` is a rolled face index with `pawnNumber` -1, a distance with a pawn index, or a
+    /// `dice_code`. A `botId` that is not negative means the player.
     void sendDiceData(int diceValue, int pawnNumber, int botId = 0);
     /// Hands the turn over. It passes when the message comes back.
     void finishPlaying(int botId, bool isIgnoreRestriction);
@@ -156,7 +159,7 @@ private:
     void showDiceValue(const msg::Move& roll);
     void moveOpponentPlayers(const msg::Move& move);
 
-    std::unique_ptr<WebSocket> ws; ///< Null while the real-time service is the transport.
+    std::unique_ptr<WebSocket> ws;    ///< Null while the real-time service is the transport.
     bool isConnectWithFriend = false; ///< The next socket or room asks for the bet first.
 
     int ReConnectCnt = 0;
@@ -168,7 +171,6 @@ private:
     QString serverErrorMessage;
 
     bool isIgnorePause = false;
-    bool isGamePause = false;
     bool isStopGettingData = false;
     bool isRealPlayersAvailable = false;
     Seconds timeBeforePause{};

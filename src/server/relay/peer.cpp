@@ -1,0 +1,59 @@
+#include "server/relay/peer.hpp"
+
+#include "platform/rooms/relay_words.hpp"
+
+namespace server {
+
+bool Peer::afford(std::size_t cost, Uptime now) {
+    constexpr std::int64_t bytesPerMillisecond = 16;
+    constexpr std::int64_t burst = 192 << 10;
+    const std::int64_t earned = (now - std::exchange(lastHeard_, now)).count() * bytesPerMillisecond;
+    spent_ = std::max<std::int64_t>(spent_ - earned, 0) + static_cast<std::int64_t>(cost);
+    return spent_ <= burst;
+}
+
+void Peer::count(int step) {
+    if (account_ != 0 && !isGone())
+        (room_ ? counts_.inRooms : counts_.outsideRooms) += step;
+}
+
+void Peer::logIn(int account, std::string realm) {
+    account_ = account;
+    realm_ = std::move(realm);
+    count(+1);
+}
+
+void Peer::sit(Room* room, int actor) {
+    count(-1);
+    room_ = room;
+    actor_ = actor;
+    count(+1);
+}
+
+void Peer::send(const Frame& frame) const {
+    if (!isGone())
+        link_.send(frame);
+}
+
+void Peer::dismiss(std::string_view cause) {
+    send(makeFrame(relay::tell::closing, cause));
+    if (!isGone())
+        link_.close();
+    forget();
+}
+
+void Peer::forget() {
+    count(-1);
+    link_ = {};
+}
+
+bool mergeProperties(Json& properties, const Json& changes, std::size_t maxSize) {
+    Json merged = properties;
+    merged.update(changes);
+    if (toText(merged).size() > maxSize)
+        return false;
+    properties = std::move(merged);
+    return true;
+}
+
+} // namespace server

@@ -1,0 +1,194 @@
+#include "server/relay/relay.hpp"
+
+#include "platform/rooms/relay_words.hpp"
+#include "server/store/secrets.hpp"
+
+namespace server {
+namespace {
+
+constexpr auto defaultRegion = "in";
+constexpr std::size_t maxRooms = 20'000;
+constexpr std::size_t maxRoomNameSize = 64;
+constexpr int generatedNameDigits = 9;
+
+// What counts against a client's rate, in bytes beyond a frame's own.
+constexpr std::size_t costOfFrame = 256;
+constexpr std::size_t costOfRoomRequest = 4096;
+
+constexpr Rejection badName{400, "The room's name is too long"};
+constexpr Rejection noSuchRoom{404, "There is no such room"};
+constexpr Rejection noRandomRoom{404, "No room of that game type is open"};
+constexpr Rejection nameTaken{409, "A room of that name exists"};
+constexpr Rejection alreadySeated{409, "The player is in a room"};
+constexpr Rejection tooManyRooms{503, "The server is full"};
+
+void reject(const Peer& peer, const std::optional<Rejection>& rejection) {
+    if (rejection)
+        peer.send(makeFrame(relay::tell::refused, rejection->code, rejection->message));
+}
+
+} // namespace
+
+Relay::ConnectionId Relay::open(Link link) {
+    peers_.try_emplace(++lastConnection_, std::move(link), counts_, environment_.uptime());
+    return lastConnection_;
+}
+
+void Relay::receive(ConnectionId id, std::string_view frame) {
+    const auto found = peers_.find(id);
+    if (found == peers_.end() || found->second.isGone())
+        return;
+    Peer& peer = found->second;
+    if (!peer.afford(costOfFrame + frame.size(), environment_.uptime()))
+        return drop(peer, relay::cause::flooding);
+    const auto command = command::decode(frame);
+    // The hello comes first, and only then.
+    if (!command || std::holds_alternative<command::Hello>(*command) != (peer.account() == 0))
+        return drop(peer, relay::cause::badFrame);
+    std::visit([&](const auto& request) { handle(peer, request); }, *command);
+}
+
+void Relay::close(ConnectionId id) {
+    const auto found = peers_.find(id);
+    if (found == peers_.end())
+        return;
+    Peer& peer = found->second;
+    peer.forget();
+    if (peer.room())
+        peer.room()->loseLink(peer);
+    peers_.erase(found);
+}
+
+void Relay::tick() {
+    const Uptime now = environment_.uptime();
+    for (auto entry = peers_.begin(); entry != peers_.end();) {
+        Peer& peer = entry->second;
+        if (now - peer.lastHeard() >= relay::silenceLimit) {
+            if (peer.room())
+                peer.room()->loseLink(peer);
+            peer.dismiss(relay::cause::silent);
+        }
+        entry = peer.isGone() ? peers_.erase(entry) : std::next(entry);
+    }
+    for (auto entry = rooms_.begin(); entry != rooms_.end();)
+        entry = entry->second.tick() ? std::next(entry) : rooms_.erase(entry);
+}
+
+void Relay::drop(Peer& peer, std::string_view cause) {
+    if (peer.room())
+        peer.room()->leave(peer);
+    peer.dismiss(cause);
+}
+
+void Relay::handle(Peer& peer, const command::Hello& hello) {
+    const auto account = tokens_.accountOf(hello.token);
+    if (!account || std::to_string(*account) != hello.nick)
+        return drop(peer, relay::cause::authenticationFailed);
+    if (!mergeProperties(peer.properties, hello.properties, Peer::maxPropertiesSize))
+        return drop(peer, relay::cause::badFrame);
+    peer.logIn(*account, toText(Json::array({hello.app, hello.version})));
+    peer.send(makeFrame(relay::tell::welcome, counts_.outsideRooms, counts_.inRooms,
+                        hello.region.empty() ? defaultRegion : hello.region));
+}
+
+void Relay::handle(Peer& peer, const command::Ping& ping) {
+    if (peer.room())
+        peer.room()->acknowledge(peer, ping.seen);
+    peer.send(makeFrame(relay::tell::pong, counts_.outsideRooms, counts_.inRooms));
+}
+
+bool Relay::mayAskForRoom(Peer& peer) {
+    if (!peer.afford(costOfRoomRequest, environment_.uptime()))
+        drop(peer, relay::cause::flooding);
+    else if (peer.room())
+        reject(peer, alreadySeated);
+    return !peer.isGone() && !peer.room();
+}
+
+Room* Relay::findRoom(const Peer& peer, const std::string& name) {
+    const auto found = rooms_.find({peer.realm(), name});
+    return found == rooms_.end() ? nullptr : &found->second;
+}
+
+void Relay::handle(Peer& peer, const command::Create& create) {
+    if (!mayAskForRoom(peer))
+        return;
+    if (Room* room = findRoom(peer, create.name))
+        return reject(peer, create.mayJoin ? room->join(peer) : nameTaken);
+    if (create.name.size() > maxRoomNameSize)
+        return reject(peer, badName);
+    if (rooms_.size() >= maxRooms)
+        return reject(peer, tooManyRooms);
+    std::string name = create.name;
+    while (name.empty() || findRoom(peer, name))
+        name = randomDigits(environment_, generatedNameDigits);
+    rooms_.try_emplace({peer.realm(), name}, name, create.settings, environment_, lastNotice_)
+        .first->second.join(peer);
+}
+
+void Relay::handle(Peer& peer, const command::Join& join) {
+    if (!mayAskForRoom(peer))
+        return;
+    Room* room = findRoom(peer, join.name);
+    reject(peer, room ? room->join(peer) : noSuchRoom);
+}
+
+/// The fullest room, so that matches start sooner.
+void Relay::handle(Peer& peer, const command::JoinRandom& join) {
+    if (!mayAskForRoom(peer))
+        return;
+    Room* best = nullptr;
+    for (auto entry = rooms_.lower_bound({peer.realm(), {}});
+         entry != rooms_.end() && entry->first.first == peer.realm(); ++entry) {
+        Room& room = entry->second;
+        if (room.isOpenToRandom(join.gameType, peer.account()) &&
+            (!best || room.playerCount() > best->playerCount()))
+            best = &room;
+    }
+    reject(peer, best ? best->join(peer) : noRandomRoom);
+}
+
+void Relay::handle(Peer& peer, const command::Rejoin& rejoin) {
+    if (!mayAskForRoom(peer))
+        return;
+    Room* room = findRoom(peer, rejoin.name);
+    reject(peer, room ? room->rejoin(peer, rejoin.seen) : noSuchRoom);
+}
+
+// A client can send any of the following before it learns that it is no longer in a room.
+
+void Relay::handle(Peer& peer, const command::Leave&) {
+    if (!peer.room())
+        return;
+    peer.room()->leave(peer);
+    peer.send(makeFrame(relay::tell::left));
+}
+
+void Relay::handle(Peer& peer, const command::Raise& event) {
+    if (peer.room())
+        peer.room()->raise(peer, event);
+}
+
+void Relay::handle(Peer& peer, const command::SetRoom& change) {
+    if (peer.room() && !peer.room()->change(peer, change))
+        drop(peer, relay::cause::badFrame);
+}
+
+void Relay::handle(Peer& peer, const command::SetPlayer& change) {
+    if (!mergeProperties(peer.properties, change.properties, Peer::maxPropertiesSize))
+        drop(peer, relay::cause::badFrame);
+    else if (peer.room())
+        peer.room()->announceProperties(peer, change.properties);
+}
+
+void Relay::handle(Peer& peer, const command::SetMaster& change) {
+    if (peer.room())
+        peer.room()->setMaster(peer, change.actor);
+}
+
+void Relay::handle(Peer& peer, const command::Kick& kick) {
+    if (peer.room())
+        peer.room()->kick(peer, kick.actor);
+}
+
+} // namespace server

@@ -1,0 +1,259 @@
+#include "server/relay/room.hpp"
+
+#include "platform/rooms/relay_words.hpp"
+
+#include <algorithm>
+
+namespace server {
+namespace {
+
+constexpr std::size_t maxUnacknowledgedBytes = 2 << 20;
+constexpr std::size_t bytesPerNotice = 96;
+
+constexpr Rejection roomFull{relay::roomFullCode, "The room is full"};
+constexpr Rejection roomClosed{423, "The room is closed"};
+constexpr Rejection noSeat{410, "The player holds no seat in the room"};
+
+} // namespace
+
+Room::Room(std::string name, command::RoomSettings settings, const Environment& environment,
+           std::uint64_t& lastNotice)
+    : name_(std::move(name)), settings_(std::move(settings)), environment_(environment),
+      lastNotice_(lastNotice) {}
+
+template <class... Parts>
+void Room::notify(int receiver, std::string_view verb, const Parts&... parts) {
+    const Frame frame = makeFrame(verb, ++lastNotice_, parts...);
+    unacknowledged_.push_back({lastNotice_, receiver, frame});
+    unacknowledgedBytes_ += bytesPerNotice + frame->size();
+    for (const Seat& seat : seats_)
+        if (seat.peer && (receiver == everyone || receiver == seat.actor))
+            seat.peer->send(frame);
+}
+
+void Room::sendToAll(const Frame& frame) const {
+    for (const Seat& seat : seats_)
+        if (seat.peer)
+            seat.peer->send(frame);
+}
+
+Room::Seat* Room::seatOf(int actor) {
+    const auto found = std::ranges::find(seats_, actor, &Seat::actor);
+    return found == seats_.end() ? nullptr : &*found;
+}
+
+Room::Seat* Room::seatOfAccount(int account) {
+    const auto found = std::ranges::find(seats_, account, &Seat::account);
+    return found == seats_.end() ? nullptr : &*found;
+}
+
+bool Room::isOpenToRandom(int gameType, int account) const {
+    return isOpen_ && settings_.isVisible && playerCount() < settings_.maxPlayers &&
+           member(settings_.properties, relay::key::gameType) == gameType &&
+           std::ranges::any_of(seats_, &Seat::peer) &&
+           std::ranges::count(seats_, account, &Seat::account) == 0;
+}
+
+std::optional<Rejection> Room::join(Peer& peer) {
+    if (seatOfAccount(peer.account()))
+        return rejoin(peer, std::nullopt);
+    if (playerCount() >= settings_.maxPlayers)
+        return roomFull;
+    if (!isOpen_)
+        return roomClosed;
+    enter(seats_.emplace_back(Seat{.actor = ++lastActor_, .account = peer.account()}), peer);
+    return std::nullopt;
+}
+
+std::optional<Rejection> Room::rejoin(Peer& peer, std::optional<std::uint64_t> seen) {
+    Seat* seat = seatOfAccount(peer.account());
+    if (!seat || seat->isKicked)
+        return noSeat;
+    // The client can know of a broken link before the relay does.
+    if (Peer* previous = seat->peer) {
+        release(*seat);
+        previous->dismiss(relay::cause::seatTakenOver);
+    }
+    if (seat->isInactive || !seen) {
+        enter(*seat, peer);
+        return std::nullopt;
+    }
+    occupy(*seat, peer);
+    acknowledge(peer, *seen);
+    sendSnapshot(*seat);
+    for (const Notice& notice : unacknowledged_)
+        if (notice.number > seat->seen && (notice.receiver == everyone || notice.receiver == seat->actor))
+            peer.send(notice.frame);
+    return std::nullopt;
+}
+
+void Room::occupy(Seat& seat, Peer& peer) {
+    seat.peer = &peer;
+    seat.lastProperties = nullptr;
+    peer.sit(this, seat.actor);
+}
+
+/// Seats a player whose view starts from the room as it is now.
+void Room::enter(Seat& seat, Peer& peer) {
+    seat.isInactive = false;
+    seat.lastProperties = peer.properties;
+    notify(everyone, relay::tell::entered, toText(describe(seat)));
+    if (master_ == 0)
+        master_ = seat.actor;
+    seat.seen = lastNotice_;
+    occupy(seat, peer);
+    sendSnapshot(seat);
+    dropLaggards();
+}
+
+void Room::release(Seat& seat) {
+    if (Peer* peer = std::exchange(seat.peer, nullptr)) {
+        seat.lastProperties = peer->properties;
+        peer->stand();
+    }
+}
+
+void Room::leave(Peer& peer) {
+    Seat& seat = *seatOf(peer.actor());
+    release(seat);
+    announceLeft(seat);
+}
+
+void Room::loseLink(Peer& peer) {
+    Seat& seat = *seatOf(peer.actor());
+    release(seat);
+    seat.deadline = environment_.uptime() + gracePeriod;
+}
+
+/// The master changes first, so that it is the new one who hears of the leaver as master.
+void Room::announceLeft(Seat& seat) {
+    seat.isInactive = true;
+    seat.deadline = environment_.uptime() + settings_.playerTtl;
+    if (master_ == seat.actor) {
+        const auto fitness = [](const Seat& other) { return other.peer ? 2 : other.isInGrace() ? 1 : 0; };
+        const Seat& heir = *std::ranges::max_element(seats_, {}, fitness);
+        if (heir.isInactive) {
+            master_ = 0;
+            emptyUntil_ = environment_.uptime() + settings_.emptyRoomTtl;
+        } else {
+            makeMaster(heir.actor);
+        }
+    }
+    notify(everyone, relay::tell::gone, seat.actor);
+    dropAcknowledged();
+}
+
+void Room::expel(Seat& seat, std::string_view cause) {
+    Peer* peer = seat.peer;
+    release(seat);
+    if (peer)
+        peer->dismiss(cause);
+    if (!seat.isInactive)
+        announceLeft(seat);
+}
+
+void Room::makeMaster(int actor) {
+    master_ = actor;
+    notify(everyone, relay::tell::master, actor);
+}
+
+void Room::acknowledge(const Peer& peer, std::uint64_t seen) {
+    Seat& seat = *seatOf(peer.actor());
+    seat.seen = std::max(seat.seen, std::min(seen, lastNotice_));
+    dropAcknowledged();
+}
+
+void Room::dropAcknowledged() {
+    std::uint64_t seenByAll = lastNotice_;
+    for (const Seat& seat : seats_)
+        if (!seat.isInactive)
+            seenByAll = std::min(seenByAll, seat.seen);
+    while (!unacknowledged_.empty() && unacknowledged_.front().number <= seenByAll) {
+        unacknowledgedBytes_ -= bytesPerNotice + unacknowledged_.front().frame->size();
+        unacknowledged_.pop_front();
+    }
+}
+
+void Room::dropLaggards() {
+    const auto progress = [](const Seat& seat) { return seat.isInactive ? UINT64_MAX : seat.seen; };
+    for (dropAcknowledged(); unacknowledgedBytes_ > maxUnacknowledgedBytes;)
+        expel(*std::ranges::min_element(seats_, {}, progress), relay::cause::tooFarBehind);
+}
+
+void Room::raise(const Peer& peer, const command::Raise& event) {
+    acknowledge(peer, event.seen);
+    notify(event.isForMaster ? master_ : everyone, relay::tell::event, event.code, peer.actor(),
+           peer.actor() == master_ ? 1 : 0, event.payload);
+    dropLaggards();
+}
+
+bool Room::change(const Peer& peer, const command::SetRoom& change) {
+    if (!mergeProperties(settings_.properties, change.properties, maxPropertiesSize))
+        return false;
+    Json notice{{relay::key::properties, change.properties}};
+    if (peer.actor() == master_) {
+        if (change.isOpen)
+            notice[relay::key::open] = isOpen_ = *change.isOpen;
+        if (change.isVisible)
+            notice[relay::key::visible] = settings_.isVisible = *change.isVisible;
+        if (change.maxPlayers)
+            notice[relay::key::maxPlayers] = settings_.maxPlayers = *change.maxPlayers;
+    }
+    sendToAll(makeFrame(relay::tell::room, toText(notice)));
+    return true;
+}
+
+void Room::announceProperties(const Peer& peer, const Json& changes) {
+    sendToAll(makeFrame(relay::tell::player,
+                        toText({{relay::key::actor, peer.actor()}, {relay::key::properties, changes}})));
+}
+
+void Room::setMaster(const Peer& peer, int actor) {
+    if (const Seat* seat = seatOf(actor);
+        seat && !seat->isInactive && peer.actor() == master_ && actor != master_)
+        makeMaster(actor);
+    dropLaggards();
+}
+
+void Room::kick(const Peer& peer, int actor) {
+    if (Seat* seat = seatOf(actor); seat && peer.actor() == master_) {
+        seat->isKicked = true;
+        expel(*seat, relay::cause::kicked);
+    }
+}
+
+bool Room::tick() {
+    const Uptime now = environment_.uptime();
+    for (Seat& seat : seats_)
+        if (seat.isInGrace() && seat.deadline <= now)
+            announceLeft(seat);
+    const auto hasExpired = [now](const Seat& seat) { return seat.isInactive && seat.deadline <= now; };
+    for (const Seat& seat : seats_)
+        if (hasExpired(seat))
+            notify(everyone, relay::tell::expired, seat.actor);
+    std::erase_if(seats_, hasExpired);
+    return master_ != 0 || now < emptyUntil_;
+}
+
+Json Room::describe(const Seat& seat) const {
+    return {{relay::key::actor, seat.actor},
+            {relay::key::nick, std::to_string(seat.account)},
+            {relay::key::inactive, seat.isInactive},
+            {relay::key::properties, seat.peer ? seat.peer->properties : seat.lastProperties}};
+}
+
+void Room::sendSnapshot(const Seat& seat) const {
+    Json snapshot{{relay::key::name, name_},
+                  {relay::key::actor, seat.actor},
+                  {relay::key::master, master_},
+                  {relay::key::seen, seat.seen},
+                  {relay::key::maxPlayers, settings_.maxPlayers},
+                  {relay::key::open, isOpen_},
+                  {relay::key::visible, settings_.isVisible},
+                  {relay::key::properties, settings_.properties}};
+    for (const Seat& other : seats_)
+        snapshot[relay::key::players].push_back(describe(other));
+    seat.peer->send(makeFrame(relay::tell::joined, toText(snapshot)));
+}
+
+} // namespace server

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "server/relay/commands.hpp"
+#include "server/relay/peer.hpp"
+
+#include <deque>
+
+namespace server {
+
+/// Why a room request failed.
+struct Rejection {
+    int code;
+    const char* message;
+};
+
+/// The seats of one room and the order of all that happens in it.
+///
+/// A seat whose link breaks stays as it is for the grace period, and the notices that its client has not
+/// acknowledged are kept, so a quick rejoin misses nothing and the others notice nothing.
+class Room {
+public:
+    static constexpr Uptime gracePeriod = 20s;
+    static constexpr std::size_t maxPropertiesSize = 32 << 10;
+
+    /// `lastNotice` numbers the notices of all rooms, so that a late acknowledgement of one room's notices
+    /// covers none of the next room's.
+    Room(std::string name, command::RoomSettings settings, const Environment& environment,
+         std::uint64_t& lastNotice);
+    Room(const Room&) = delete;
+
+    bool isOpenToRandom(int gameType, int account) const;
+    int playerCount() const { return static_cast<int>(seats_.size()); }
+
+    /// A user who holds a seat gets it back.
+    std::optional<Rejection> join(Peer& peer);
+    std::optional<Rejection> rejoin(Peer& peer, std::optional<std::uint64_t> seen);
+    /// Announced at once.
+    void leave(Peer& peer);
+    void loseLink(Peer& peer);
+
+    void acknowledge(const Peer& peer, std::uint64_t seen);
+    void raise(const Peer& peer, const command::Raise& event);
+    /// False when the properties would grow too large.
+    bool change(const Peer& peer, const command::SetRoom& change);
+    void announceProperties(const Peer& peer, const Json& changes);
+    void setMaster(const Peer& peer, int actor);
+    void kick(const Peer& peer, int actor);
+
+    /// Ends the grace periods and the seats that have run out. False when the room itself has.
+    bool tick();
+
+private:
+    struct Seat {
+        bool isInGrace() const { return !peer && !isInactive; }
+
+        int actor = 0;
+        int account = 0;
+        Peer* peer = nullptr;
+        Json lastProperties;    ///< While there is no peer to hold them.
+        std::uint64_t seen = 0; ///< The last notice that the client has acknowledged.
+        Uptime deadline{};      ///< Of the grace period, or of an inactive seat.
+        bool isInactive = false;
+        bool isKicked = false;
+    };
+
+    struct Notice {
+        std::uint64_t number;
+        int receiver; ///< An actor, or `everyone`.
+        Frame frame;
+    };
+    static constexpr int everyone = 0;
+
+    Seat* seatOf(int actor);
+    Seat* seatOfAccount(int account);
+    void occupy(Seat& seat, Peer& peer);
+    void enter(Seat& seat, Peer& peer);
+    void release(Seat& seat);
+    void announceLeft(Seat& seat);
+    void expel(Seat& seat, std::string_view cause);
+    void makeMaster(int actor);
+    Json describe(const Seat& seat) const;
+    void sendSnapshot(const Seat& seat) const;
+
+    template <class... Parts>
+    void notify(int receiver, std::string_view verb, const Parts&... parts);
+    void sendToAll(const Frame& frame) const;
+    void dropAcknowledged();
+    void dropLaggards();
+
+    std::string name_;
+    command::RoomSettings settings_;
+    const Environment& environment_;
+    std::uint64_t& lastNotice_;
+    bool isOpen_ = true;
+    int master_ = 0; ///< 0 while no seat is active.
+    int lastActor_ = 0;
+    Uptime emptyUntil_{};
+    std::vector<Seat> seats_; ///< In actor order.
+    std::deque<Notice> unacknowledged_;
+    std::size_t unacknowledgedBytes_ = 0;
+};
+
+} // namespace server
