@@ -7,7 +7,7 @@
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
-#include "online/lobby/search/online_player_data_manager.hpp"
+#include "online/lobby/online_player_data_manager.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "texts/common.hpp"
 #include "texts/transport.hpp"

@@ -8,7 +8,7 @@
 #include "match/turns/game_manager.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
 #include "online/lobby/chat/chating_handller.hpp"
-#include "online/lobby/search/online_player_data_manager.hpp"
+#include "online/lobby/online_player_data_manager.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
 #include "texts/transport.hpp"

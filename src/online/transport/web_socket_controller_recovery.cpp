@@ -6,7 +6,7 @@
 #include "match/turns/game_manager.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
 #include "meta/ads/vx_ad_support_manager.hpp"
-#include "online/lobby/search/online_player_data_manager.hpp"
+#include "online/lobby/online_player_data_manager.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
 #include "texts/common.hpp"
