@@ -12,13 +12,8 @@
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
 #include "texts/common.hpp"
-#include "vxplugins/core/native/android_util.hpp"
 
 namespace {
-
-void refuseBack() {
-    VXPlugins::Utilities::AndroidUtil::ShowToast(localised(textkey::BackButtonValidation));
-}
 
 void leaveRealTimeService() {
     if (PhotonController::IsEnabled() && PhotonController::IsInitialized())
@@ -37,14 +32,14 @@ void leaveAgreement() {
     else if (agreement->isInfo)
         agreement->backFromInfo();
     else
-        refuseBack();
+        GameControler::refuseBackKey();
 }
 
 } // namespace
 
 void EventManage::onBackKey() {
     if (!appState().isBackKeyFuctionalityActive() || isShowing(FBholder::SharedInstance()->fbLoginScreen))
-        return refuseBack();
+        return GameControler::refuseBackKey();
 
     using enum GameStates;
     switch (appState().gameStates) {
@@ -68,7 +63,7 @@ void EventManage::BackClick() {
     switch (state.gameStates) {
     case MAINMENU:
         buttonClick();
-        return world().pressBackKey();
+        return state.ShowexitScreem();
     case ONLINE_MULTIPLAYER:
         return leaveOnlineFlow();
     case WHEEL_SCREEN:
@@ -161,7 +156,7 @@ void EventManage::btnYesClick() {
 
 void EventManage::btnNoClick() {
     buttonClick();
-    world().pressBackKey();
+    appState().HideexitScreem();
 }
 
 void EventManage::ShowMsg() {

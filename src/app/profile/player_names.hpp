@@ -5,5 +5,5 @@
 /// "Guest" and five digits.
 QString newGuestName();
 
-/// A name with a bad word in it is reduced to "___" as a whole; any other stays as it is.
-QString withoutBadWords(const QString& name, const QStringList& badWords);
+/// A text with a bad word in it is reduced to the mask as a whole; any other stays as it is.
+QString withoutBadWords(const QString& name, const QStringList& badWords, const QString& mask = "___");

@@ -59,12 +59,22 @@ public:
     QString userCountryPic; ///< A sprite path.
     int TotalDiamond = 0;
 
-    // Screens and the back key
+    // Screens and the back key: game_controler_back_key.cpp
 
     void toggleBackKeyFunction(bool isActivate) { isBackKeyActive = isActivate; }
     bool isBackKeyFuctionalityActive() const { return isBackKeyActive; }
     /// Raises "modeon" of `animMode`, on the first call of a run only.
     void mode();
+    /// An on-screen back button. It works even while the key is off.
+    void handleManualbackButton();
+    /// Tells the player that there is no going back now.
+    static void refuseBackKey();
+    /// The board's quit dialog. `ProceedResultScreen` words it for a player who may leave with a prize.
+    void showQuitScreen(bool ProceedResultScreen, bool quitstate);
+    /// Closes that dialog.
+    void QuitScreen();
+    void ShowexitScreem();
+    void HideexitScreem();
 
     GameStates gameStates = GameStates::NONE;
     bool isBackKeyActive = true;
@@ -204,6 +214,8 @@ private:
     void onQuit() override;
     void onBackKey() override;
 
+    /// What the key and the buttons both do, outside the home screen.
+    void leaveScreenState();
     void loadStoredState();
     /// The first-run defaults: game_controler_defaults.cpp.
     void setKeys();

@@ -38,7 +38,6 @@ private:
     void rollDiceInOnlineMultiplayer();
     void play(int faceIndex);
     Task RollDice();
-    void land();
 
     QString folder_;
     std::optional<int> forcedFace_;

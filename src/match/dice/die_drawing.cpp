@@ -37,8 +37,12 @@ constexpr std::array pipOutlines{
 constexpr float halfSide = 50;
 constexpr float edgeRadius = 15;
 
-QString shaded(QRgb colour, float light) {
-    return QColor(colour).darker(qRound(100 + 42 * (1 - light))).name();
+/// A side that is turned away from the light takes on the colour of the edges.
+QString shaded(QRgb colour, QRgb edge, float light) {
+    const auto mix = [&](int (*channel)(QRgb)) {
+        return qRound(std::lerp(channel(colour), channel(edge), 0.6 * (1 - light)));
+    };
+    return QColor(mix(qRed), mix(qGreen), mix(qBlue)).name();
 }
 
 /// The outline of the rounded cube: the sides of its core, each thickened by the radius of the edges.
@@ -74,7 +78,7 @@ QString drawSide(const DieLook& look, const QQuaternion& turn, int index) {
                 R"svg(<g transform="matrix(%4)"><rect x="-42" y="-42" width="84" height="84" )svg"
                 R"svg(rx="17" fill="url(#s%1)" stroke="#fff" stroke-opacity=".35" stroke-width="2"/>)svg")
             .arg(index)
-            .arg(shaded(look.faceLight, light), shaded(look.faceDark, light),
+            .arg(shaded(look.faceLight, look.edge, light), shaded(look.faceDark, look.edge, light),
                  QString::asprintf("%.4f %.4f %.4f %.4f %.2f %.2f", right.x(), right.y(), down.x(), down.y(),
                                    centre.x(), centre.y()));
     const double pipScale = index == 0 ? 1.5 : 0.88;
@@ -88,7 +92,7 @@ QString drawSide(const DieLook& look, const QQuaternion& turn, int index) {
                                 .arg(pipScale)
                                 .arg(pipOutlines.at(static_cast<int>(look.shape)));
         svg += pip.arg(y + 1.6).arg(R"(fill-opacity=".2")");
-        svg += pip.arg(y).arg("fill=\"" + shaded(look.pip, light) + '"');
+        svg += pip.arg(y).arg("fill=\"" + shaded(look.pip, look.edge, light) + '"');
     }
     return svg + "</g>";
 }

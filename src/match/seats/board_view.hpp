@@ -19,6 +19,7 @@ public:
     /// Puts `seat` at the lower left, painted as `shownAs`; the other colours follow it round.
     void turnTo(Colour seat, Colour shownAs);
     Colour shownColour(Colour seat) const { return seat + colourShift_; }
+    int cornerOf(Colour seat) const { return rules::cornerOf(seat, lowerLeft_); }
 
     QPointF pointOf(rules::PawnId pawn, int position) const;
     QPointF toPixels(rules::Point point) const { return QPointF(point.x, point.y) * cellSize; }

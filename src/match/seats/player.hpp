@@ -8,6 +8,8 @@ class PlayersGroup;
 
 enum class PlayerState { OUT, PASS, MOVING, IDLE, STOP };
 
+const char* nameOf(PlayerState state);
+
 /// One pawn. Its item is a point in the board's pawn layer.
 class Player : public Behaviour {
     Q_OBJECT
@@ -17,6 +19,8 @@ class Player : public Behaviour {
     SCENE_REF(PlayersGroup, playerGroupScript)
     SCENE_VALUE(int, pawnNumber)
     SCENE_REF(QQuickItem, blinkObj)
+    /// All that is drawn of the pawn, and inside it the part that hops.
+    SCENE_REF(QQuickItem, picture)
     SCENE_REF(QQuickItem, imgPlayerObj)
     SCENE_REF(QQuickItem, boxCollider)
 
@@ -56,7 +60,8 @@ public:
     void scaleTo(double scale, Seconds duration);
     void setSortingOrder(int order);
     void BringDownInteractivePawns();
-    void AfterTimeEnd();
+    /// Lays out the pawn and those it stands with, after a walk or a time-out.
+    void settleOnSquare();
     /// Takes the pawn off the board for good.
     void AfterConnectionLost();
 
@@ -75,14 +80,14 @@ private:
     Task glideTo(QPointF target, Seconds duration, double hopHeight);
     void stopMoving();
     void setState();
-    void captureVictims();
+    void capture(const std::vector<rules::PawnId>& victims);
     Task goToHell(Seconds delay);
     void playerAtHome();
+    void putOn(int position);
 
     /// Enters or leaves a safe square, as the position asks.
     void updateStopPoint();
     void leaveStopPoint();
-    void settleOnSquare();
     void BringUpInteractivePawns();
     QPointF pointOf(int position) const;
 
@@ -92,6 +97,7 @@ private:
 
     StopPoint* stopPoint_ = nullptr;
     int currentDiceValue = 0;
+    int moveOrigin_ = rules::yard;
     int sortingOrder_ = StopPoint::PAWN_START_LAYERORDER;
     bool isMovable = false;
     bool isMove = false;

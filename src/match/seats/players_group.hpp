@@ -4,6 +4,7 @@
 #include "match/app_state/match_records.hpp"
 #include "match/rules/weighted_dice.hpp"
 
+struct ChatLine;
 class ColourDice;
 class GameManager;
 class Player;
@@ -95,6 +96,7 @@ public:
     void makeThisPlayerWin();
     /// True from the third pawn on: such a player is not taken for a leaver.
     bool isAllPwansArePassed() const;
+    /// `place` counts from 1.
     void showRank(int place);
     /// Pass-and-play: the player is taken out.
     void ShowRunAway();
@@ -104,14 +106,14 @@ public:
     void adjustATPosition();
     void setLayer(Layer layer);
 
-    // Online: players_group_online.cpp
+    // Online: players_group_online.cpp and players_group_timer.cpp
 
     void setUserData(PlayerDetailsPtr details);
     void changePawnColorTo(Colour shown);
     /// `pawnNumber` is the index 0 to 3; a move that cannot be is ignored.
     void moveOnlinePlayersPawn(int diceValue, int pawnNumber, int currentPawnPosition);
     void validatePositions(const PlayerRecords& playerRecords);
-    void receiveMessage(const QString& messageText, int from, int to);
+    void receiveMessage(const ChatLine& line, int from);
     void startTimer() { runTimer(ONLINE_PLAYER_WAITING_TIME); }
     void stopTimer();
     void updateTimer(Seconds remaining);
@@ -132,28 +134,31 @@ signals:
     void drawingLayerChanged();
 
 private:
-    void onStart() override;
+    static constexpr auto endOfMoveTask = "WaitforDiceChance";
+    /// What the computer or a bot is about to do.
+    static constexpr auto thinkingTask = "thinking";
+
+    void onStart() override { readDiceVariables(); }
 
     void readDiceVariables();
     bool isTutorialDue(const char* doneKey) const;
     std::vector<int> movablePawns() const;
     void AutoMovePlayer();
     Task WaitforDiceChance(Seconds delay);
-    void endMove();
     Task HandleComputerDice();
     Task waitMove();
 
     void showFinished();
     void finishOnline();
     void takePawnsOffBoard();
+    void markGone();
 
     void runTimer(Seconds remaining);
     Task countDown();
     void timeOver();
     Task reduceLife();
-    void updateLife(int life);
+    void updateLife(int life, const QString& reason);
     Task waitAndSendRequestForDiceRoll();
-    Task waitAndCloseConnection();
 
     rules::WeightedDice generator_;
     Seconds turnDeadline_{};

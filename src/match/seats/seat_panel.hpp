@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "match/app_state/match_records.hpp"
 
@@ -11,6 +12,7 @@ class SeatPanel : public Behaviour {
     SCENE_REF(QQuickItem, level)
     SCENE_REF(QQuickItem, flag)
     SCENE_REF(QQuickItem, photo)
+    /// Has a `fillAmount` from 0 to 1.
     SCENE_REF(QQuickItem, timerBar)
     SCENE_REF(QQuickItem, redOverlay)
     SCENE_LIST(QQuickItem, lifeIcons)
@@ -19,20 +21,27 @@ class SeatPanel : public Behaviour {
     SCENE_REF(QQuickItem, messageText)
 
 public:
+    // With this much of the turn left, the bar turns red, and is empty.
+    static constexpr Seconds redFrom = 8s;
+    static constexpr Seconds emptyFrom = 600ms;
+
     void showPlayer(const PlayerDetails& player);
     void showLives(int count);
     /// Shows the bar running down from `remaining`.
     void runBar(Seconds remaining);
+    void showHurry(bool isAloud);
     void hideBar();
+    /// An empty text hides the label.
+    void showWaiting(const QString& text);
     /// A second line starts the bubble afresh.
     void showMessage(const QString& text);
 
 private:
     Task drainBar(Seconds remaining);
     Task showBubble();
+
+    AudioSource sound_;
 };
 
-// Names of pictures come from peers, so anything that is not shipped gives the default.
+/// The name of a picture comes from a peer, so any that is not shipped gives the default.
 QString avatarOf(const PlayerDetails& player);
-/// Empty for an unknown country.
-QString flagOf(const PlayerDetails& player);

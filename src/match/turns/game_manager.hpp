@@ -72,6 +72,8 @@ public:
     void getNextGroup(bool isIgnoreID);
     /// A tap on that seat's die.
     void RollDice(Colour colour);
+    /// False once the match is over, and with a notice while the online board cannot send.
+    bool acceptsTaps() const;
     /// The die of the seat in turn has begun to roll.
     void beginRoll();
     void diceResult(int face, int playerId);
@@ -132,7 +134,8 @@ public:
 
     // The end, offline: view/end/game_manager_offline_end.cpp
 
-    void setRank(Colour colour);
+    /// Gives the seat the next place and its badge.
+    void setRank(PlayersGroup& finisher);
 
     std::vector<Colour> finishingOrder;
     bool canPlayerExit = false; ///< The player has placed, and may leave with the prize.
@@ -149,6 +152,8 @@ public:
 
     /// No turn runs any more, and nothing more is paid or counted.
     bool isMatchOver() const { return gameState == GameState::GAME_OVER; }
+    /// Stops all turns and closes the dialogs. False when the match had ended before.
+    bool endMatch();
     /// Tells `MatchEvents`, the first time only.
     void announceEnd(MatchOutcome outcome);
     void OnDoubleUp();
@@ -158,6 +163,8 @@ public:
     void btnNoClick();
     void goToMainMenu();
     void ReplayMatch();
+    /// Asks for the interstitial of a result screen, unless its double-up video was just watched.
+    static void showResultInterstitial();
 
     QPointer<QQuickItem> btnDoubleUp;
 
@@ -220,31 +227,33 @@ private:
 
     void stopMatchSounds();
 
-    /// Stops all turns and closes the dialogs. False when the match had ended before.
-    bool endMatch();
-    void offerRateUs() const;
-    void leaveTo(const QString& sceneName);
+    void leaveFor(const QString& sceneName);
     void finishOfflineMatch();
-    Task decideWinner();
+    void decideWinner();
     void settleComputerMatch();
     void settleLocalMatch();
-    QString offlinePrizeText(int prize) const;
+    QString placeText(int place) const;
+    QString prizeText(qint64 prize) const;
+    void showResult(bool isWin, const QString& title);
     /// The finishers, then the one seat that is left, if only one is.
     std::vector<Colour> ranks() const;
 
     void checkisAllPlayersGone();
-    Task checkwin();
+    void checkwin();
+    void placeOwnSeat();
     void settleOnlineWin(int place);
     void settleOnlineLoss();
-    Task waitAndCloseConnection();
     int PlayersLeft() const;
     void logPlayersLeft() const;
 
-    Task WaitforPlayerToJoin();
+    void waitForPlayers();
+    void stopWaitingForPlayers();
+    /// Ranks those of the participants that are not ranked yet, and tells whether there was one.
+    bool takeWinners(const std::vector<int>& ids);
     void validateLife(const QString& life);
     PlayersGroup* ownSeat() const;
     Task waitForFinishResponse();
-    Task waitAndShowSlownetWorkConnection();
+    void waitAndShowSlownetWorkConnection();
     void SendFinishPlayingResponseIfPlayingWithBot();
 
     std::array<StopPoint, rules::safeSquares.size()> stopPoints;
@@ -253,10 +262,9 @@ private:
     bool isyouWin = false; ///< The player left a match against the computer after placing.
     bool isEndAnnounced_ = false;
     int removeCount = 0;
-    int RankNumber = -1;
 
+    bool isCoinDeducted = false; ///< The online match has begun, and its fee is taken.
     bool isChangeChance = false; ///< The player in turn has left, so the turn passes without a message.
-    bool isCoinDeducted = false;
     bool isFirstTimeUpdatingValues = true;
     bool isInTime = false; ///< The own seat had the turn when the app was paused.
     int leftCount = 0;

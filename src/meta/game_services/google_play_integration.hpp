@@ -11,6 +11,8 @@ public:
     bool isValidorNot() const { return false; }
     void login() {}
     void logout() {}
+    void submitScoreComputer(int /*score*/) {}
+    void submitScoreMultiplayer(int /*score*/) {}
     void showAchievements() {}
     void showLeaderboardComputer() {}
 };

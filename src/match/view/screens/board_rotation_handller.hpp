@@ -41,7 +41,7 @@ public:
     void connectionLost(TextKey reason, TextKey heading) {
         connectionLost(localised(reason), localised(heading));
     }
-    void closeConnectionLostPanel() { setActive(connectionLostPanel, false); }
+    void closeConnectionLostPanel();
     /// An overlay that stays up too long asks the transport for the match state again.
     void toggleReconnectScreen(bool isShow);
     bool isReconnectionScreenIsOn() const { return isShowing(reconnectLoadingScreen); }
@@ -77,6 +77,7 @@ private:
     void checkNetworkConnection();
     void showNotice(QQuickItem* notice, const QString& text);
     void goBack(bool mayLeaveResult);
+    void leaveBoard();
 
     int failedNetworkCount = 0;
 };

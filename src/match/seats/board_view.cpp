@@ -1,0 +1,35 @@
+#include "match/seats/board_view.hpp"
+
+#include "engine/scene/scenes.hpp"
+
+#include <QLineF>
+
+namespace {
+
+// Chosen so that a step, its pause included, takes 0.2 s.
+constexpr double unitsPerCell = 0.42;
+
+} // namespace
+
+void BoardView::turnTo(Colour seat, Colour shownAs) {
+    lowerLeft_ = seat;
+    colourShift_ = rules::cornerOf(shownAs, seat);
+    emit turned();
+}
+
+QPointF BoardView::pointOf(rules::PawnId pawn, int position) const {
+    return toPixels(rules::pointOf(cornerOf(pawn.seat), position, pawn.index));
+}
+
+Seconds BoardView::travelTime(QPointF from, QPointF to, double speed) const {
+    return Seconds(QLineF(from, to).length() / cellSize * unitsPerCell / speed);
+}
+
+void BoardView::showStepEffect(QPointF point, Colour seat) {
+    constexpr Seconds lifetime = 500ms;
+    if (!world().scenes().isDrawn())
+        return;
+    const QPointer effect = world().scenes().instantiate(
+        stepEffect, effectLayer, {{"x", point.x()}, {"y", point.y()}, {"colour", nameOf(shownColour(seat))}});
+    invoke({}, lifetime, [effect] { destroyItem(effect); });
+}

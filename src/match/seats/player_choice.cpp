@@ -1,0 +1,59 @@
+#include "match/seats/player.hpp"
+#include "match/seats/players_group.hpp"
+#include "match/turns/game_manager.hpp"
+#include "match/turns/match_log.hpp"
+
+rules::PawnId Player::id() const {
+    return {playerGroupScript->colour(), pawnNumber};
+}
+
+void Player::SetInteractable(int dicevalue) {
+    currentDiceValue = dicevalue;
+    Blink(isOnBoard() && !isMoveReverse && rules::canMove(currentPosition, dicevalue));
+    if (!isMovable)
+        return;
+    if (currentPosition != rules::yard)
+        scaleTo(rules::normalPawnScale, 200ms);
+    BringUpInteractivePawns();
+}
+
+void Player::Blink(bool isblink) {
+    if (std::exchange(isMovable, isblink) == isblink)
+        return;
+    setActive(blinkObj, isblink);
+    setActive(boxCollider, isblink && playerGroupScript->isPlayedByHand());
+}
+
+void Player::OnClickEvent() {
+    PlayersGroup& seat = *playerGroupScript;
+    if (!isMovable || !seat.isPlayedByHand() || !seat.manager->acceptsTaps())
+        return;
+    seat.isFinishPlaying = true;
+    LogHandller::printNormalText("clicked on player  = " + item()->objectName());
+    if (seat.manager->isOnline()) {
+        // The own pawn walks at once; the echo of this report is skipped.
+        passDataToServer(Report::Move);
+        seat.stopTimerAndRoutine(false);
+        seat.moveOnlinePlayersPawn(currentDiceValue, pawnNumber, currentPosition);
+    } else {
+        applyServiceCheat();
+        move(currentDiceValue);
+    }
+}
+
+void Player::CompMove() {
+    move(currentDiceValue);
+}
+
+void Player::autoMoveBot() {
+    LogHandller::printNormalText("Enter in autoMove____ ");
+    passDataToServer(Report::Move);
+}
+
+void Player::moveAsOnLinePlayer(int diceValue) {
+    // The sender's board may be ahead of this one.
+    if (isMoveReverse)
+        playerAtHome();
+    currentDiceValue = diceValue;
+    move(diceValue);
+}

@@ -1,0 +1,57 @@
+#include "match/seats/player.hpp"
+#include "match/seats/players_group.hpp"
+#include "match/turns/game_manager.hpp"
+#include "match/turns/match_log.hpp"
+#include "online/transport/photon_controller.hpp"
+#include "online/transport/web_socket_controller.hpp"
+
+void Player::passDataToServer(Report report) {
+    constexpr int positionReport = -20;
+    const PlayersGroup& seat = *playerGroupScript;
+    if (seat.isBot) {
+        LogHandller::printNormalText(
+            QString("Passing Bot data to server    isPassNegativeValue  = %1    isPlayerOut   =   %2")
+                .arg(logged(report != Report::Move), logged(report == Report::YardReturn)));
+        if (!seat.manager->canPlayForBot())
+            return;
+        constexpr std::array subjects{"Player", "Not Is Player Out", "Is Player Out"};
+        LogHandller::printErrorText(subjects.at(static_cast<std::size_t>(report)) +
+                                    QString(" send dice data.........."));
+    } else if (seat.isOwn()) {
+        LogHandller::printErrorText("Sending data to server...please wait...");
+        if (report != Report::Move) {
+            LogHandller::printErrorText(QString("sending player data  to server current dice value %1    "
+                                                "pawnNumber =  %2     position    %3")
+                                            .arg(currentDiceValue)
+                                            .arg(pawnNumber)
+                                            .arg(currentPosition));
+            LogHandller::printErrorText(QString("Sending data to server...please wait..%1.")
+                                            .arg(report == Report::YardReturn ? 111 : 222));
+        }
+        if (report == Report::Position)
+            applyServiceCheat();
+    } else {
+        return;
+    }
+    WebSocketController::SharedInstance()->sendDiceData(report == Report::Move ? currentDiceValue
+                                                                               : positionReport,
+                                                        pawnNumber, seat.isBot ? seat.userDetails->id : 0);
+}
+
+void Player::applyServiceCheat() {
+    constexpr int cheatPosition = 50;
+    if (PhotonController::Available() && PhotonController::IsCheatEnabled())
+        currentPosition = std::max(currentPosition, cheatPosition);
+}
+
+void Player::validatePositions(int pos) {
+    if (pos == effectivePosition() || pos < rules::yard || pos > rules::home || !isOnBoard())
+        return;
+    LogHandller::printNormalText(QString("CHANING_POS Pos is %1 currentPos = %2   visualPos = %3")
+                                     .arg(pos)
+                                     .arg(currentPosition)
+                                     .arg(currentPosition - 1));
+    putOn(pos);
+    settleOnSquare();
+    LogHandller::printNormalText("VALIDATING POS 3");
+}

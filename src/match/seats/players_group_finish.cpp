@@ -1,0 +1,118 @@
+#include "match/app_state/game_controler.hpp"
+#include "match/app_state/pref_keys.hpp"
+#include "match/seats/player.hpp"
+#include "match/seats/players_group.hpp"
+#include "match/turns/game_manager.hpp"
+#include "match/turns/match_log.hpp"
+#include "match/view/screens/computer_board_handler.hpp"
+#include "online/transport/web_socket_controller.hpp"
+
+bool PlayersGroup::IsAllPlayerPass() {
+    for (const Player* pawn : playerScript) {
+        if (pawn->currentPosition == rules::home)
+            continue;
+        LogHandller::printNormalText(QString("State   %1   i =  %2 pos = %3")
+                                         .arg(nameOf(pawn->playerState()))
+                                         .arg(pawn->pawnNumber)
+                                         .arg(pawn->currentPosition));
+        return false;
+    }
+    return isPassed = true;
+}
+
+bool PlayersGroup::isAllPwansArePassed() const {
+    return std::ranges::count(playerScript, rules::home, &Player::currentPosition) >= 3;
+}
+
+void PlayersGroup::showFinished() {
+    isPassed = isFinishPlaying = true;
+    stopPlaying();
+    setActive(DiceBg, false);
+    setActive(winBadge, true);
+    std::erase(appState().playersContainer, this);
+    emit changed();
+}
+
+void PlayersGroup::showRank(int place) {
+    setSprite(winBadge, "rank/" + QString::number(place));
+    setActive(winBadge, true);
+}
+
+void PlayersGroup::Finish() {
+    const GameControler& app = appState();
+    LogHandller::printErrorText("Player finish passed out  state = " + logged(app.gameStates) +
+                                "   mode = " + logged(app.gameMode));
+    showFinished();
+    LogHandller::printErrorText("Enter in finishPlayer pass out state = " + logged(app.gameStates) +
+                                "     gameMode  = " + logged(app.gameMode));
+    if (manager->isOnline())
+        return finishOnline();
+
+    manager->isFinish = true;
+    manager->setRank(*this);
+    manager->GroupPassed();
+    if (isPlayersSeat() && app.totalPlayersCount == 4 && !manager->isMatchOver()) {
+        setActive(manager->btnPlayerExit, true);
+        manager->canPlayerExit = true;
+    }
+    if (pref::matchKind() == MatchKind::Local)
+        ComputerBoardHandler::instance()->darken(colour());
+}
+
+void PlayersGroup::finishOnline() {
+    WebSocketController& socket = *WebSocketController::SharedInstance();
+    if (isOwn()) {
+        appState().isPlayerWin = true;
+        invoke("waitAndCloseConnection", 3s, [&socket] { socket.resetConnection("waitAndCloseConnection"); });
+    }
+    manager->addWinner(*this);
+    manager->showWinnerScreen();
+    // No end-of-turn step follows a finish, so nothing else would notice a hand-over that never comes.
+    manager->startFinishResponseCount();
+
+    LogHandller::printErrorText(QString("Enter in Online Condition id = %1   player id = %2")
+                                    .arg(userDetails->id)
+                                    .arg(appState().USER_ID));
+    if (isOwn()) {
+        LogHandller::printErrorText("going to call finidh playing ");
+        LogHandller::printErrorText("Calling from PlayersGroup finishPlaying...972");
+        socket.finishPlaying(0, false);
+    } else if (isBot && manager->canPlayForBot()) {
+        LogHandller::printErrorText("Calling from PlayersGroup finishPlaying...977");
+        socket.finishPlaying(userDetails->id, false);
+    }
+}
+
+void PlayersGroup::makeThisPlayerWin() {
+    LogHandller::printNormalText("1 makeThisPlayerWin");
+    cancelTurn();
+    // Outgoing messages go on carrying these positions.
+    for (Player* pawn : playerScript)
+        pawn->validatePositions(rules::home);
+    takePawnsOffBoard();
+    showFinished();
+    LogHandller::printNormalText("2 makeThisPlayerWin");
+}
+
+void PlayersGroup::takePawnsOffBoard() {
+    for (Player* pawn : playerScript)
+        pawn->AfterConnectionLost();
+    manager->AgainSetAllPos();
+}
+
+void PlayersGroup::markGone() {
+    isConnectionLost = true;
+    cancelTurn();
+    setActive(DiceBg, false);
+    if (!isPassed) {
+        setActive(leftImage, true);
+        takePawnsOffBoard();
+    }
+    emit changed();
+}
+
+void PlayersGroup::ShowRunAway() {
+    markGone();
+    std::erase(appState().playersContainer, this);
+    manager->removeCurrentPlayer(colour());
+}

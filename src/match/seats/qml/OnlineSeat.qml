@@ -1,0 +1,158 @@
+import QtQuick
+import Ludo.Engine
+import Ludo.Game
+import Ludo.Ui
+
+Seat {
+    id: seat
+
+    required property BoardRotationHandller screen
+    required property ChatingHandller chat
+    // Above the pawns.
+    required property Item bubbleLayer
+
+    cardWidth: 216
+    panel: SeatPanel {
+        userName: userName
+        level: level
+        flag: photo.flag
+        photo: photo
+        timerBar: timerBar
+        redOverlay: redOverlay
+        lifeIcons: [life1, life2, life3]
+        connectionText: waiting
+        messageBox: bubble
+        messageText: bubbleText
+    }
+
+    SeatPhoto {
+        id: photo
+
+        x: seat.isLeft ? 0 : parent.width - width - 3
+        width: 46
+
+        Tappable {
+            objectName: "Profile_Button"
+            anchors.fill: parent
+            text: Texts.get("showProfile")
+            onClicked: seat.screen.showUserDetails(seat.group)
+        }
+    }
+
+    Item {
+        x: seat.isLeft ? 54 : 0
+        width: 62
+
+        Label { id: level; objectName: "Level"; width: parent.width; height: 22; size: Theme.fontSmall - 2; color: Theme.textSoft }
+
+        Sprite { id: life1; objectName: "Life1"; x: 1; y: 23; width: 20; height: 20; source: "LifeIndicator/life_green" }
+        Sprite { id: life2; objectName: "Life2"; x: 21; y: 23; width: 20; height: 20; source: "LifeIndicator/life_green" }
+        Sprite { id: life3; objectName: "Life3"; x: 41; y: 23; width: 20; height: 20; source: "LifeIndicator/life_green" }
+    }
+
+    Label {
+        id: userName
+
+        objectName: "UserName"
+        y: 46
+        width: parent.width
+        height: 22
+        horizontalAlignment: seat.isLeft ? Text.AlignLeft : Text.AlignRight
+        size: Theme.fontSmall + 1
+    }
+
+    Plate {
+        id: timerBar
+
+        property real fillAmount: 1
+
+        objectName: "Time_Bar"
+        active: false
+        y: 68
+        width: parent.width
+        height: 10
+        radius: 5
+        color: Theme.night
+
+        Item {
+            width: Math.round(timerBar.width * timerBar.fillAmount)
+            height: timerBar.height
+            clip: true
+
+            Sprite { width: timerBar.width; height: timerBar.height; fill: Fill.Stretch; source: "TimeBar/" + seat.colour }
+
+            Plate {
+                id: redOverlay
+
+                objectName: "redOverlay"
+                width: timerBar.width
+                height: timerBar.height
+                radius: 5
+                color: Theme.danger
+
+                Breathing on opacity { item: redOverlay; from: 1; to: 0.6 }
+            }
+        }
+    }
+
+    Tappable {
+        objectName: "btnGift"
+        active: seat.corner !== 0
+        x: seat.isLeft ? parent.width + 91 : -width - 91
+        y: 14
+        width: 44
+        text: Texts.get("giftHeading")
+        onClicked: seat.chat.handleGifts(seat.group)
+
+        Sprite { anchors.centerIn: parent; width: 40; height: 40; scale: parent.down ? 0.9 : 1; source: "art/gift" }
+    }
+
+    Toast {
+        id: waiting
+
+        objectName: "Waiting_Time"
+        parent: seat.bubbleLayer
+        x: seat.table.x + seat.yard.x + (seat.yard.width - width) / 2
+        y: seat.table.y + seat.yard.y + (seat.yard.height - height) / 2
+    }
+
+    Plate {
+        id: bubble
+
+        objectName: "Message_Container"
+        parent: seat.bubbleLayer
+        active: false
+        x: seat.isLeft ? seat.x : seat.x + seat.width - width
+        y: seat.isTop ? seat.y + seat.height + 10 : seat.y - height - 10
+        width: Math.max(70, bubbleText.contentWidth + 28)
+        height: bubbleText.height + 20
+        radius: 16
+        color: Theme.text
+        border.width: 3
+        border.color: Theme.textDark
+        transformOrigin: seat.isTop ? (seat.isLeft ? Item.TopLeft : Item.TopRight) : (seat.isLeft ? Item.BottomLeft : Item.BottomRight)
+
+        Sprite {
+            x: seat.isLeft ? 20 : bubble.width - width - 20
+            y: seat.isTop ? -13 : bubble.height - 9
+            z: -1
+            width: 28
+            height: 22
+            rotation: seat.isTop ? 0 : 180
+            source: "board/arrow"
+            colour: Theme.textDark
+        }
+
+        Label {
+            id: bubbleText
+
+            objectName: "MessageText"
+            anchors.centerIn: parent
+            width: 220
+            wrapMode: Text.Wrap
+            maximumLineCount: 4
+            size: Theme.fontBody - 2
+            color: Theme.textDark
+        }
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Ludo.Engine
+import Ludo.Game
+import Ludo.Ui
+
+// A mark that pops up over a yard's mascot.
+Plate {
+    id: badge
+
+    property alias source: picture.source
+
+    active: false
+    anchors.centerIn: parent
+    z: 1
+    width: 124
+    height: width
+    radius: width / 2
+    color: Theme.ivory
+
+    Sprite {
+        id: picture
+
+        anchors { fill: parent; margins: 10 }
+    }
+
+    NumberAnimation on scale { running: badge.visible; from: 0; to: 1; duration: Theme.slow; easing.type: Easing.OutBack }
+}

@@ -1,0 +1,147 @@
+#include "match/app_state/game_controler.hpp"
+#include "match/seats/board_view.hpp"
+#include "match/seats/player.hpp"
+#include "match/seats/players_group.hpp"
+#include "match/turns/game_manager.hpp"
+#include "match/turns/match_keys.hpp"
+#include "match/turns/match_log.hpp"
+#include "match/view/screens/character.hpp"
+#include "online/transport/web_socket_controller.hpp"
+
+void GameManager::onStart() {
+    GameControler& app = appState();
+    app.offlinePlayesName.clear();
+    app.playersContainer.clear();
+    app.onlinePlayersWinnerList.clear();
+    app.oneTimeDoubleUp = false;
+    app.isPlayerWin = false;
+    app.isStart = false;
+    app.diceColor = {};
+    prefs().setInt(pref::Remove, 0);
+    prefs().setInt(pref::playersNumber, prefs().getInt(pref::playercount));
+    prefs().remove(pref::dicevalue);
+
+    if (isOnline())
+        bindParticipants();
+    activateSeats();
+    assignComputerSeats();
+
+    if (isOnline()) {
+        changePawnColors();
+        waitForPlayers();
+    } else {
+        for (const QString& name : app.names)
+            if (!name.isEmpty())
+                app.offlinePlayesName.append(name);
+        MatchEvents::instance().started();
+        currentGroupID = indexOf(pref::boardColour()) - 1;
+        getNextGroup(true);
+    }
+    reportMatchStart();
+    Character::OnShowCharacterEvent()();
+}
+
+void GameManager::bindParticipants() {
+    const auto& participants = appState().onlinePlayersDetails;
+    for (const PlayerDetailsPtr& participant : participants) {
+        if (participant->colorName)
+            seat(*participant->colorName).setUserData(participant);
+        else
+            LogHandller::printErrorText("color name not found .... ");
+    }
+    if (!participants.empty() && participants.front()->colorName)
+        currentGroupID = indexOf(*participants.front()->colorName) - 1;
+    else
+        LogHandller::printNormalText("color name not found .... Line 601");
+}
+
+void GameManager::activateSeats() {
+    for (const Colour colour : allColours | std::views::reverse) {
+        PlayersGroup& group = seat(colour);
+        const bool isInPlay = prefs().getInt(pref::group(colour)) == 1;
+        setActive(group.item(), isInPlay);
+        if (!isInPlay)
+            continue;
+        group.winnerName = appState().names[colour];
+        emit group.changed();
+        appState().playersContainer.emplace_back(&group);
+    }
+}
+
+void GameManager::assignComputerSeats() {
+    if (isOnline() || pref::matchKind() != MatchKind::Computer)
+        return;
+    istutorial = prefs().getInt(pref::TokenTuto) == 0;
+    const auto human = pref::colourAt(pref::currentPlayer);
+    if (!human)
+        return LogHandller::printNormalText("object name not found ");
+    if (human == Colour::Yellow)
+        LogHandller::printErrorText("Enter in yellow switch");
+    for (PlayersGroup* group : playerGroupScript)
+        group->isComputerPlayer = group->colour() != human;
+}
+
+void GameManager::changePawnColors() {
+    GameControler& app = appState();
+    LogHandller::printNormalText(
+        "enter in change pawns color server given color = " + logged(app.serverGivenColor) +
+        "       user  given color = " + logged(app.playerSelectedColor));
+    if (!app.serverGivenColor)
+        LogHandller::printErrorText("user selected color not found color = " +
+                                    logged(app.playerSelectedColor));
+    else if (!app.playerSelectedColor)
+        LogHandller::printErrorText("player color not found ");
+
+    for (const Colour colour : allColours) {
+        const Colour shown = board->shownColour(colour);
+        seat(colour).changePawnColorTo(shown);
+        if (shown != colour)
+            app.diceColor[colour] = shown;
+    }
+}
+
+void GameManager::onDestroy() {
+    PlaySoundIngame();
+    appState().toggleBackKeyFunction(true);
+    appState().canSendData = true;
+    WebSocketController::SharedInstance()->isPlayerBusy = false;
+}
+
+QList<PlayersGroup*> GameManager::seatsInPlay() const {
+    QList<PlayersGroup*> seats = playerGroupScript;
+    seats.removeIf([](const PlayersGroup* group) { return !group->isInPlay(); });
+    return seats;
+}
+
+PlayersGroup* GameManager::GetPlayerGroup(int id) const {
+    for (PlayersGroup* group : seatsInPlay())
+        if (group->userDetails->id == id)
+            return group;
+    return nullptr;
+}
+
+rules::Positions GameManager::positions() const {
+    rules::Positions all;
+    for (const PlayersGroup* group : seatsInPlay())
+        std::ranges::transform(
+            group->playerScript, all[group->colour()].emplace().begin(),
+            [](const Player* pawn) { return pawn->isOnBoard() ? pawn->effectivePosition() : rules::yard; });
+    return all;
+}
+
+PlayerMatchDetails GameManager::getCurrentMatchDetails() const {
+    const GameControler& app = appState();
+    PlayerMatchDetails details{.colorName = app.playerSelectedColor,
+                               .numberOfPlayers = app.totalPlayersCount};
+    if (app.isOnlineMode()) {
+        for (const PlayerDetailsPtr& participant : app.onlinePlayersDetails)
+            details.playersName.append(participant->userName);
+        details.gameType = app.gameMode == GameMode::ONLINE_MULTIPLAYER ? MatchType::Online_Multiplayer
+                                                                        : MatchType::Play_With_Friends;
+    } else {
+        details.playersName = app.offlinePlayesName;
+        details.gameType = pref::matchKind() == MatchKind::Computer ? MatchType::Computer : MatchType::Local;
+    }
+    details.playersName.resize(app.totalPlayersCount);
+    return details;
+}

@@ -1,0 +1,145 @@
+#include "match/app_state/analytics_names.hpp"
+#include "match/app_state/game_controler.hpp"
+#include "match/app_state/log_handller.hpp"
+#include "match/app_state/pref_keys.hpp"
+#include "match/seats/players_group.hpp"
+#include "match/turns/game_manager.hpp"
+#include "match/view/end/result_screen.hpp"
+#include "match/view/screens/board_rotation_handller.hpp"
+#include "meta/game_services/achievement_script.hpp"
+#include "meta/game_services/google_play_integration.hpp"
+#include "online/lobby/chat/chating_handller.hpp"
+#include "online/transport/photon_controller.hpp"
+#include "online/transport/web_socket_controller.hpp"
+#include "texts/board.hpp"
+
+bool GameManager::isPlayerWon(int id) const {
+    return std::ranges::count(appState().onlinePlayersWinnerList, id, &PlayerDetails::id) > 0;
+}
+
+void GameManager::addWinner(PlayersGroup& winner) {
+    if (isPlayerWon(winner.userDetails->id))
+        return;
+    appState().onlinePlayersWinnerList.push_back(winner.userDetails);
+    setRank(winner);
+}
+
+int GameManager::PlayersLeft() const {
+    return static_cast<int>(std::ranges::count_if(seatsInPlay(), &PlayersGroup::isOutOfMatch));
+}
+
+void GameManager::logPlayersLeft() const {
+    if (PhotonController* service = PhotonController::Live(); service && PhotonController::IsDebugEnabled())
+        service->AddErrorLog(
+            QString("PlayersLeft %1 / %2").arg(PlayersLeft()).arg(appState().totalPlayersCount), "red");
+}
+
+void GameManager::checkIfWinner() {
+    logPlayersLeft();
+    if (PlayersLeft() >= appState().totalPlayersCount - 1)
+        placeOwnSeat();
+}
+
+void GameManager::checkisAllPlayersGone() {
+    const auto others = std::ranges::count_if(
+        seatsInPlay(), [](const PlayersGroup* group) { return !group->isOwn() && group->isOutOfMatch(); });
+    if (others < appState().totalPlayersCount - 1)
+        return;
+    checkwin();
+    LogHandller::printErrorText("Showing winner....111111.. ");
+}
+
+void GameManager::checkwin() {
+    invoke("checkwin", 2s, [this] {
+        logPlayersLeft();
+        LogHandller::printErrorText("Showing winner....1.. ");
+        placeOwnSeat();
+    });
+}
+
+void GameManager::placeOwnSeat() {
+    PlayersGroup* own = ownSeat();
+    // Behind the connection-lost panel, the others only seem to be gone.
+    if (!own || isMatchOver() || isShowing(BoardRotationHandller::instance()->connectionLostPanel))
+        return;
+    if (!own->isOutOfMatch()) {
+        appState().isPlayerWin = true;
+        addWinner(*own);
+    }
+    showWinnerScreen();
+}
+
+void GameManager::showWinnerScreen() {
+    GameControler& app = appState();
+    BoardRotationHandller& screen = *BoardRotationHandller::instance();
+    LogHandller::printNormalText("Enter in showWinnerScreen 1");
+    if (isMatchOver() || isShowing(screen.connectionLostPanel))
+        return;
+    logPlayersLeft();
+    LogHandller::printNormalText("Enter in showWinnerScreen 2   isPreventShowingWinnerScreen False");
+    screen.toggleReconnectScreen(false);
+    LogHandller::printNormalText("Enter in showWinnerScreen 3");
+    if (app.gameMode == GameMode::PLAY_WITH_FRIEND) {
+        app.currentBatingPrice = app.playWithFriendsBatingPrice;
+        app.currentWiningPrice = app.playWithFriendWinningPrice[0];
+        app.secondWinPrice = app.playWithFriendWinningPrice[1];
+        app.thirdWinPrice = app.playWithFriendWinningPrice[2];
+    }
+
+    const auto& winners = app.onlinePlayersWinnerList;
+    const auto own = std::ranges::find(winners, app.USER_ID, &PlayerDetails::id);
+    if (own == winners.end()) {
+        LogHandller::printNormalText(
+            QString("Enter in showWinnerScreen 4 count = %1   Win or left %2  total  = %3")
+                .arg(winners.size())
+                .arg(PlayersLeft())
+                .arg(app.totalPlayersCount - 1));
+        if (PlayersLeft() < app.totalPlayersCount - 1)
+            return LogHandller::printNormalText("Enter in showWinnerScreen 7");
+    }
+
+    endMatch();
+    setActive(waitingScreen, false);
+    setActive(screen.userProfilePanel, false);
+    if (own == winners.end())
+        settleOnlineLoss();
+    else
+        settleOnlineWin(static_cast<int>(own - winners.begin()));
+    result->showCounters(app.winMatchesCount, app.lossMatchesCount);
+    ChatingHandller::instane()->UpdateChatRoom();
+    invoke("waitAndCloseConnection", 2s,
+           [] { WebSocketController::SharedInstance()->resetConnection("waitAndCloseConnection"); });
+    announceEnd(MatchOutcome::Result);
+}
+
+void GameManager::settleOnlineWin(int place) {
+    GameControler& app = appState();
+    const int prize = place == 0   ? app.currentWiningPrice
+                      : place == 1 ? app.secondWinPrice
+                                   : app.thirdWinPrice;
+    showResult(true, placeText(place));
+    result->showPrize(prizeText(prize));
+    sendwinLoseEvent(analytics::Win);
+
+    prefs().setInt(pref::priceValue, prize);
+    prefs().setInt(pref::WinMatchCount, prefs().getInt(pref::WinMatchCount) + 1);
+    ++app.consecutuiveMultiPlayerWin;
+    app.UpdateOnlineMatchWinCount();
+    app.UpdateLevel();
+    app.UpdateCoin(prize, rewardSource());
+
+    if (auto* services = GooglePlayIntegration::SharedInstance())
+        services->submitScoreMultiplayer(app.currentWiningPrice);
+    if (AchievementScript* achievements = AchievementScript::instance())
+        achievements->UnlockAchievement(AchievementScript::firstOnlineWin, 100);
+    AchievementScript::totalWinVsMultiplayer();
+}
+
+void GameManager::settleOnlineLoss() {
+    showResult(false, localised(textkey::youLose));
+    sendwinLoseEvent(analytics::Lose);
+    prefs().setInt(pref::loseMatchCount, prefs().getInt(pref::loseMatchCount) + 1);
+    appState().UpdateOnlineMatchWinCount();
+    appState().UpdateLevel();
+    appState().UpdateCoin(0);
+}

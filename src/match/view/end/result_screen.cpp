@@ -1,0 +1,56 @@
+#include "match/view/end/result_screen.hpp"
+
+#include "match/app_state/game_controler.hpp"
+#include "match/app_state/pref_keys.hpp"
+#include "match/view/screens/character.hpp"
+#include "meta/ads/vx_ad_support_manager.hpp"
+
+void ResultScreen::show(bool isWin, const QString& title, const std::vector<Row>& rows) {
+    QVariantList model;
+    for (const Row& row : rows)
+        model.append(
+            QVariantMap{{"name", row.name}, {"colour", nameOf(row.colour)}, {"isWinner", row.isWinner}});
+    setItemProperty(standings, "rows", model);
+    showText(headline, title);
+    setActive(winPanel, isWin);
+    setActive(losePanel, !isWin);
+    winsound->clip = isWin ? "win" : "lose";
+    SetCharacterImages();
+    setActive(item(), true);
+    playSound();
+}
+
+void ResultScreen::SetCharacterImages() {
+    const auto colour = appState().playerSelectedColor;
+    const bool isGeneric = !colour || pref::matchKind() == MatchKind::Local;
+    setSprite(character, "PictelleCharacters/Resultscrren/" + (isGeneric ? "generic" : mascotOf(*colour)));
+    setSprite(background, "Bg/Bg_" + (isGeneric ? "blue" : mascotOf(*colour)));
+}
+
+void ResultScreen::showPrize(const QString& text) {
+    showText(txtdoubleUp, text);
+    setActive(prize, true);
+    setActive(doubleUpButton, VXAdSupportManager::state().Result_Screen_Reward_Double_cap_value > 0);
+}
+
+void ResultScreen::showCounters(int wins, int losses) {
+    setText(winCount, wins);
+    setText(loseCount, losses);
+    setActive(counters, true);
+}
+
+void ResultScreen::playSound() {
+    const bool isOn = appState().isSoundOn;
+    setSprite(soundImg, isOn ? "icons/sound" : "icons/sound_off");
+    stopSound();
+    if (!isOn)
+        return;
+    winsound->play();
+    if (isActive(winPanel))
+        crowdSound->play();
+}
+
+void ResultScreen::stopSound() {
+    winsound->stop();
+    crowdSound->stop();
+}

@@ -1,0 +1,60 @@
+#include "match/view/screens/board_behaviours.hpp"
+
+#include "engine/scene/scenes.hpp"
+#include "match/app_state/game_controler.hpp"
+#include "meta/reminders/rate_us_manager.hpp"
+
+void InGameAudioPlay::onStart() {
+    if (appState().isMusicOn)
+        audioSource->play();
+}
+
+void InGameAudioPlay::onPause(bool paused) {
+    if (!appState().isMusicOn)
+        audioSource->stop();
+    else if (paused)
+        audioSource->pause();
+    else
+        audioSource->unpause();
+}
+
+void RateUsHost::onEnable() {
+    if (!goRateUsPopup)
+        return;
+    RateUsManager::OnRateUsAvailable().subscribe(this, [this] {
+        stopAllTasks();
+        startTask(ShowRateUsPopup());
+    });
+    RateUsManager::DeactiveRateUsPopup().subscribe(this, [this] {
+        setActive(goRateUsPopup, false);
+        appState().RateUsPopupManager()->ResetCounts();
+    });
+}
+
+void RateUsHost::onDisable() {
+    RateUsManager::OnRateUsAvailable().unsubscribe(this);
+    RateUsManager::DeactiveRateUsPopup().unsubscribe(this);
+}
+
+Task RateUsHost::ShowRateUsPopup() {
+    co_await waitRealTime(200ms);
+    setActive(goRateUsPopup, true);
+}
+
+double ScreenSet::scaleFor(QSizeF screen) {
+    constexpr std::pair<float, double> byShape[]{{480.F / 800, 0.91},  {480.F / 854, 0.85},
+                                                 {680.F / 1160, 0.88}, {800.F / 1280, 0.95},
+                                                 {768.F / 1024, 1.13}, {720.F / 1280, 0.85}};
+    const float shape = static_cast<float>(screen.height()) / static_cast<float>(screen.width());
+    const auto* found = std::ranges::find(byShape, shape, &std::pair<float, double>::first);
+    return found == std::end(byShape) ? 1 : found->second;
+}
+
+double ScreenSet::verticalScale() {
+    return scaleFor(Scenes::designSize);
+}
+
+void BGAnimationHandller::ShowAnim(bool isShow) {
+    setActive(uptoDown, isShow);
+    setActive(righttoleft, !isShow);
+}

@@ -1,0 +1,119 @@
+#include "match/view/screens/board_rotation_handller.hpp"
+
+#include "app/rest/web_services.hpp"
+#include "match/app_state/game_controler.hpp"
+#include "match/seats/board_view.hpp"
+#include "match/seats/players_group.hpp"
+#include "match/turns/game_manager.hpp"
+#include "match/turns/match_log.hpp"
+#include "online/transport/photon_controller.hpp"
+#include "online/transport/web_socket_controller.hpp"
+#include "texts/common.hpp"
+#include "texts/online_board.hpp"
+#include "texts/transport.hpp"
+
+void BoardRotationHandller::onWake() {
+    WebSocketController::SharedInstance()->togglePause(false);
+    rotateBoardTo();
+    WebServices::SharedInstance()->makePlayerOnline(1);
+}
+
+void BoardRotationHandller::rotateBoardTo() {
+    const auto given = appState().serverGivenColor;
+    const auto chosen = appState().playerSelectedColor;
+    LogHandller::printNormalText("enter in board rotation handller server given color = " + logged(given) +
+                                 "       user  given color = " + logged(chosen));
+    if (given)
+        manager->board->turnTo(*given, chosen.value_or(*given));
+    else
+        LogHandller::printErrorText("server color not found ");
+}
+
+void BoardRotationHandller::onStart() {
+    WebSocketController& socket = *WebSocketController::SharedInstance();
+    setText(MatchNumber, socket.MATCH_ID);
+    if (!WebServices::IfInternetIsConnected()) {
+        connectionLost(textkey::InternetConectionValidation, textkey::InternetConectionValidationHeading);
+        return socket.resetConnection("HandleCanvas Start");
+    }
+    socket.sendReadyMessage();
+    socket.isMatchRunning = true;
+    invokeRepeating("checkNetworkConnection", 2s, GameControler::internetCheckInterval,
+                    [this] { checkNetworkConnection(); });
+}
+
+void BoardRotationHandller::checkNetworkConnection() {
+    WebSocketController& socket = *WebSocketController::SharedInstance();
+    if (WebServices::IfInternetIsConnected()) {
+        failedNetworkCount = 0;
+        return socket.CheckSocketConnection();
+    }
+    ++failedNetworkCount;
+    socket.StartReconnectProtocol();
+    LogHandller::printNormalText(QString("INTERNET_CONNECTION_NOT_FOUND_==================================== "
+                                         "failedNetworkCount = %1       maxFailInternetCheckCount     %2")
+                                     .arg(failedNetworkCount)
+                                     .arg(GameControler::maxFailInternetCheckCount));
+    if (failedNetworkCount < GameControler::maxFailInternetCheckCount) {
+        showMessageString(localised(textkey::facingconnectionproblem));
+        return LogHandller::printNormalText("Show internet failed internet message.....");
+    }
+    if (manager->isMatchOver())
+        return;
+    if (PlayersGroup* own = manager->GetPlayerGroup(appState().USER_ID))
+        own->isConnectionLost = true;
+    connectionLost(textkey::InternetConectionValidation, textkey::InternetConectionValidationHeading);
+    socket.resetConnection("checkNetworkConnection");
+    if (PhotonController::Live())
+        socket.StopReconnectProtocol();
+}
+
+void BoardRotationHandller::toggleReconnectScreen(bool isShow) {
+    constexpr auto askAgain = "WaitAndHideLoadingScreen";
+    if (PhotonController::IsDebugEnabled())
+        qCDebug(matchConsole).noquote() << "## PUN toggleReconnectScreen" << logged(isShow);
+    cancelInvoke(askAgain);
+    setActive(reconnectLoadingScreen, isShow);
+    if (!isShow)
+        return;
+    const bool isInRoom = PhotonController::Live() && PhotonController::IsUserConnectedToRoom();
+    const Seconds patience = isInRoom ? 10s : appState().totalPlayersCount == 2 ? 60s : 100s;
+    invoke(askAgain, patience, [] { WebSocketController::SharedInstance()->SyncDataAfterResume(); });
+}
+
+void BoardRotationHandller::connectionLost(const QString& reason, const QString& heading) {
+    // A player who has placed has nothing left to lose.
+    if (manager->isMatchOver() || appState().isPlayerWin || isShowing(connectionLostPanel) ||
+        appState().gameStates != GameStates::ONLINE_MULTIPLAYER)
+        return;
+    showText(connectionLostText, reason);
+    if (!heading.isEmpty())
+        showText(connectionLostHeading, heading);
+    setActive(connectionLostPanel, true);
+    appState().toggleBackKeyFunction(true);
+    manager->StopSoundIngame();
+}
+
+void BoardRotationHandller::closeConnectionLostPanel() {
+    if (!isShowing(connectionLostPanel))
+        return;
+    setActive(connectionLostPanel, false);
+    if (!isShowing(manager->QuitScreen))
+        manager->PlaySoundIngame();
+}
+
+void BoardRotationHandller::showNotice(QQuickItem* notice, const QString& text) {
+    showText(notice, text);
+    setActive(notice, true);
+    invoke({}, 2s, [notice] { setActive(notice, false); });
+}
+
+void BoardRotationHandller::showMessageString(const QString& str) {
+    showNotice(dummyText, str);
+}
+
+void BoardRotationHandller::showLeftPlayer(const QString& playername) {
+    if (PhotonController::IsDebugEnabled())
+        qCDebug(matchConsole).noquote() << "## PUN showLeftPlayer" << playername;
+    showNotice(leftMessagePanel, playername + ' ' + localised(textkey::left));
+}

@@ -1,0 +1,88 @@
+#include "app/profile/countries.hpp"
+#include "engine/files.hpp"
+#include "engine/scene/scenes.hpp"
+#include "match/app_state/game_controler.hpp"
+#include "match/app_state/log_handller.hpp"
+#include "match/seats/players_group.hpp"
+#include "match/seats/seat_panel.hpp"
+#include "match/turns/game_manager.hpp"
+#include "match/view/screens/board_container.hpp"
+#include "match/view/screens/board_rotation_handller.hpp"
+#include "online/transport/web_socket_controller.hpp"
+#include "texts/online_board.hpp"
+
+namespace {
+
+bool isDeveloper(int id) {
+    const Json app = parseJson(readAsset("data/app.json").value()).value();
+    return std::ranges::count(app.at("developerIds"), Json(id)) > 0;
+}
+
+/// Keeps the newest reports in the data folder, where the player can pass them on with the log.
+bool storeReport(Json report) {
+    constexpr std::size_t maxReports = 50;
+    const QString path = World::current().options().dataFolder + "/MatchReports.json";
+    Json reports = parseJson(readFile(path).value_or("")).value_or(Json());
+    if (!reports.is_array())
+        reports = Json::array();
+    reports.push_back(std::move(report));
+    while (reports.size() > maxReports)
+        reports.erase(reports.begin());
+    return writeFileAtomically(path, writeJson(reports));
+}
+
+} // namespace
+
+void BoardRotationHandller::showUserDetails(PlayersGroup* seat) {
+    manager->container->buttonClick();
+    const PlayerDetails& player = *seat->userDetails;
+    const bool hasCountry = !player.countryName.isEmpty() && player.countryName != "Select Your Country";
+    setItemProperty(
+        userProfilePanel, "player",
+        QVariantMap{{"name", player.userName},
+                    {"photo", avatarOf(player)},
+                    {"flag", flagOf(player.countryName)},
+                    {"country", hasCountry ? player.countryName : localised(textkey::unknownCountry)},
+                    {"wins", player.winMatches},
+                    {"losses", player.loseMatches}});
+    setActive(userProfilePanel, true);
+}
+
+void BoardRotationHandller::closeUserProfile() {
+    setActive(userProfilePanel, false);
+    manager->container->buttonClick();
+}
+
+void BoardRotationHandller::openReportMatchScreen() {
+    manager->container->buttonClick();
+    setText(MatchNumber_ReportMatchScreen, WebSocketController::SharedInstance()->MATCH_ID);
+    setText(UserID_ReportMatchScreen, appState().USER_ID);
+    setActive(ReportMatchScreen, true);
+}
+
+void BoardRotationHandller::closeReportMatchScreen() {
+    manager->container->buttonClick();
+    setActive(ReportMatchScreen, false);
+}
+
+void BoardRotationHandller::sendReport() {
+    const bool isStored = storeReport({{"time", world().localTime().toString(Qt::ISODate)},
+                                       {"matchId", textOf(MatchNumber_ReportMatchScreen)},
+                                       {"userId", appState().USER_ID},
+                                       {"message", textOf(Msg_inpute)}});
+    if (isStored)
+        setText(Msg_inpute, QString());
+    closeReportMatchScreen();
+    showMessageString(localised(isStored ? textkey::reportStored : textkey::reportNotStored));
+}
+
+void BoardRotationHandller::showTroubleShootingPanel(const QString& str) {
+    const QString id = QString::number(appState().USER_ID);
+    LogHandller::printNormalText(
+        "==================  SHOWING TROUBLESHOOT MAESAGE = MESSAGE =================  " + str +
+        "       id = " + id);
+    if (!isDeveloper(appState().USER_ID))
+        return LogHandller::printNormalText("Your Id is not debugable your id is =  " + id);
+    LogHandller::printNormalText("SHOWING ID IS =   " + id);
+    world().scenes().instantiate(troubleShootingPanel, item(), {{"text", str}});
+}

@@ -1,0 +1,18 @@
+import QtQuick
+import Ludo.Engine
+import Ludo.Game
+import Ludo.Ui
+
+// The fancy board, under a night sky.
+OfflineBoard {
+    style: "starlight"
+    spreadsStacks: false
+
+    BGAnimationHandller { id: sky; uptoDown: falling; righttoleft: crossing }
+
+    Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.62 }
+
+    Comet { id: falling; x: 470; y: -60; rotation: -62; onPassed: sky.ShowAnim(false) }
+
+    Comet { id: crossing; x: 580; y: 890; rotation: -6; onPassed: sky.Showrightleft(false) }
+}

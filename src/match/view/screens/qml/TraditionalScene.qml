@@ -1,0 +1,3 @@
+import Ludo.Game
+
+OfflineBoard {}

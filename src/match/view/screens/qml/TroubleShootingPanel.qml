@@ -1,0 +1,25 @@
+import QtQuick
+import Ludo.Engine
+import Ludo.Game
+import Ludo.Ui
+
+Dialog {
+    id: dialog
+
+    property alias text: message.text
+
+    objectName: "troubleShootingPanel"
+    active: true
+    title: Texts.get("txterrorheading")
+    closable: true
+    onCloseRequested: script.closeThisPanel()
+
+    Label {
+        id: message
+
+        width: dialog.innerWidth
+        wrapMode: Text.Wrap
+    }
+
+    data: TroubleShootingScript { id: script }
+}

@@ -1,0 +1,192 @@
+#include "app/rest/web_services.hpp"
+#include "match/app_state/analytics_names.hpp"
+#include "match/app_state/game_controler.hpp"
+#include "match/app_state/log_handller.hpp"
+#include "match/dice/colour_dice.hpp"
+#include "match/seats/player.hpp"
+#include "match/seats/players_group.hpp"
+#include "match/turns/game_manager.hpp"
+#include "match/view/screens/board_rotation_handller.hpp"
+#include "online/lobby/chat/chat_wire.hpp"
+#include "online/transport/web_socket_controller.hpp"
+#include "texts/online_board.hpp"
+#include "texts/transport.hpp"
+
+namespace {
+
+constexpr auto joinWait = "WaitforPlayerToJoin";
+
+} // namespace
+
+PlayersGroup* GameManager::ownSeat() const {
+    return GetPlayerGroup(appState().USER_ID);
+}
+
+void GameManager::waitForPlayers() {
+    setActive(waitingScreen, WebServices::IfInternetIsConnected());
+    invoke(joinWait, GameControler::MAX_TIME_FOR_WAITING_OPPONENT, [this] {
+        stopWaitingForPlayers();
+        BoardRotationHandller::instance()->connectionLost(textkey::timeOutMessage,
+                                                          textkey::multiplayerTimeOutHeading);
+    });
+}
+
+void GameManager::stopWaitingForPlayers() {
+    cancelInvoke(joinWait);
+    WebSocketController::SharedInstance()->togglePause(false);
+    appState().toggleBackKeyFunction(true);
+    setActive(waitingScreen, false);
+}
+
+void GameManager::playerReady() {
+    // A start that comes after the player was told of a failure must not cost the fee.
+    if (isMatchOver() || isShowing(BoardRotationHandller::instance()->connectionLostPanel))
+        return;
+    stopWaitingForPlayers();
+    if (std::exchange(isCoinDeducted, true))
+        return;
+    MatchEvents::instance().started();
+    GameControler& app = appState();
+    app.UpdateCoin(-app.currentBatingPrice, app.gameMode == GameMode::PLAY_WITH_FRIEND
+                                                ? analytics::Bet_Friends
+                                                : analytics::Bet_Online);
+    getNextGroup(false);
+}
+
+GameManager::PawnLists GameManager::updateRequestValues() {
+    const int count = appState().totalPlayersCount;
+    const int listCount = count == 2 || count == 3 ? count : 4;
+    PawnLists lists;
+    const auto append = [&](int list, int pawn, int position) {
+        if (list >= 0 && list < listCount)
+            lists.at(list).push_back({QString::number(position), QString::number(pawn + 1)});
+    };
+
+    if (std::exchange(isFirstTimeUpdatingValues, false)) {
+        for (int list = 0; list < listCount; ++list)
+            for (int pawn = 0; pawn < rules::pawnsPerSeat; ++pawn)
+                append(list, pawn, rules::yard);
+        return lists;
+    }
+    for (const PlayersGroup* group : seatsInPlay()) {
+        const int index = group->userDetails->indexNumber;
+        for (const Player* pawn : group->playerScript)
+            append(count == 2 && index != 0 ? 1 : index, pawn->pawnNumber, pawn->effectivePosition());
+    }
+    return lists;
+}
+
+QString GameManager::getLife() const {
+    QString digits;
+    for (const PlayerDetailsPtr& participant : appState().onlinePlayersDetails)
+        digits += QString::number(participant->life);
+    return digits;
+}
+
+QString GameManager::getLifeInString() const {
+    QStringList entries;
+    for (const PlayersGroup* group : seatsInPlay())
+        entries.append(QString("%1_%2").arg(group->userDetails->id).arg(group->lifeCount));
+    return entries.join('#');
+}
+
+QString GameManager::GetLeftPlayersIds() const {
+    QString ids;
+    for (const PlayersGroup* group : seatsInPlay())
+        if (group->isConnectionLost)
+            ids += '_' + QString::number(group->userDetails->id);
+    return ids;
+}
+
+QString GameManager::getCurrentPlayer() const {
+    const Seconds left = seatInTurn() ? seatInTurn()->getTimer() : PlayersGroup::ONLINE_PLAYER_WAITING_TIME;
+    return QString("%1/%2").arg(currentGroupID).arg(left.count(), 0, 'g', 4);
+}
+
+void GameManager::validatePositions(const std::vector<PlayerRecords>& records, const QString& life) {
+    if (std::exchange(isIgnoreOnceValueUpdatation, false) || isMatchOver())
+        return;
+    for (const PlayerRecords& record : records)
+        if (PlayersGroup* group = GetPlayerGroup(record.id))
+            group->validatePositions(record);
+    validateLife(life);
+}
+
+void GameManager::validateLife(const QString& life) {
+    const auto& participants = appState().onlinePlayersDetails;
+    const auto isLifeCount = [](QChar digit) {
+        return digit >= '0' && digit <= QChar('0' + PlayersGroup::fullLives);
+    };
+    if (life.size() != std::ssize(participants) || !std::ranges::all_of(life, isLifeCount))
+        return;
+    // Never upwards: the records are what this client sends on.
+    for (qsizetype index = 0; index < life.size(); ++index)
+        participants[index]->life = std::min(participants[index]->life, life[index].digitValue());
+    for (PlayersGroup* group : seatsInPlay())
+        group->validateLife();
+}
+
+void GameManager::checkWhoIsPlaying(int id) {
+    if (seatInTurn() && seatInTurn()->userDetails->id == id)
+        return;
+    LogHandller::printErrorText("ERROR in FLOW, GAME FLOW IS NOT CORRECT....=====================");
+    changeStateToIdle();
+}
+
+void GameManager::CheckIfIamInGame(const QString& serverMessage) {
+    if (!serverMessage.split('_').contains(QString::number(appState().USER_ID)))
+        return;
+    BoardRotationHandller::instance()->connectionLost(textkey::connectionTimeOut, textkey::connectionError);
+    WebSocketController::SharedInstance()->resetConnection("CheckIfIamInGame");
+}
+
+void GameManager::showMessage(const QString& messageText, int playerID) {
+    const auto line = ChatLine::parse(messageText);
+    if (PlayersGroup* sender = GetPlayerGroup(playerID); sender && line)
+        sender->receiveMessage(*line, playerID);
+}
+
+bool GameManager::takeWinners(const std::vector<int>& ids) {
+    bool isAnyNew = false;
+    for (const int id : ids) {
+        PlayersGroup* winner = GetPlayerGroup(id);
+        if (!winner || winner->isConnectionLost || isPlayerWon(id))
+            continue;
+        addWinner(*winner);
+        winner->makeThisPlayerWin();
+        isAnyNew = true;
+    }
+    return isAnyNew;
+}
+
+void GameManager::giveNextOpponentChance(int playerID, bool isReduceLife) {
+    if (isMatchOver())
+        return;
+    BoardRotationHandller::instance()->toggleReconnectScreen(false);
+    for (PlayersGroup* group : seatsInPlay())
+        group->die->finishRoll();
+
+    WebSocketController& socket = *WebSocketController::SharedInstance();
+    if (std::exchange(socket.isPlayerWon, false) && takeWinners(std::exchange(socket.wonPlayerIds, {})))
+        showWinnerScreen();
+
+    changeStateToIdle();
+    if (PlayersGroup* previous = GetPlayerGroup(playerID)) {
+        currentGroupID = previous->indexNumber;
+        if (isReduceLife)
+            previous->removeLife(" __giveNextOpponentChance__ ");
+    }
+    getNextGroup(true);
+}
+
+bool GameManager::canPlayForBot() const {
+    for (const PlayersGroup* group : seatsInPlay())
+        if (!group->isBot && !group->isOutOfMatch())
+            return group->isOwn();
+    return false;
+}
+
+void GameManager::requestForBotDiceRoll(int userId) {
+    if (PlayersGroup* bot = GetPlayerGroup(userId); bot && canPlayForBot())
+        WebSocketController::SharedInstance()->sendDiceData(bot->getRandomNumber(), -1, userId);
+}

@@ -1,0 +1,170 @@
+#include "match/app_state/game_controler.hpp"
+#include "match/app_state/log_handller.hpp"
+#include "match/seats/players_group.hpp"
+#include "match/turns/game_manager.hpp"
+#include "match/view/screens/board_container.hpp"
+#include "match/view/screens/board_rotation_handller.hpp"
+#include "online/lobby/chat/chating_handller.hpp"
+#include "online/transport/web_socket_controller.hpp"
+#include "texts/online_board.hpp"
+
+namespace {
+
+constexpr auto finishWatchdog = "waitForFinishResponse";
+constexpr auto slowNetworkCheck = "waitAndShowSlownetWorkConnection";
+
+void showFinishCountdown(const QString& text) {
+    setText(HandleCanvas::instance()->finishCountdown, text);
+}
+
+} // namespace
+
+void GameManager::startFinishResponseCount() {
+    stopTask(finishWatchdog);
+    if (!isMatchOver())
+        startTask(finishWatchdog, waitForFinishResponse());
+}
+
+void GameManager::stopFinishResponseCount() {
+    if (isTaskRunning(finishWatchdog))
+        showFinishCountdown({});
+    stopTask(finishWatchdog);
+}
+
+Task GameManager::waitForFinishResponse() {
+    constexpr int firstShownCount = 19;
+    for (int count = 35; count >= 0; --count) {
+        const bool isSeatCounting = seatInTurn() && seatInTurn()->isRoutineRunning();
+        showFinishCountdown(isSeatCounting || count > firstShownCount ? QString() : QString::number(count));
+        co_await wait(1s);
+    }
+    showFinishCountdown({});
+    PlayersGroup* stalled = seatInTurn();
+    if (!stalled)
+        co_return;
+    if (!stalled->isFinishPlaying)
+        stalled->removeLife("waitForFinishResponse 222 ");
+    checkIfWinner();
+    giveNextOpponentChance(stalled->userDetails->id, false);
+}
+
+void GameManager::toggleCoroutine(bool isStart) {
+    cancelInvoke(slowNetworkCheck);
+    if (isStart)
+        invoke(slowNetworkCheck, GameControler::slowNetworkWaitingTime,
+               [this] { waitAndShowSlownetWorkConnection(); });
+    else
+        failedNetworkCount = 0;
+}
+
+void GameManager::waitAndShowSlownetWorkConnection() {
+    if (appState().canSendData)
+        return;
+    LogHandller::printErrorText(
+        QString("failedNetworkCount = %1   lastServerRequest = ").arg(++failedNetworkCount) +
+        lastServerRequest);
+    if (failedNetworkCount < GameControler::maxFailInternetCheckCount)
+        return;
+    BoardRotationHandller::instance()->connectionLost(textkey::slowNetworkMessage,
+                                                      textkey::slowNetworkHeading);
+    WebSocketController::SharedInstance()->resetConnection(slowNetworkCheck);
+}
+
+bool GameManager::isLivePlayerAvailableInGame() const {
+    const auto isLive = [](const PlayersGroup* group) { return !group->isBot && !group->isOutOfMatch(); };
+    return std::ranges::count_if(seatsInPlay(), isLive) > 1;
+}
+
+bool GameManager::playerCanPlay(bool isGamePause) {
+    PlayersGroup* own = ownSeat();
+    if (isGamePause) {
+        isInTime = own && own == seatInTurn();
+        if (isInTime) {
+            maxTimeDelayToPlay = own->getTimer();
+            timeBeforeGoingBackground = world().realTime();
+        }
+        return isInTime;
+    }
+    if (!isInTime)
+        return false;
+
+    // Three seconds are too few to play in; two after the turn's end, the others' countdown is left to pass
+    // it.
+    const Seconds remaining = maxTimeDelayToPlay - (world().realTime() - timeBeforeGoingBackground);
+    if (remaining > 3s) {
+        own->updateTimer(remaining);
+        return true;
+    }
+    if (remaining > -2s) {
+        if (!own->isFinishPlaying)
+            isPlayerMissedChance = true;
+        WebSocketController::SharedInstance()->finishPlaying(0, true);
+        changeStateToIdle();
+    }
+    return false;
+}
+
+void GameManager::SyncDataAfterResumeWithBot() {
+    stopFinishResponseCount();
+    toggleCoroutine(false);
+    for (PlayersGroup* group : seatsInPlay()) {
+        group->stopTimerAndRoutine(true);
+        group->DeactivateAll();
+        group->isFinishPlaying = true;
+    }
+    resetChance();
+    invoke("SendFinishPlayingResponseIfPlayingWithBot", 20s,
+           [this] { SendFinishPlayingResponseIfPlayingWithBot(); });
+}
+
+void GameManager::SendFinishPlayingResponseIfPlayingWithBot() {
+    if (!ownSeat() || isMatchOver())
+        return;
+    ownSeat()->removeLife("Minimize while playing with bot...");
+    WebSocketController::SharedInstance()->finishPlaying(0, false);
+}
+
+void GameManager::SyncDataAfterReconnecting(const std::vector<PlayerRecords>& records,
+                                            const std::vector<int>& winIds) {
+    // A seat that is out of the match stays out, whatever the connection does.
+    if (isMatchOver() || (ownSeat() && ownSeat()->isConnectionLost))
+        return;
+    BoardRotationHandller& screen = *BoardRotationHandller::instance();
+    screen.closeConnectionLostPanel();
+    for (const PlayerRecords& record : records)
+        if (PlayersGroup* group = GetPlayerGroup(record.id))
+            group->validatePositions(record);
+    if (takeWinners(winIds))
+        showWinnerScreen();
+
+    appState().canSendData = true;
+    screen.toggleReconnectScreen(false);
+    const PlayersGroup* current = seatInTurn();
+    const bool isTurnRunning = current && (current->isRunTimer() || current->isRoutineRunning());
+    if (isCoinDeducted && !isTurnRunning && !isTaskRunning(finishWatchdog))
+        startFinishResponseCount();
+}
+
+void GameManager::opponentLeft(int opponentId) {
+    const bool isReported = std::exchange(WebSocketController::SharedInstance()->iscallingMethod, false);
+    PlayersGroup* leaver = GetPlayerGroup(opponentId);
+    if (!leaver || leaver->isConnectionLost || isMatchOver() || leaver->isAllPwansArePassed())
+        return;
+    if (!isReported)
+        return LogHandller::printErrorText("Something went Wrong Here with id = " +
+                                           QString::number(opponentId));
+    if (leaver->isOwn())
+        return CheckIfIamInGame(QString::number(opponentId));
+
+    leaver->connectionLost();
+    if (++leftCount >= appState().totalPlayersCount - 1) {
+        checkwin();
+    } else {
+        if (leaver == seatInTurn() && isCoinDeducted) {
+            isChangeChance = true;
+            OnFinishPlaying();
+        }
+        checkisAllPlayersGone();
+    }
+    ChatingHandller::instane()->UpdateChatRoom();
+}

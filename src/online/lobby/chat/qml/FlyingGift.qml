@@ -1,0 +1,13 @@
+import QtQuick
+import Ludo.Engine
+import Ludo.Game
+import Ludo.Ui
+
+// Centred on its position.
+Item {
+    property alias source: picture.source
+
+    objectName: "Gift"
+
+    Sprite { id: picture; anchors.centerIn: parent; width: 104; height: width }
+}
