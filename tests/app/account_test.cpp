@@ -1,0 +1,252 @@
+#include "app_support.hpp"
+
+#include <QDirIterator>
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+void earn(Client& game, int coins) {
+    appState().UpdateCoin(coins);
+    game.advance(1s);
+}
+
+/// Leaves an account with 1,250 coins and a skin on the server, and comes back without the preferences.
+void losePreferences(TestGame& game) {
+    appState().SetDicePurchased(eDiceType::KADET_1);
+    appState().setSelectedDice(eDiceType::KADET_1);
+    WebServices::SharedInstance()->updateUserProfile();
+    earn(game, 250);
+    prefs().clear();
+    game.restart();
+    game.reachMenu();
+}
+
+void signInFromProfile(TestGame& game, const QString& name) {
+    game.tap("btnProfile");
+    game.tap("btnlogin");
+    signIn(game, name);
+    game.reachMenu();
+}
+
+void restartWithTokens(TestGame& game, const QByteArray& tokens) {
+    writeFileAtomically(game.dataFolder() + "/tokens.json", tokens);
+    game.restart();
+    game.awaitMenuScene();
+    game.advance(2s);
+}
+
+} // namespace
+
+TEST(PreviousData, YesRestoresTheAccount) {
+    TestGame game;
+    const QString name = game.text("txtname");
+    losePreferences(game);
+    EXPECT_LE(appState().USER_ID, 0);
+    game.tap("previousDataAvailableScreen/btnYes");
+    game.reachMenu();
+
+    EXPECT_EQ(game.text("totalcoinTxt"), "1250");
+    EXPECT_EQ(game.text("txtname"), name);
+    EXPECT_EQ(prefs().getInt(pref::guestUserId), appState().USER_ID);
+    EXPECT_TRUE(appState().IsDicePurchased(eDiceType::KADET_1));
+    EXPECT_EQ(appState().SelectedDice(), eDiceType::DEFAULT) << "it was not owned when the selection came";
+}
+
+TEST(PreviousData, NoPutsTheLocalProgressOnTheServer) {
+    TestGame game;
+    losePreferences(game);
+    earn(game, 40);
+    game.tap("previousDataAvailableScreen/btnNo");
+    EXPECT_TRUE(game.shows("loadingScreen"));
+    game.reachMenu();
+
+    EXPECT_FALSE(game.shows("loadingScreen"));
+    EXPECT_EQ(game.text("totalcoinTxt"), "40");
+    EXPECT_EQ(coinsOnServer(game), 40);
+    EXPECT_EQ(asText(guestOnServer(game)["userName"]), game.text("txtname"));
+    EXPECT_FALSE(appState().IsDicePurchased(eDiceType::KADET_1));
+}
+
+TEST(SignIn, AGuestSignsInStaysSignedInAndSignsOutToTheOldAccount) {
+    TestGame game;
+    const int guest = appState().USER_ID;
+    const QString guestName = game.text("txtname");
+    earn(game, 77);
+
+    signInFromProfile(game, "Asha");
+    const int signedIn = appState().USER_ID;
+    EXPECT_NE(signedIn, guest);
+    earn(game, 5);
+
+    game.restart();
+    game.reachMenu();
+    EXPECT_EQ(appState().USER_ID, signedIn);
+    EXPECT_EQ(game.text("txtname"), "Asha");
+    EXPECT_EQ(game.text("totalcoinTxt"), "1005");
+    EXPECT_TRUE(spriteOf(game.item("btnProfile/picture")).endsWith("Facebook_Profile"));
+
+    game.tap("btnProfile");
+    game.tap("btnlogout");
+    game.advance(2s);
+    EXPECT_EQ(appState().USER_ID, guest);
+    EXPECT_EQ(game.text("txtname"), guestName);
+    EXPECT_EQ(game.text("totalcoinTxt"), "1077");
+    EXPECT_EQ(spriteOf(game.item("btnProfile/picture")), "user_icon/00");
+    EXPECT_TRUE(game.shows("btnlogin"));
+}
+
+TEST(SignIn, OpensTheSameAccountOnAnotherDeviceButOnlyWithThePassphrase) {
+    TestGame home;
+    signInFromProfile(home, "Asha");
+    earn(home, 5);
+
+    NewGame away({.seed = 2, .simulation = &home.simulation()});
+    const World::Scope scope(away.world());
+    AgeGate::AgeGateManager::setAge(30);
+    prefs().setInt(pref::Agreement, 1);
+    away.tapWhenReady("btnSignIn");
+    signIn(away, "Asha", "a guess");
+    EXPECT_TRUE(away.shows("signInProblem"));
+    EXPECT_LE(appState().USER_ID, 0);
+    signIn(away, "Asha");
+    away.reachMenu();
+    EXPECT_EQ(away.text("totalcoinTxt"), "1005");
+
+    // This device has never had a guest account, and the sign-out looks for one twice.
+    const Wire wire(away);
+    away.tap("btnProfile");
+    away.tap("btnlogout");
+    away.advance(2s);
+    EXPECT_THAT(wire.sentTo("registerUser"), SizeIs(1));
+    EXPECT_FALSE(away.shows("ErrorMsgScreen"));
+    EXPECT_EQ(away.text("totalcoinTxt"), "1000");
+}
+
+TEST(SignIn, OneThatEndsBadlyLeavesTheGuestAsBefore) {
+    TestGame game;
+    const int guest = appState().USER_ID;
+    Wire wire(game);
+    wire.answer("gender", "{}");
+    const std::function<void()> endings[] = {
+        [&] { game.tap("btnlogin"), game.back(); },
+        [&] { game.tap("btnlogin"), signIn(game, "Asha"); },
+        [&] {
+            game.network().setReachable(false);
+            game.tap("btnlogin");
+            game.tap("MessagePopup/btnOk");
+            game.network().setReachable(true);
+        },
+    };
+    for (const auto& ending : endings) {
+        game.tap("btnProfile");
+        ending();
+        game.advance(1s);
+        const Seconds before = game.world().gameTime();
+        game.tap("btnContinue");
+        game.advance(1s);
+        EXPECT_GT(game.world().gameTime(), before);
+        EXPECT_EQ(appState().USER_ID, guest);
+        EXPECT_THAT(wire.sentTo("loginUser"), IsEmpty());
+    }
+}
+
+TEST(Tokens, AGuestReplacesALostOrRefusedOneWithoutTakingTheServersTotals) {
+    TestGame game;
+    const QByteArray refused = "{\"" + QByteArray::number(appState().USER_ID) + "\":\"stale\"}";
+    int coins = 1000;
+    for (const QByteArray& tokens : {QByteArray("not JSON"), refused}) {
+        prefs().setInt(pref::TotalCoin, coins += 100);
+        const Wire wire(game);
+        restartWithTokens(game, tokens);
+        EXPECT_THAT(wire.sentTo("loginUser"), SizeIs(1));
+        earn(game, 0);
+        EXPECT_EQ(coinsOnServer(game), coins);
+    }
+}
+
+TEST(Tokens, ASignedInPlayerWithoutOneIsAskedToSignIn) {
+    TestGame game;
+    signInFromProfile(game, "Asha");
+    const int account = appState().USER_ID;
+    restartWithTokens(game, "{}");
+    EXPECT_EQ(WebServices::SharedInstance()->accountToken(), "");
+
+    game.tap("fbLoginScreen/btnSignIn");
+    signIn(game, "Asha");
+    EXPECT_EQ(appState().USER_ID, account);
+    EXPECT_NE(WebServices::SharedInstance()->accountToken(), "");
+    EXPECT_FALSE(game.shows("fbLoginScreen"));
+}
+
+TEST(Tokens, NoneGoesToAServerThatDidNotIssueIt) {
+    TestGame game;
+    std::vector<HttpRequest> elsewhere;
+    game.simulation().internet().addHost("other.test", {.answer = [&](const HttpRequest& request) {
+                                             elsewhere.push_back(request);
+                                             return HttpResponse{.status = 401};
+                                         }});
+    Wire wire(game);
+    wire.answer("getGameConstants", R"({"baseUrl":"http://other.test/zuduru/"})");
+    WebServices::SharedInstance()->getGameConstant();
+    game.advance(1s);
+    earn(game, 1);
+
+    ASSERT_FALSE(elsewhere.empty());
+    EXPECT_EQ(elsewhere.back().url, "http://other.test/zuduru/users/updateGamePoints");
+    for (const HttpRequest& request : elsewhere)
+        EXPECT_EQ(findHeader(request.headers, "Authorization"), std::nullopt);
+}
+
+TEST(Tokens, SecretsLieOnlyInFilesThatOthersCannotRead) {
+    TestGame game;
+    signInFromProfile(game, "Asha");
+    const QList<QByteArray> secrets{game.world().deviceId().toLatin1(),
+                                    WebServices::SharedInstance()->accountToken().toLatin1(),
+                                    readFile(game.dataFolder() + "/social_session").value(), "open sesame"};
+    game.world().quit();
+
+    int filesWithSecrets = 0;
+    for (QDirIterator files(game.dataFolder(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QString file = files.next();
+        const QByteArray content = readFile(file).value();
+        if (std::ranges::none_of(secrets, [&](const QByteArray& secret) { return content.contains(secret); }))
+            continue;
+        ++filesWithSecrets;
+        EXPECT_FALSE(QFile::permissions(file) & (QFile::ReadGroup | QFile::ReadOther)) << file.toStdString();
+    }
+    EXPECT_EQ(filesWithSecrets, 3);
+}
+
+TEST(BlockCheck, TellsBlockedFromDeletedFromUnreachable) {
+    const std::tuple<QByteArray, const char*, const char*> cases[] = {
+        {R"({"status":true,"userObject":{"isBlocked":"TRUE"}})", "accountBlockPopUp", "Account Block"},
+        {R"({"status":false,"message":"No user found"})", "accountBlockPopUp", "Account Deleted"},
+        {R"({"status":1,"userObject":{"isBlocked":true}})", "MessagePopup", "Server unavailable"},
+    };
+    for (const auto& [body, popup, heading] : cases) {
+        TestGame game;
+        Wire wire(game);
+        wire.answer("getuserdetails", body);
+        game.tap("btnComputer");
+        game.advance(1s);
+        EXPECT_EQ(game.text(QString(popup) + "/HeadLine"), heading);
+        game.tap("btnOk");
+        game.advance(100ms);
+        EXPECT_EQ(game.world().hasQuit(), QString(popup) == "accountBlockPopUp");
+        EXPECT_TRUE(game.shows("ComputerScreen"));
+    }
+}
+
+TEST(BlockCheck, APlayerMayBeCalledNoUserFound) {
+    TestGame game;
+    game.tap("btnProfile");
+    game.type("NameInput", "No user found");
+    game.tap("btnContinue");
+    game.advance(1s);
+    game.restart();
+    game.reachMenu();
+    EXPECT_EQ(appState().photonPlayerDetails.userName, "No user found");
+    EXPECT_FALSE(game.shows("accountBlockPopUp"));
+}

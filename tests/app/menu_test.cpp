@@ -1,0 +1,120 @@
+#include "app/app_links.hpp"
+#include "app/profile/countries.hpp"
+#include "app/profile/player_names.hpp"
+#include "app_support.hpp"
+#include "engine/scene/sprites.hpp"
+#include "platform/social_login/social_login.hpp"
+#include "platform/system/url_opener.hpp"
+
+namespace {
+
+void pressBack(Client& game) {
+    game.back();
+    game.advance(100ms);
+}
+
+} // namespace
+
+TEST(Menu, TheBackKeyClosesEachScreenAndThenAsksToLeave) {
+    const QStringList ways[] = {
+        {"btnSettings", "btnCredits"}, {"btnSettings", "btnSupport"},
+        {"btnSettings", "btnRules"},   {"btnSettings", "btnAbout", "btnDisclaimer"},
+        {"btnComputer", "btnMode"},    {"btnLocal", "btnMode"},
+    };
+    TestGame game;
+    for (const QStringList& way : ways) {
+        for (const QString& control : way)
+            game.tap(control);
+        for (auto control = way.rbegin(); control != way.rend(); ++control) {
+            pressBack(game);
+            ASSERT_TRUE(game.canTap(*control)) << control->toStdString();
+        }
+    }
+    pressBack(game);
+    game.tap("ExitScreen/btnNo");
+    pressBack(game);
+    game.tap("ExitScreen/btnYes");
+    game.advance(100ms);
+    EXPECT_TRUE(game.world().hasQuit());
+}
+
+TEST(Menu, SettingsActAtOnceAndLast) {
+    TestGame game;
+    EXPECT_TRUE(EventManage::SharedInstance()->bgSound->isPlaying());
+    game.tap("btnSettings");
+    game.tap("btnMusic");
+    game.advance(1s);
+    game.tap("btnSound");
+    game.tap("btnHindi");
+    EXPECT_FALSE(EventManage::SharedInstance()->eventSound->isPlaying());
+    EXPECT_FALSE(EventManage::SharedInstance()->bgSound->isPlaying());
+    EXPECT_EQ(game.text("txtversion"), "संस्करण " LUDO_VERSION);
+
+    game.restart();
+    game.reachMenu();
+    EXPECT_FALSE(EventManage::SharedInstance()->bgSound->isPlaying());
+    game.tap("btnSettings");
+    EXPECT_FALSE(isChecked(game.item("btnSound")));
+    EXPECT_TRUE(isChecked(game.item("btnHindi")));
+}
+
+TEST(Menu, TheCounterCountsUpFromBeforeTheGain) {
+    TestGame game;
+    appState().UpdateCoin(50);
+    prefs().setInt(pref::gettingCoin, 50);
+    EventManage::SharedInstance()->UpdatingCoins();
+    EXPECT_EQ(game.text("totalcoinTxt"), "1000");
+    game.advance(400ms);
+    EXPECT_THAT(game.text("totalcoinTxt").toInt(), testing::AllOf(testing::Gt(1000), testing::Lt(1050)));
+    game.advance(1s);
+    EXPECT_EQ(game.text("totalcoinTxt"), "1050");
+}
+
+TEST(Menu, LinksNeedANetworkAndTheMailKeepsThePasswordBack) {
+    TestGame game;
+    prefs().setString(pref::fbname, "A+B &c=é");
+    game.tap("btnSettings");
+    game.network().setReachable(false);
+    game.tap("btnRate");
+    game.advance(1s);
+    game.tap("MessagePopup/btnOk");
+    EXPECT_THAT(urlOpener().opened(), testing::IsEmpty());
+
+    game.network().setReachable(true);
+    game.tap("btnSupport");
+    game.tap("SettingMsgScreen/btnOk");
+    game.advance(1s);
+    const std::string mail = urlOpener().opened().value(0).toStdString();
+    EXPECT_THAT(mail, testing::HasSubstr("?subject=Brightreel%20Ludo&body=%0a%20Device%20info%3a%20"));
+    EXPECT_THAT(mail, testing::EndsWith("A%2bB%20%26c%3d%c3%a9"));
+    EXPECT_THAT(mail, testing::Not(testing::HasSubstr(game.world().deviceId().toStdString())));
+}
+
+TEST(Profile, AnUnknownAvatarOrCountryFallsBack) {
+    TestGame game;
+    prefs().setInt(pref::PlayerImageId, 17);
+    prefs().setString(pref::countryName, "Atlantis");
+    game.tap("btnProfile");
+    EXPECT_EQ(appState().userProfielPic, "user_icon/00");
+    EXPECT_EQ(appState().userCountryPic, "");
+    EXPECT_EQ(game.text("txtcounterName"), "Atlantis");
+}
+
+TEST(Profile, EveryCountryHasAFlagThatCanBeDrawn) {
+    TestClient client;
+    EXPECT_GT(allCountries().size(), 240);
+    for (const QString& country : allCountries())
+        EXPECT_FALSE(client.world().sprites().render({flagOf(country), {8, 6}}).isNull())
+            << country.toStdString();
+}
+
+TEST(Profile, ABadWordReducesTheWholeName) {
+    const QStringList words{"moron", "IDIOT", "Twit"};
+    EXPECT_EQ(withoutBadWords("Big MoRon", words), "___");
+    EXPECT_EQ(withoutBadWords("idiot  savant", words), "___");
+    EXPECT_EQ(withoutBadWords("Oxymoron Twit", words), "Oxymoron Twit");
+}
+
+TEST(Profile, ASocialIdCannotSteerThePicturesAddress) {
+    EXPECT_EQ(socialPicturePath("../a?b"), "%2E%2E%2Fa%3Fb/picture?type=large");
+}
