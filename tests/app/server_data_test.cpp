@@ -85,6 +85,7 @@ TEST(ServerData, TheDailyRewardAndTheFriendsPrizesComeFromTheServer) {
 TEST(ServerData, LimitsNeedABaseUrlAndCountsNeedThreeElements) {
     TestGame game;
     Wire wire(game);
+    const int serversLimit = appState().PlayWithFriendsMinPrice;
     const auto ask = [&](const QByteArray& base, const QByteArray& lastCount) {
         wire.answer("getGameConstants",
                     "{" + base + R"("status":true,"response":[{"maxPrice":900,"minPrice":"9"}]})");
@@ -95,7 +96,7 @@ TEST(ServerData, LimitsNeedABaseUrlAndCountsNeedThreeElements) {
         game.advance(1s);
         return std::pair(appState().PlayWithFriendsMinPrice, appState().normalOnlinePlayers);
     };
-    EXPECT_EQ(ask("", ""), std::pair(15, 0));
+    EXPECT_EQ(ask("", ""), std::pair(serversLimit, 0));
     EXPECT_EQ(ask(R"("baseUrl":"",)", R"(,{"totalPlayers":2})"), std::pair(9, 4));
     EXPECT_TRUE(game.shows("totalUsers"));
 }

@@ -21,7 +21,6 @@ int main(int argc, char** argv) {
     game.awaitMenuScene();
     std::cout << (std::chrono::steady_clock::now() - start) / 1ms << '\n';
 
-    prefs().clear();
     game.restart();
     game.reachMenu();
     game.world().quit();

@@ -22,7 +22,7 @@ std::vector<Atlas> atlases() {
     return {{"SpriteAtlasTexture-Ingame", false, {"Bg/", "board", "Dice"}},
             {"SpriteAtlasTexture-Sprites", false, {"PictelleCharacters/", "RunAway/", "Gift_Icon/"}},
             {"SpriteAtlasTexture-Logo", false, {"logo"}},
-            {"SpriteAtlasTexture-Menu", true, {"art/", "CountryFlag/", "user_icon/"}},
+            {"SpriteAtlasTexture-Menu", true, {"art/", "menu/", "CountryFlag/", "user_icon/"}},
             {"SpriteAtlasTexture-Store", true, {"store/"}},
             {"SpriteAtlasTexture-Setting", true, {"icons/"}},
             {"SpriteAtlasTexture-SpinWheel", true, {"wheel/"}}};

@@ -13,6 +13,8 @@ Node {
     objectName: "RulesScreen"
     active: false
 
+    RulesScreenScript { sc: list; speed: 2 }
+
     Backdrop {}
 
     ModalArea { width: Theme.designWidth; height: Theme.designHeight }
