@@ -37,7 +37,11 @@ HeadlessApp::HeadlessApp(int& argc, char** argv) {
     driver->install();
 }
 
-HeadlessApp::~HeadlessApp() = default;
+HeadlessApp::~HeadlessApp() {
+    // Qt restarts its own timer when a running driver goes, which it can no longer do once the application
+    // has.
+    delete app_->findChild<QAnimationDriver*>(driverName);
+}
 
 void HeadlessApp::runAnimations(int milliseconds) {
     constexpr int stepLength = 50;

@@ -18,13 +18,14 @@ Backdrop {
         scenetoload: "MainMenu"
     }
 
-    Sprite {
+    Item {
         id: logo
 
         anchors.centerIn: parent
-        width: 440
-        height: 240
-        source: "logo"
+
+        Sprite { anchors.centerIn: parent; width: 540; height: 540; source: "menu/rays"; fill: Fill.Stretch }
+
+        Sprite { anchors.centerIn: parent; width: 440; height: 240; source: "logo" }
     }
 
     Tappable {
