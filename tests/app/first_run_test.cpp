@@ -106,14 +106,15 @@ TEST(FirstRun, TheLegalAgeIsTheGameVariableWhenThatIsANumber) {
     }
 }
 
-TEST(FirstRun, WithTheServerDownTheMenuOpensAndSaysSo) {
+TEST(FirstRun, WithTheServerDownTheGameSaysSoAndPlaysOffline) {
     NewGame game;
     game.simulation().server().stop();
     game.reachMenu();
     EXPECT_EQ(game.text("ErrorMsgScreen/Description"), "Connection Error.");
     game.tap("btnOk");
-    game.tap("btnLocal");
-    EXPECT_TRUE(game.canTap("btnPlay"));
+    game.playLocal();
+    game.advance(1s);
+    EXPECT_EQ(game.scene(), scene::Traditional);
 }
 
 TEST(AgeWheel, AHeldArrowScrollsFiveYearsASecondUntilItIsReleased) {

@@ -19,7 +19,7 @@ struct Atlas {
 };
 
 std::vector<Atlas> atlases() {
-    return {{"SpriteAtlasTexture-Ingame", false, {"Bg/", "board", "Dice"}},
+    return {{"SpriteAtlasTexture-Ingame", false, {"Bg/", "board/", "Dice"}},
             {"SpriteAtlasTexture-Sprites", false, {"PictelleCharacters/", "RunAway/", "Gift_Icon/"}},
             {"SpriteAtlasTexture-Logo", false, {"logo"}},
             {"SpriteAtlasTexture-Menu", true, {"art/", "menu/", "CountryFlag/", "user_icon/"}},

@@ -133,8 +133,7 @@ void EventManage::buttonClick() {
 }
 
 void EventManage::showLoadingScreen(bool isShow) {
-    if (PhotonController::IsDebugEnabled())
-        LogHandller::printNormalText(QString("showLoadingScreen ") + trueOrFalse(isShow));
+    PhotonController::debug(QString("showLoadingScreen ") + trueOrFalse(isShow));
     setActive(loadingScreen, isShow);
 }
 

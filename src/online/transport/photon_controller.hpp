@@ -92,6 +92,8 @@ public:
     static bool IsInitialized() { return Instance() != nullptr; }
     static bool CanPerformAction() { return switches().CanPerformAction; }
     static bool IsDebugEnabled() { return switches().IsDebugEnabled; }
+    /// Logs the line while that switch is on.
+    static void debug(const QString& line);
     static bool IsCheatEnabled() { return switches().IsCheatEnabled; }
     /// The instance when the service is enabled and initialised, else null.
     static PhotonController* Available() { return IsEnabled() ? Instance() : nullptr; }
@@ -219,7 +221,6 @@ private:
     static RoomClient& client() { return *World::current().service<RoomClient>(); }
     /// Null unless `IsUserConnected` and in a room.
     static const RoomView* room();
-    static void debug(const QString& line);
 
     // photon_controller.cpp
     void onWake() override;

@@ -37,7 +37,7 @@ Dialog {
 
         Style {
             objectName: "btnNormal"
-            source: "menu/board_normal"
+            source: "board/classic/red"
             checked: dialog.menu.modeCount === 1
             text: Texts.get("boardNormal")
             onClicked: dialog.menu.normalMode()
@@ -45,7 +45,7 @@ Dialog {
 
         Style {
             objectName: "btnFancy"
-            source: "menu/board_fancy"
+            source: "board/starlight/red"
             checked: dialog.menu.modeCount === 2
             text: Texts.get("boardFancy")
             onClicked: dialog.menu.fancyMode()

@@ -12,7 +12,7 @@ Panel {
 
     height: 104
 
-    Sprite { x: 16; y: 14; width: 76; height: 76; source: panel.isFancy ? "menu/board_fancy" : "menu/board_normal" }
+    Sprite { x: 16; y: 14; width: 76; height: 76; source: panel.isFancy ? "board/starlight/red" : "board/classic/red" }
 
     Label { x: 108; y: 20; height: 26; size: Theme.fontSmall + 1; color: Theme.textSoft; text: Texts.get("setUpBoard") }
 

@@ -14,6 +14,8 @@ Node {
     width: Theme.designWidth
     height: Theme.designHeight
 
+    MemoryManager {}
+
     GameManager {
         id: manager
 

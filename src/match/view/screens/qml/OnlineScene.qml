@@ -9,6 +9,8 @@ Node {
     width: Theme.designWidth
     height: Theme.designHeight
 
+    MemoryManager {}
+
     GameManager {
         id: manager
 
