@@ -1,5 +1,7 @@
 #include "server/server.hpp"
 
+#include "server/content/live_ops.hpp"
+
 #include <array>
 #include <ctime>
 
@@ -31,6 +33,7 @@ Server::Server(const ServerOptions& options, Environment& environment)
     identities_.addRoutes(router_);
     accounts_.addRoutes(router_);
     lobby_.addRoutes(router_);
+    addLiveOpsRoutes(router_, content_);
 }
 
 Response Server::answer(const Request& request) const {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.hpp"
 #include "match/app_state/game_controler.hpp"
+#include "vxplugins/core/native/engine_bg_image_manager.hpp"
 
 namespace {
 
@@ -27,6 +28,7 @@ Task Splash::LoadScreens() {
         screen->setOpacity(0);
     for (; currScreenIdx < SplashScreen.size(); ++currScreenIdx) {
         co_await ChangeOpacity(SplashScreen[currScreenIdx], 1, hold / 2);
+        VXPlugins::EngineBGImageManager::HideAndDestroyImage();
         co_await waitRealTime(hold);
         if (isAtLastScreen()) {
             world().scenes().load(scenetoload);
@@ -34,6 +36,11 @@ Task Splash::LoadScreens() {
         }
         co_await ChangeOpacity(SplashScreen[currScreenIdx], 0, hold / 2);
     }
+}
+
+// A tap can end the splash before its first fade has.
+void Splash::onDestroy() {
+    VXPlugins::EngineBGImageManager::HideAndDestroyImage();
 }
 
 void Splash::skip() {

@@ -16,6 +16,7 @@ public:
 
 private:
     void onStart() override;
+    void onDestroy() override;
     Task LoadScreens();
     bool isAtLastScreen() const { return currScreenIdx >= SplashScreen.size() - 1; }
 

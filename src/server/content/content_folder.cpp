@@ -43,9 +43,9 @@ std::vector<std::string> ContentFolder::list(std::string_view subfolder) const {
     std::vector<std::string> names;
     std::error_code ignored;
     if (staysInside(subfolder))
-        for (const auto& entry : fs::directory_iterator(folder_ / subfolder, ignored))
+        for (const auto& entry : fs::recursive_directory_iterator(folder_ / subfolder, ignored))
             if (entry.is_regular_file(ignored))
-                names.push_back(entry.path().filename());
+                names.push_back(entry.path().lexically_relative(folder_ / subfolder));
     std::ranges::sort(names);
     return names;
 }

@@ -25,7 +25,7 @@ public:
 
     /// The file as it is now. Nothing when there is none, or when the path leads out of the folder.
     std::optional<std::string> read(std::string_view path) const;
-    /// The sorted names of the files directly in a sub-folder.
+    /// The sorted paths, from a sub-folder on, of the files below it.
     std::vector<std::string> list(std::string_view subfolder) const;
 
 private:

@@ -23,16 +23,22 @@ public:
     static void Destroy();
 };
 
+} // namespace VXPlugins::Utilities
+
+namespace VXPlugins {
+
+using Utilities::VXPluginsLogs;
+
+/// Stands in the log for what must not be read there.
+inline const QString maskedText = "***";
+
 /// How logs and stored values spell a flag.
 inline QString boolText(bool value) {
     return value ? "True" : "False";
 }
 
-} // namespace VXPlugins::Utilities
-
-namespace VXPlugins {
-
-using Utilities::boolText;
-using Utilities::VXPluginsLogs;
+inline QString orNullText(const QString& text) {
+    return text.isNull() ? "null" : text;
+}
 
 } // namespace VXPlugins

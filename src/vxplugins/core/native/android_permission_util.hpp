@@ -1,17 +1,13 @@
 #pragma once
 
-#include "engine/json.hpp"
 #include "engine/scene/behaviour.hpp"
+#include "vxplugins/core/util/json_record.hpp"
 
 namespace VXPlugins::Utilities {
 
 enum class PermissionResult { PERMISSION_REJECTED = -1, PERMISSION_GRANTED };
 
 struct PermissionData {
-    PermissionData() = default;
-    /// From one object of the plugin's answer.
-    explicit PermissionData(const Json& dict);
-
     QString permission;
     bool isRationalAsked = false;
     bool isExitClicked = false;
@@ -20,6 +16,9 @@ struct PermissionData {
     bool hasAskedAlready = false;
     bool isRequired = false;
     bool canShowRationalDialog = false;
+
+    JSON_RECORD(displayableName, name, hasAskedAlready, isRequired, canShowRationalDialog, permission,
+                isRationalAsked, isExitClicked)
 };
 
 /// Asks for runtime permissions. An instance exists only while an answer is awaited.

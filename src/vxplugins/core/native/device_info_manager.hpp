@@ -33,6 +33,8 @@ public:
     static QString getCPU_ABI2();
     static Plateform GetPlatform();
     static bool isEditor();
+    /// Whether the Android plugin is there to be called.
+    static bool isAndroidDevice() { return !isEditor() && isAndroidFamily(GetPlatform()); }
 
     /// The language that the services' requests ask for.
     static QString GetLanguage();

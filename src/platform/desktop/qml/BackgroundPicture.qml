@@ -1,0 +1,14 @@
+import QtQuick
+import Ludo.Engine
+
+Sprite {
+    id: picture
+
+    property bool isLeaving: false
+
+    objectName: "BackgroundPicture"
+    anchors.fill: parent
+    fill: Sprite.Crop
+
+    NumberAnimation on opacity { running: picture.isLeaving; to: 0; duration: 220 }
+}

@@ -1,0 +1,68 @@
+#include "vxplugins/liveops/inbox/vx_local_reward_temp.hpp"
+
+#include "vxplugins/core/util/crypto_util.hpp"
+#include "vxplugins/core/util/util.hpp"
+#include "vxplugins/core/vx_plugins_logs.hpp"
+#include "vxplugins/core/vx_plugins_manager.hpp"
+
+namespace VXPlugins {
+
+using namespace Utilities;
+using InboxSystem::Reward;
+using InboxSystem::RewardList;
+
+void VXLocalReward_Temp::DeleteInboxCollectedData() {
+    VXPluginsManager::InitializeUtilClasses();
+    const QString path = Util::CombinePersistancePath(filePathInDataFolder);
+    if (!Util::IsFileExist(path))
+        return VXPluginsLogs::LogImportant(
+            "VXLocalReward_Temp()->>Local Reward List file is not exist, FilePath: " + path);
+
+    const QString countLabel = "VXLocalReward_Temp()->>Local Reward List Count to save not collected: ";
+    RewardList rewards = ReadLocalRewardList(path, Util::GetMilliSeconds());
+    if (rewards.empty())
+        return VXPluginsLogs::LogImportant(countLabel + '0');
+    std::erase_if(
+        rewards, [](const auto& reward) { return reward->IsRewardVisited() && reward->IsRewardCollected(); });
+    VXPluginsLogs::Log(countLabel + QString::number(rewards.size()));
+    SaveNonCollectedLocalRewards(rewards, path);
+}
+
+void VXLocalReward_Temp::SaveNonCollectedLocalRewards(const RewardList& rewards, const QString& filePath) {
+    Json records = Json::array();
+    for (const auto& reward : rewards) {
+        reward->IsRewardVisited();
+        records.push_back(reward->ToDictionary());
+        records.back().update(
+            {{"isActive", true}, {Reward::KEY_SUFFIX_IS_COLLECTED, false}, {"isLocal", true}});
+    }
+    SaveLocalRewardDataToDisk(records, filePath);
+}
+
+Json VXLocalReward_Temp::ReadSavedLocalRewardData(const QString& filePath) {
+    const QString sealed = Util::ReadFile(filePath);
+    if (sealed.isEmpty()) {
+        VXPluginsLogs::LogImportant("ReadSavedLocalRewardData->>Local Reward data is null");
+        return Json::array();
+    }
+    const QString text = CryptoUtil::DecryptData(sealed);
+    VXPluginsLogs::SaveServerResponse("Inbox_LocalData", text);
+    const Json records = parseJson(text).value_or(Json());
+    return records.is_array() ? records : Json::array();
+}
+
+RewardList VXLocalReward_Temp::ReadLocalRewardList(const QString& filePath, qint64 currentTimeInMillis) {
+    RewardList rewards;
+    for (const Json& record : ReadSavedLocalRewardData(filePath))
+        rewards.push_back(std::make_shared<Reward>(record, currentTimeInMillis));
+    if (rewards.empty())
+        VXPluginsLogs::LogImportant("ReadLocalRewardList->>Local Reward Array is null");
+    return rewards;
+}
+
+void VXLocalReward_Temp::SaveLocalRewardDataToDisk(const Json& records, const QString& filePath) {
+    if (const QString sealed = CryptoUtil::EncryptData(writeJson(records)); !sealed.isEmpty())
+        Util::WriteFile(filePath, sealed, false);
+}
+
+} // namespace VXPlugins
