@@ -1,0 +1,113 @@
+#include "support/test_server.hpp"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace {
+
+using testing::AnyOf;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+std::string readLine(FILE* stream) {
+    std::array<char, 256> line{};
+    return fgets(line.data(), line.size(), stream) ? line.data() : "";
+}
+
+/// `ludo-server` itself, on a free port.
+class ServerProcess {
+public:
+    explicit ServerProcess(const ScratchFolder& folder)
+        : output_(popen(
+              ("echo $$; exec '" LUDO_SERVER "' --listen 127.0.0.1:0 --data-dir " + folder.path.native())
+                  .c_str(),
+              "r")),
+          pid_(std::stoi(readLine(output_))) {
+        const std::string address = readLine(output_);
+        port = std::stoi(address.substr(address.rfind(':') + 1));
+    }
+    ~ServerProcess() {
+        if (output_)
+            stop(SIGKILL);
+    }
+
+    /// The status, as `wait` gives it.
+    int stop(int signal) {
+        kill(pid_, signal);
+        return pclose(std::exchange(output_, nullptr));
+    }
+
+    int port = 0;
+
+private:
+    FILE* output_;
+    pid_t pid_;
+};
+
+class RawConnection {
+public:
+    RawConnection(const ServerProcess& server, const std::string& bytes) {
+        const sockaddr_in address{AF_INET, htons(server.port), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
+    ~RawConnection() { close(socket_); }
+
+    std::string readToEnd() const {
+        std::string text;
+        std::array<char, 4096> block;
+        for (ssize_t size = 0; (size = read(socket_, block.data(), block.size())) > 0;)
+            text.append(block.data(), size);
+        return text;
+    }
+
+private:
+    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+std::string postAsGuest(const ServerProcess& server, const std::string& path) {
+    const std::string body = R"({"userName":"Asha","emailId":"device","password":"device"})";
+    return RawConnection(server, "POST /zuduru/users/" + path +
+                                     " HTTP/1.1\r\nConnection: close\r\nContent-Length: " +
+                                     std::to_string(body.size()) + "\r\n\r\n" + body)
+        .readToEnd();
+}
+
+TEST(ServerProgram, AnAcknowledgedWriteSurvivesAKill) {
+    const ScratchFolder folder;
+    ServerProcess first(folder);
+    ASSERT_THAT(postAsGuest(first, "registerUser"), HasSubstr("Asha"));
+    first.stop(SIGKILL);
+    EXPECT_THAT(postAsGuest(ServerProcess(folder), "loginUser"), HasSubstr("Asha"));
+}
+
+TEST(ServerProgram, BadClientsHarmNobodyElseAndDoNotHoldUpTheStop) {
+    const ScratchFolder folder;
+    ServerProcess server(folder);
+    const RawConnection stalled(server,
+                                "POST /zuduru/users/loginUser HTTP/1.1\r\nContent-Length: 9\r\n\r\n{");
+    for (const std::string& request : {std::string("\x01\x02 rubbish\r\n\r\n"),
+                                       std::string("POST / HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n"),
+                                       "GET / HTTP/1.1\r\nA: " + std::string(20000, 'a') + "\r\n\r\n"})
+        EXPECT_THAT(RawConnection(server, request).readToEnd(), AnyOf(StartsWith("HTTP/1.1 4"), IsEmpty()));
+    EXPECT_THAT(postAsGuest(server, "registerUser"), HasSubstr("Asha"));
+    EXPECT_EQ(server.stop(SIGTERM), 0);
+}
+
+TEST(ServerProgram, CarriesALoad) {
+    const ScratchFolder folder;
+    ServerProcess server(folder);
+    const std::string command =
+        "'" LUDO_LOAD "' --rooms 3 --seconds 1 --server http://127.0.0.1:" + std::to_string(server.port);
+    FILE* load = popen(command.c_str(), "r");
+    EXPECT_THAT(readLine(load),
+                StartsWith(R"({"connections":12,"delivered":48,"lost":0,"reordered":0,"p99_ms":)"));
+    EXPECT_EQ(pclose(load), 0);
+    EXPECT_EQ(server.stop(SIGTERM), 0);
+}
+
+} // namespace

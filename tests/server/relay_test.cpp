@@ -1,0 +1,255 @@
+#include "platform/rooms/relay_words.hpp"
+#include "support/test_server.hpp"
+
+#include <gmock/gmock.h>
+
+#include <deque>
+
+namespace server {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+/// A client that notes what it hears, without the numbers of notices and the JSON of entries.
+class Caller {
+public:
+    Caller(TestServer& host, TestServer::Account account, const char* version = "1")
+        : account(account), relay_(host.logic->relay()) {
+        id_ = relay_.open({[this](const Frame& frame) { hear(*frame); }, [this] { isClosed = true; }});
+        say("hello " + Json{{"app", "a"},
+                            {"version", version},
+                            {"region", ""},
+                            {"nick", std::to_string(account.id)},
+                            {"token", account.token}}
+                           .dump());
+    }
+    ~Caller() { breakLink(); }
+
+    void say(const std::string& frame) { relay_.receive(id_, frame); }
+    void breakLink() { relay_.close(id_); }
+    std::vector<std::string> heard() { return std::exchange(heard_, {}); }
+
+    /// The actor number, or the code of the refusal.
+    int ask(const std::string& verb, const Json& request) {
+        heard();
+        say(verb + ' ' + request.dump());
+        relay::FrameReader answer(heard_.at(0));
+        const int outcome =
+            answer.word() == "joined" ? room["actor"].get<int>() : answer.number<int>().value();
+        heard_.erase(heard_.begin());
+        return outcome;
+    }
+
+    int create(const std::string& name, int seats, bool isVisible = true, int gameType = 7) {
+        return ask("create", {{"name", name},
+                              {"maxPlayers", seats},
+                              {"visible", isVisible},
+                              {"playerTtl", 120000},
+                              {"emptyRoomTtl", 6000},
+                              {"properties", {{"gameType", gameType}}}});
+    }
+    int join(const std::string& name = "r") { return ask("join", {{"name", name}}); }
+    int rejoin(std::uint64_t after) { return ask("rejoin", {{"name", "r"}, {"seen", after}}); }
+
+    TestServer::Account account;
+    Json room;
+    std::uint64_t seen = 0;
+    bool isClosed = false;
+
+private:
+    void hear(std::string_view frame) {
+        relay::FrameReader reader(frame);
+        const std::string verb(reader.word());
+        if (verb == "joined")
+            room = Json::parse(reader.rest());
+        const bool isNumbered =
+            verb == "event" || verb == "entered" || verb == "gone" || verb == "expired" || verb == "master";
+        if (isNumbered)
+            seen = reader.number<std::uint64_t>().value();
+        if (verb != "pong")
+            heard_.push_back(verb == "entered" || verb == "joined" ? verb
+                                                                   : verb + ' ' + std::string(reader.rest()));
+    }
+
+    Relay& relay_;
+    Relay::ConnectionId id_ = 0;
+    std::vector<std::string> heard_;
+};
+
+class Relaying : public testing::Test {
+protected:
+    Caller& connect(std::optional<TestServer::Account> account = {}, const char* version = "1") {
+        return callers.emplace_back(
+            host, account ? *account : host.signUp("device" + std::to_string(callers.size())), version);
+    }
+
+    /// Seats a, b and c in the room "r" of three.
+    void seatAll() {
+        a.create("r", 3);
+        b.join();
+        c.join();
+        a.heard();
+        b.heard();
+    }
+
+    void passTime(std::chrono::seconds time) {
+        for (; time > 0s; --time) {
+            for (Caller& caller : callers)
+                if (&caller != mute)
+                    caller.say("ping " + std::to_string(caller.seen));
+            host.advance(1s);
+        }
+    }
+
+    TestServer host;
+    std::deque<Caller> callers;
+    Caller& a = connect();
+    Caller& b = connect();
+    Caller& c = connect();
+    const Caller* mute = nullptr;
+};
+
+TEST_F(Relaying, TheNickMustBeTheTokensAccount) {
+    EXPECT_THAT(c.heard(), ElementsAre("welcome 3 0 in"));
+    for (const auto& claim : {TestServer::Account{a.account.id, b.account.token}, {a.account.id, ""}}) {
+        Caller& impostor = connect(claim);
+        EXPECT_THAT(impostor.heard(), ElementsAre("closing AuthenticationFailed"));
+        EXPECT_TRUE(impostor.isClosed);
+    }
+}
+
+TEST_F(Relaying, EventsGoOutInOneOrderStampedWithTheirSender) {
+    a.create("r", 3);
+    b.join();
+    b.say("to-all 0 11 any  text");
+    b.say("to-master 0 4 {");
+    a.say("set-master 2");
+    a.say("to-all 0 5 x");
+    b.say("to-all 0 5 y");
+    EXPECT_THAT(a.heard(), ElementsAre("entered", "event 11 2 0 any  text", "event 4 2 0 {", "master 2",
+                                       "event 5 1 0 x", "event 5 2 1 y"));
+    EXPECT_THAT(b.heard(),
+                ElementsAre("event 11 2 0 any  text", "master 2", "event 5 1 0 x", "event 5 2 1 y"));
+}
+
+TEST_F(Relaying, OnlyTheMasterRulesTheRoom) {
+    seatAll();
+    for (const char* frame : {"kick 3", "set-master 2", R"(set-room {"maxPlayers":4})"})
+        b.say(frame);
+    EXPECT_THAT(a.heard(), ElementsAre(R"(room {"properties":{}})"));
+    EXPECT_EQ(connect().join(), 32765);
+
+    a.say("kick 3");
+    EXPECT_THAT(c.heard(), Contains("closing Kicked"));
+    EXPECT_THAT(a.heard(), ElementsAre("gone 3"));
+    EXPECT_EQ(connect(c.account).join(), 410);
+}
+
+TEST_F(Relaying, ARandomJoinTakesOnlyARoomThatCanBePlayedIn) {
+    connect().create("hidden", 4, false);
+    connect().create("other type", 4, true, 8);
+    connect().create("full", 1);
+    connect({}, "2").create("other version", 4);
+    a.create("closed", 4);
+    a.say(R"(set-room {"open":false})");
+    b.create("deserted", 4);
+    b.say("bye");
+    connect().create("old seat", 4);
+    c.join("old seat");
+    c.say("leave");
+    EXPECT_EQ(c.ask("join-random", {{"gameType", 7}}), 404);
+    EXPECT_EQ(c.join("closed"), 423);
+    EXPECT_EQ(c.create("closed", 2), 409);
+
+    EXPECT_EQ(c.create("", 2, true, 9), 1);
+    EXPECT_THAT(c.room["name"].get<std::string>(), testing::MatchesRegex("[0-9]+"));
+    EXPECT_EQ(connect().ask("join-random", {{"gameType", 9}}), 2);
+}
+
+TEST_F(Relaying, AQuickRejoinGetsEachMissedNoticeOnceAndNobodyNotices) {
+    seatAll();
+    b.say("to-all 0 1 heard");
+    const auto seenByA = a.seen;
+    b.say("to-all 0 2 under way");
+    a.breakLink();
+    b.say("to-master 0 3 for a");
+    c.say("bye");
+    passTime(19s);
+    b.heard();
+
+    Caller& back = connect(a.account);
+    EXPECT_EQ(back.rejoin(seenByA), 1);
+    EXPECT_EQ(back.room["master"], 1);
+    EXPECT_THAT(back.heard(), ElementsAre("event 2 2 0 under way", "event 3 2 0 for a", "gone 3"));
+    passTime(30s);
+    EXPECT_THAT(b.heard(), IsEmpty());
+
+    Caller& again = connect(a.account);
+    EXPECT_EQ(again.rejoin(back.seen), 1) << "before the relay has noticed the break";
+    EXPECT_THAT(back.heard(), ElementsAre("closing SeatTakenOver"));
+    EXPECT_THAT(again.heard(), IsEmpty());
+}
+
+TEST_F(Relaying, TheTimesToLiveStartWhenTheGracePeriodEnds) {
+    seatAll();
+    mute = &a;
+    passTime(10s + 19s);
+    EXPECT_TRUE(a.isClosed);
+    EXPECT_THAT(b.heard(), IsEmpty());
+    passTime(1s);
+    EXPECT_THAT(b.heard(), ElementsAre("master 2", "gone 1"));
+
+    passTime(119s);
+    EXPECT_EQ(connect().join(), 32765);
+    c.say("leave");
+    EXPECT_EQ(c.join(), 3) << "the old seat";
+    passTime(1s);
+    EXPECT_THAT(b.heard(), ElementsAre("gone 3", "entered", "expired 1"));
+    Caller& late = connect(a.account);
+    EXPECT_EQ(late.rejoin(0), 410);
+    EXPECT_EQ(late.join(), 4);
+
+    for (Caller* caller : {&b, &c, &late})
+        caller->say("leave");
+    passTime(5s);
+    EXPECT_EQ(b.join(), 2);
+    EXPECT_EQ(b.room["master"], 2);
+    b.say("leave");
+    passTime(6s);
+    EXPECT_EQ(b.join(), 404);
+}
+
+TEST_F(Relaying, AClientThatMisbehavesIsDroppedAlone) {
+    a.create("r", 16);
+    for (const std::string& rubbish :
+         {std::string(), std::string("to-all 0 256 x"), std::string("set-room []"), std::string("kick one"),
+          std::string(R"(hello {"app":"","version":"","region":"","nick":"1","token":""})"),
+          "to-all 0 1 " + std::string(relay::maxFrameSize, 'x'),
+          R"(set-player {"p":")" + std::string(5000, 'x') + "\"}"}) {
+        Caller& caller = connect();
+        caller.join();
+        caller.say(rubbish);
+        EXPECT_THAT(caller.heard(), ElementsAre("closing BadFrame")) << rubbish.substr(0, 40);
+        EXPECT_THAT(a.heard(), ElementsAre("entered", StartsWith("gone")));
+    }
+
+    b.join();
+    for (int count = 0; count < 2000; ++count)
+        b.say("to-all 0 1 x");
+    EXPECT_THAT(b.heard(), Contains("closing Flooding"));
+
+    c.join();
+    for (int count = 0; count < 200; ++count) {
+        a.say("to-all " + std::to_string(a.seen) + " 1 " + std::string(15000, 'x'));
+        c.say("ping 0");
+        host.advance(1s);
+    }
+    EXPECT_EQ(c.heard().back(), "closing TooFarBehind");
+    EXPECT_FALSE(a.isClosed);
+}
+
+} // namespace
+} // namespace server
