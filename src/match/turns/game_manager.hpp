@@ -248,8 +248,9 @@ private:
 
     void waitForPlayers();
     void stopWaitingForPlayers();
-    /// Ranks those of the participants that are not ranked yet, and tells whether there was one.
-    bool takeWinners(const std::vector<int>& ids);
+    /// Ranks those of the participants that are not ranked yet, and shows the result if it is due.
+    void takeWinners(const std::vector<int>& ids);
+    void takePositions(const std::vector<PlayerRecords>& records);
     void validateLife(const QString& life);
     PlayersGroup* ownSeat() const;
     Task waitForFinishResponse();

@@ -106,10 +106,20 @@ QString GameManager::getCurrentPlayer() const {
 void GameManager::validatePositions(const std::vector<PlayerRecords>& records, const QString& life) {
     if (std::exchange(isIgnoreOnceValueUpdatation, false) || isMatchOver())
         return;
-    for (const PlayerRecords& record : records)
+    takePositions(records);
+    validateLife(life);
+}
+
+void GameManager::takePositions(const std::vector<PlayerRecords>& records) {
+    // A client that was away has not seen who finished meanwhile.
+    std::vector<int> finishers;
+    for (const PlayerRecords& record : records) {
         if (PlayersGroup* group = GetPlayerGroup(record.id))
             group->validatePositions(record);
-    validateLife(life);
+        if (std::ranges::count(record.pawnPositions, rules::home) == rules::pawnsPerSeat)
+            finishers.push_back(record.id);
+    }
+    takeWinners(finishers);
 }
 
 void GameManager::validateLife(const QString& life) {
@@ -146,7 +156,7 @@ void GameManager::showMessage(const QString& messageText, int playerID) {
         sender->receiveMessage(*line, playerID);
 }
 
-bool GameManager::takeWinners(const std::vector<int>& ids) {
+void GameManager::takeWinners(const std::vector<int>& ids) {
     bool isAnyNew = false;
     for (const int id : ids) {
         PlayersGroup* winner = GetPlayerGroup(id);
@@ -156,7 +166,8 @@ bool GameManager::takeWinners(const std::vector<int>& ids) {
         winner->makeThisPlayerWin();
         isAnyNew = true;
     }
-    return isAnyNew;
+    if (isAnyNew)
+        showWinnerScreen();
 }
 
 void GameManager::giveNextOpponentChance(int playerID, bool isReduceLife) {
@@ -167,8 +178,8 @@ void GameManager::giveNextOpponentChance(int playerID, bool isReduceLife) {
         group->die->finishRoll();
 
     WebSocketController& socket = *WebSocketController::SharedInstance();
-    if (std::exchange(socket.isPlayerWon, false) && takeWinners(std::exchange(socket.wonPlayerIds, {})))
-        showWinnerScreen();
+    if (std::exchange(socket.isPlayerWon, false))
+        takeWinners(std::exchange(socket.wonPlayerIds, {}));
 
     changeStateToIdle();
     if (PlayersGroup* previous = GetPlayerGroup(playerID)) {

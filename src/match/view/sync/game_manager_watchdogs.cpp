@@ -131,11 +131,8 @@ void GameManager::SyncDataAfterReconnecting(const std::vector<PlayerRecords>& re
         return;
     BoardRotationHandller& screen = *BoardRotationHandller::instance();
     screen.closeConnectionLostPanel();
-    for (const PlayerRecords& record : records)
-        if (PlayersGroup* group = GetPlayerGroup(record.id))
-            group->validatePositions(record);
-    if (takeWinners(winIds))
-        showWinnerScreen();
+    takePositions(records);
+    takeWinners(winIds);
 
     appState().canSendData = true;
     screen.toggleReconnectScreen(false);
