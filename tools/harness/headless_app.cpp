@@ -49,6 +49,6 @@ void HeadlessApp::runAnimations(int milliseconds) {
     for (int time = 0; time < milliseconds; time += stepLength) {
         QCoreApplication::sendPostedEvents();
         if (driver->isRunning())
-            driver->step(stepLength);
+            driver->step(std::min(stepLength, milliseconds - time));
     }
 }

@@ -14,7 +14,8 @@ public:
     static constexpr int fee = 100;
     static constexpr std::array prizes{250, 100, 50};
 
-    OnlineTable(int players, int humans, std::uint64_t seed = 1, const std::function<void(World&)>& prepare = {}) {
+    OnlineTable(int players, int humans, std::uint64_t seed = 1,
+                const std::function<void(World&)>& prepare = {}) {
         for (int index = 0; index < humans; ++index) {
             auto& client = clients_.emplace_back(
                 ClientOptions{.seed = seed * 10 + index, .simulation = &simulation, .launch = prepare});
@@ -30,7 +31,10 @@ public:
             on(index, [] { openBoard(); });
         }
         for (int index = 0; index < humans; ++index)
-            await(index, [] { return GameManager::SharedInstance() && !isShowing(GameManager::SharedInstance()->waitingScreen); });
+            await(index, [] {
+                return GameManager::SharedInstance() &&
+                       !isShowing(GameManager::SharedInstance()->waitingScreen);
+            });
     }
 
     GameClient& operator[](int index) { return clients_.at(index); }
@@ -43,7 +47,9 @@ public:
         return call();
     }
     GameManager& match(int index) { return *(*this)[index].world().find<GameManager>(); }
-    int idOf(int index) { return on(index, [] { return appState().USER_ID; }); }
+    int idOf(int index) {
+        return on(index, [] { return appState().USER_ID; });
+    }
     /// The seat of the client `owner`, on the board of the client `viewer`.
     PlayersGroup& seatOf(int owner, int viewer) { return *match(viewer).GetPlayerGroup(idOf(owner)); }
 
@@ -81,11 +87,16 @@ private:
         auto& roster = app.onlinePlayersDetails = {};
         for (const QString& nick : room.Seats()) {
             const PhotonPlayerDetails profile = room.ExtractPlayerDetails(nick).value();
-            roster.push_back(std::make_shared<PlayerDetails>(PlayerDetails{
-                .id = profile.id, .userName = profile.userName, .countryName = profile.countryName,
-                .profilePicture = "user_icon/" + profile.userProfileUrl, .userLevel = profile.userLevel,
-                .indexNumber = static_cast<int>(roster.size()), .winMatches = profile.winMatches,
-                .loseMatches = profile.loseMatches, .life = PlayersGroup::fullLives}));
+            roster.push_back(std::make_shared<PlayerDetails>(
+                PlayerDetails{.id = profile.id,
+                              .userName = profile.userName,
+                              .countryName = profile.countryName,
+                              .profilePicture = "user_icon/" + profile.userProfileUrl,
+                              .userLevel = profile.userLevel,
+                              .indexNumber = static_cast<int>(roster.size()),
+                              .winMatches = profile.winMatches,
+                              .loseMatches = profile.loseMatches,
+                              .life = PlayersGroup::fullLives}));
         }
         std::ranges::sort(roster, {}, &PlayerDetails::id);
         Colour colour = Colour::Blue;

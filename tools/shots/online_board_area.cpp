@@ -6,7 +6,8 @@
 namespace {
 
 void speakLike(Tour& tour, World& world) {
-    world.preferences().setString(pref::Language, tour.world().preferences().getString(pref::Language, Localisation::english));
+    world.preferences().setString(
+        pref::Language, tour.world().preferences().getString(pref::Language, Localisation::english));
 }
 
 void rethrowErrors(OnlineTable& table) {
@@ -42,7 +43,7 @@ const Area tableForFour("board-for-four", [](Tour& tour) {
     open("btnReport", "report");
     own.tap("btnClose");
 
-    opponent.isIdle = true;
+    table[1].world().setPaused(true);
     own.advanceUntil([&] { return own.shows("Waiting_Time"); }, 5min);
     tour.shoot(own, "waiting");
     own.network().setReachable(false);

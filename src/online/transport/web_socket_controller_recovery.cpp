@@ -75,7 +75,8 @@ void WebSocketController::OnPhotonDisconnected(bool bDisconnectedManually) {
         return;
     isConnectionLostFromSocket = false;
     resetConnection(lostLinkReason);
-    if (auto* popup = MessageScript::SharedInstance())
+    // A board has its own panel for this.
+    if (auto* popup = MessageScript::SharedInstance(); popup && !match)
         popup->showMessage(textkey::ServerConectionValidation, textkey::ServerConectionValidationHeading);
 }
 

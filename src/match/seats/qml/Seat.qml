@@ -50,7 +50,7 @@ Node {
 
         anchors.fill: parent
         radius: 20
-        color: dieButton.active ? Qt.darker(Theme.seat(seat.colour), 1.55) : Theme.well
+        color: dieButton.active ? Theme.panelLight : Theme.well
         border.width: 3
         border.color: Theme.seat(seat.colour)
 
@@ -71,7 +71,7 @@ Node {
             width: 78
             height: width
             radius: 15
-            color: dieButton.active ? "#70ffffff" : Theme.shadow
+            color: dieButton.active ? Qt.darker(Theme.seat(seat.colour), 1.15) : Theme.shadow
 
             Sprite {
                 anchors.centerIn: parent

@@ -16,6 +16,8 @@ Plate {
     height: width
     radius: width / 2
     color: Theme.ivory
+    border.width: 4
+    border.color: Theme.textDark
 
     Sprite {
         id: picture

@@ -1,0 +1,120 @@
+#include "engine/scene/sprites.hpp"
+#include "match/dice/dice_sprites.hpp"
+#include "match/offline/offline_game.hpp"
+
+using enum Colour;
+using rules::Pawns;
+
+TEST(Turns, TheSixCountCarriesAcrossTurnsAndTheThirdIsForfeited) {
+    OfflineGame game(MatchKind::Local, 2);
+    game.place(Red, {55, 57, 57, 57});
+    game.play(6);
+    EXPECT_EQ(game.inTurn(), Yellow) << "a six that moved nothing earns no turn";
+    game.play(1);
+
+    game.place(Red, {2, 57, 57, 57});
+    game.play(6);
+    EXPECT_EQ(game.inTurn(), Red);
+    game.play(6);
+    EXPECT_EQ(game.pawnsOf(Red)[0], 8);
+    EXPECT_EQ(game.inTurn(), Yellow);
+}
+
+TEST(Turns, OnlyTheDieInTurnRollsAndOnlyOnce) {
+    OfflineGame game(MatchKind::Local, 2);
+    int rolls = 0;
+    MatchEvents::instance().rolled.subscribe(&game.world(), [&](Colour, int) { ++rolls; });
+    game.match().RollDice(Yellow);
+    game.advance(1s);
+    EXPECT_EQ(rolls, 0);
+
+    game.tap("red/dice");
+    game.advance(100ms);
+    game.tap("red/dice");
+    game.advance(230ms);
+    game.tap("red/dice");
+    game.advance(1s);
+    EXPECT_EQ(rolls, 1);
+}
+
+TEST(Turns, ARealChoiceWaitsForATapAndAStepTakesAFifthOfASecond) {
+    OfflineGame game(MatchKind::Local, 2);
+    game.place(Red, {6, 20, 0, 55});
+    game.roll(3);
+    game.advance(5s);
+    EXPECT_FALSE(game.canTap("redPawn3/pawn"));
+    EXPECT_FALSE(game.canTap("redPawn4/pawn"));
+
+    game.tap("redPawn1/pawn");
+    EXPECT_FALSE(game.canTap("redPawn2/pawn"));
+    game.advance(590ms);
+    EXPECT_TRUE(game.pawn(Red, 0).isWalking());
+    game.advance(20ms);
+    EXPECT_FALSE(game.pawn(Red, 0).isWalking());
+    EXPECT_EQ(game.pawnsOf(Red), (Pawns{9, 20, 0, 55}));
+}
+
+TEST(Turns, CapturingFourEarnsTheTurnAndTheyCannotMoveUntilTheyAreBack) {
+    OfflineGame game(MatchKind::Local, 2);
+    game.place(Red, {9, 0, 0, 0});
+    game.place(Yellow, {36, 36, 36, 36});
+    game.play(1);
+    EXPECT_EQ(game.inTurn(), Red);
+
+    Player& victim = game.pawn(Yellow, 3);
+    ASSERT_TRUE(victim.isWalking());
+    victim.SetInteractable(6);
+    EXPECT_FALSE(victim.isPlayerMovable());
+    EXPECT_THAT(rules::victimsAt(game.match().positions(), Red, 10), testing::IsEmpty());
+    game.advance(2s);
+    EXPECT_EQ(victim.playerState(), PlayerState::OUT);
+}
+
+TEST(Turns, PawnsOnOneSquareStandApartUntilTheyAreAlone) {
+    OfflineGame game(MatchKind::Local, 2);
+    const auto at = [&](Colour colour, int index) { return game.pawn(colour, index).item()->position(); };
+    game.place(Red, {9, 20, 20, 57});
+    game.place(Yellow, {35, 57, 57, 57});
+    game.advance(1s);
+    const QPointF safeSquare = (at(Red, 0) + at(Yellow, 0)) / 2;
+    const QPointF plainSquare = (at(Red, 1) + at(Red, 2)) / 2;
+    EXPECT_NE(at(Red, 0), safeSquare);
+    EXPECT_NE(at(Red, 1), plainSquare);
+
+    game.roll(1);
+    game.tap("redPawn3/pawn");
+    game.advance(1s);
+    game.play(1);
+    EXPECT_EQ(at(Red, 0), safeSquare);
+    EXPECT_EQ(at(Red, 1), plainSquare);
+}
+
+TEST(Turns, EachHintShowsUntilItHasBeenFollowedOnce) {
+    OfflineGame game(MatchKind::Computer, 2, true);
+    EXPECT_TRUE(game.shows("DiceTuto"));
+    game.roll(6);
+    game.advance(3s);
+    EXPECT_FALSE(game.shows("DiceTuto"));
+    EXPECT_TRUE(game.shows("TokenTuto")) << "and no pawn comes out by itself";
+
+    game.tap("bluePawn2/pawn");
+    game.advance(2s);
+    EXPECT_FALSE(game.shows("TokenTuto") || game.shows("DiceTuto"));
+    EXPECT_EQ(prefs().getInt(pref::DiceTuto) + prefs().getInt(pref::TokenTuto), 2);
+}
+
+TEST(Dice, OnlyThePlayersOwnDieWearsTheSkinAndEveryPictureExists) {
+    TestGame game;
+    appState().setSelectedDice(eDiceType::KADET_1);
+    game.playComputer(2, Red);
+    game.advance(600ms);
+    EXPECT_EQ(spriteOf(OfflineGame::match().seat(Red).die->diceObj), "Dice/kadet_1/1");
+    EXPECT_EQ(spriteOf(OfflineGame::match().seat(Yellow).die->diceObj), "Dice/yellow/1");
+
+    Sprites& sprites = game.world().sprites();
+    for (int skin = 1; skin < static_cast<int>(eDiceType::MAX); ++skin)
+        EXPECT_TRUE(sprites.exists(diceFaceSprite(diceFolder(diceTypeFrom(skin), true), 6))) << skin;
+    EXPECT_TRUE(sprites.exists("DiceAnimation/green/012"));
+    for (const char* unknown : {"DiceAnimation/green/12", "Dice/green/7", "Dice/max/1"})
+        EXPECT_FALSE(sprites.exists(unknown)) << unknown;
+}

@@ -1,0 +1,193 @@
+#include "match/dice/colour_dice.hpp"
+#include "match/online/checked_table.hpp"
+#include "match/view/screens/board_rotation_handller.hpp"
+
+namespace {
+
+void record(GameClient& client, QStringList& plays) {
+    auto& events = client.world().local<MatchEvents>();
+    events.rolled.subscribe(&client.world(), [&](Colour seat, int face) {
+        plays << QString("%1 rolls %2").arg(nameOf(seat)).arg(face);
+    });
+    events.moved.subscribe(&client.world(), [&](rules::PawnId pawn, int, int to) {
+        plays << QString("%1 to %2").arg(pawn.index).arg(to);
+    });
+    events.captured.subscribe(
+        &client.world(), [&](rules::PawnId pawn) { plays << QString(nameOf(pawn.seat)) + " loses one"; });
+}
+
+} // namespace
+
+TEST(OnlineMatch, AllClientsSeeTheSameMatchAndArePaidByPlace) {
+    std::array<QStringList, 2> plays;
+    CheckedTable table(4, 2);
+    // Slow enough for messages to bunch up and overtake the animations.
+    table[1].network().setDelay(10ms, 900ms);
+    for (int index : {0, 1})
+        record(table[index], plays[index]);
+    table.play();
+    ASSERT_TRUE(table.simulation.advanceUntil(
+        [&] { return table.match(0).isMatchOver() && table.match(1).isMatchOver(); }, 3h));
+
+    const qsizetype shared = std::min(plays[0].size(), plays[1].size());
+    EXPECT_TRUE(plays[0].first(shared) == plays[1].first(shared));
+    for (int index : {0, 1}) {
+        const auto& order = table.match(index).finishingOrder;
+        const auto place = std::ranges::find(order, table.seatOf(index, index).colour()) - order.begin();
+        EXPECT_EQ(table.gain(index), (place < 3 ? OnlineTable::prizes.at(place) : 0) - OnlineTable::fee);
+        EXPECT_EQ(table.seatOf(index, index).lifeCount, 3);
+        EXPECT_TRUE(table[index].shows("winnerScreen"));
+    }
+}
+
+TEST(OnlineMatch, ThreeMissedTurnsLoseTheMatchAndTheWinIsPaidOnceUnderAnOpenDialog) {
+    CheckedTable table(2, 2);
+    table.play();
+    table.people[1].isIdle = true;
+    table.advance(22s);
+    EXPECT_EQ(table.seatOf(1, 0).lifeCount, 2);
+    EXPECT_EQ(table.seatOf(1, 1).lifeCount, 2);
+
+    table.simulation.advanceUntil([&] { return table.seatOf(1, 0).lifeCount == 1; }, 2min);
+    table.simulation.advanceUntil([&] { return table.hasTurn(1); });
+    table[0].back();
+    table.advance(1min);
+    EXPECT_EQ(table[1].text("connectionLostPanel/HeadLine"), "Game over");
+    EXPECT_FALSE(table[0].shows("QuitScreen"));
+    EXPECT_EQ(table.gain(0), OnlineTable::prizes[0] - OnlineTable::fee);
+    EXPECT_EQ(table.gain(1), -OnlineTable::fee);
+}
+
+TEST(OnlineMatch, AForfeitedSixStillHandsTheTurnOver) {
+    CheckedTable table(2, 2);
+    table.on(1, [&] {
+        PlayersGroup& own = table.seatOf(1, 1);
+        own.validatePositions({0, {55, 57, 57, 57}});
+        own.HandleDiceValue(6);
+        own.HandleDiceValue(6);
+        own.stopTurnTasks();
+        table.match(1).isPlayerPlayed = false;
+        own.HandleDiceValue(6);
+    });
+    table.advance(2s);
+    EXPECT_TRUE(table.hasTurn(0));
+    EXPECT_EQ(table.seatOf(1, 0).lifeCount, 3);
+}
+
+TEST(OnlineMatch, APauseInTheOwnTurnGoesOnOrCostsOneLifeByItsLength) {
+    for (const auto& [away, lives] : {std::pair(9s, 3), {19s, 2}, {23s, 2}}) {
+        SCOPED_TRACE(away.count());
+        CheckedTable table(2, 2);
+        table[1].world().setPaused(true);
+        table.advance(away);
+        table[1].world().setPaused(false);
+        table.play();
+        table.advance(90s);
+        EXPECT_EQ(table.seatOf(1, 0).lifeCount, lives);
+        EXPECT_EQ(table.seatOf(1, 1).lifeCount, lives);
+        EXPECT_EQ(table.seatOf(0, 1).lifeCount, 3);
+        EXPECT_FALSE(table[1].shows("reconnectLoadingScreen") || table[1].shows("connectionLostPanel"));
+    }
+}
+
+TEST(OnlineMatch, APauseAmongBotsCostsALifeAndPlayGoesOn) {
+    CheckedTable table(2, 1);
+    table[0].world().setPaused(true);
+    table.advance(3s);
+    table[0].world().setPaused(false);
+    table.advance(21s);
+    EXPECT_EQ(table.seatOf(0, 0).lifeCount, 2);
+    EXPECT_TRUE(table.simulation.advanceUntil([&] { return table[0].canTap("green/dice"); }, 10s));
+}
+
+TEST(OnlineMatch, WhenTheBotsDriverLeavesTheNextHumanTakesOver) {
+    CheckedTable table(4, 2);
+    ASSERT_TRUE(table.on(1, [&] { return table.match(1).canPlayForBot(); }));
+    PlayersGroup& leaver = table.seatOf(1, 0);
+    table.play();
+    table.advance(30s);
+    table[1].tap("btnBack");
+    table[1].tap("QuitScreen/btnYes");
+    table.advance(40s);
+    EXPECT_EQ(table[1].world().preferences().getInt(pref::loseMatchCount), 1);
+    EXPECT_TRUE(leaver.isConnectionLost);
+
+    QStringList plays;
+    record(table[0], plays);
+    table.advance(1min);
+    EXPECT_THAT(plays, testing::Contains(testing::Truly(
+                           [](const QString& play) { return play.startsWith("blue rolls"); })));
+}
+
+TEST(OnlineMatch, OnlyPossiblePositionsMovesAndLivesAreTaken) {
+    CheckedTable table(2, 2);
+    PlayersGroup& other = table.seatOf(1, 0);
+    const World::Scope scope(table[0].world());
+    GameManager& match = table.match(0);
+    for (const char* lives : {"", "2", "222", "2x", "24"})
+        match.validatePositions({{other.userDetails->id, {-1, 58, 5, 9}}}, lives);
+    for (const auto& [face, pawn] : {std::pair(0, 2), {7, 2}, {1, -1}, {1, 4}})
+        other.moveOnlinePlayersPawn(face, pawn, -1);
+    table.advance(2s);
+    EXPECT_EQ(match.positions()[other.colour()], (rules::Pawns{0, 0, 5, 9}));
+    EXPECT_EQ(other.playerScript[2]->playerState(), PlayerState::IDLE);
+    EXPECT_EQ(match.getLife(), "33");
+
+    match.validatePositions({}, "32");
+    match.validatePositions({}, "33");
+    EXPECT_EQ(match.getLifeInString(), QString("%1_3#%2_2").arg(table.idOf(0)).arg(table.idOf(1)));
+}
+
+TEST(OnlineMatch, AWinnerLearntFromAReportOrAReconnectEndsTheMatchAsALoss) {
+    for (const bool isReconnect : {false, true}) {
+        CheckedTable table(2, 2);
+        const int winner = table.idOf(1);
+        const World::Scope scope(table[0].world());
+        if (isReconnect) {
+            table.match(0).SyncDataAfterReconnecting({}, {winner});
+        } else {
+            WebSocketController::SharedInstance()->isPlayerWon = true;
+            WebSocketController::SharedInstance()->wonPlayerIds = {winner};
+            table.match(0).giveNextOpponentChance(winner, false);
+        }
+        table.advance(2min);
+        EXPECT_TRUE(table[0].shows("winnerScreen/lose"));
+        EXPECT_EQ(table.gain(0), -OnlineTable::fee);
+    }
+}
+
+TEST(OnlineMatch, AReconnectedIdleBoardPassesTheTurnByItsWatchdog) {
+    CheckedTable table(2, 2);
+    table[1].world().setPaused(true);
+    const World::Scope scope(table[0].world());
+    appState().canSendData = false;
+    BoardRotationHandller::instance()->toggleReconnectScreen(true);
+    table.match(0).changeStateToIdle();
+
+    table.match(0).SyncDataAfterReconnecting({}, {});
+    EXPECT_TRUE(appState().canSendData);
+    EXPECT_FALSE(table[0].shows("reconnectLoadingScreen"));
+    table.advance(35500ms);
+    EXPECT_EQ(table[0].text("finishCountdown"), "0");
+    table.advance(1s);
+    EXPECT_TRUE(table.hasTurn(0));
+}
+
+TEST(OnlineMatch, ALostNetworkEndsAtThePanelAndItsWayOutRestoresSoundAndKey) {
+    CheckedTable table(2, 2);
+    table[0].network().setReachable(false);
+    table[0].tapWhenReady("connectionLostPanel/btnMenu", 15s);
+    table.advance(1s);
+    EXPECT_EQ(table[0].scene(), scene::MainMenu);
+    EXPECT_TRUE(table.on(0, [] { return appState().isSoundOn && appState().isBackKeyActive; }));
+}
+
+TEST(OnlineMatch, AReportIsStoredAndItsScreenCloses) {
+    CheckedTable table(2, 1);
+    table[0].tap("btnReport");
+    table[0].type("Msg_inpute", "too many sixes");
+    table[0].tap("btnSend");
+    EXPECT_TRUE(table[0].canTap("btnChat"));
+    EXPECT_TRUE(
+        readFile(table[0].dataFolder() + "/MatchReports.json").value_or("").contains("too many sixes"));
+}
