@@ -160,6 +160,14 @@ void PhotonController::Disconnect(bool bManually, bool bReconnect) {
     client().disconnect();
 }
 
+void PhotonController::AbandonReconnection() {
+    if (State() != eState::RE_CONNECTING_TO_MASTER)
+        return;
+    status().DisconnectedManually = true;
+    status().State = eState::DISCONNECTING;
+    client().disconnect();
+}
+
 void PhotonController::onDisconnected(const QString& cause) {
     debug("disconnected: " + cause);
     const bool wasUp = std::exchange(status().IsConnectedToMaster, false);

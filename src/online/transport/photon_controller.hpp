@@ -103,6 +103,8 @@ public:
     void ConnectToMaster(const PhotonPlayerDetails& playerDetails, const QString& region = {});
     void ReConnectToMaster();
     static void Disconnect(bool bManually, bool bReconnect);
+    /// Ends a reconnection that is under way, which would otherwise rejoin a match that was given up.
+    static void AbandonReconnection();
     static void ResetState();
 
     static eState State() { return status().State; }

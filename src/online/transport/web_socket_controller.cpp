@@ -208,6 +208,7 @@ void WebSocketController::resetConnection(const QString& reason) {
         isLogedIn = false;
         PhotonController::Disconnect(true, false);
     } else {
+        PhotonController::AbandonReconnection();
         reportNoConnection(reason);
     }
     cancelInvoke(dispatcherTimer);

@@ -107,6 +107,12 @@ void WebSocketController::removePlayer(int id) {
         board && appState().gameStates == GameStates::ONLINE_MULTIPLAYER) {
         iscallingMethod = true;
         board->opponentLeft(id);
+        // Passing the leaver's turn hides the overlay, whose wait would have asked for the state.
+        if (!appState().canSendData)
+            invoke("askForState", 10s, [this] {
+                if (isMatchRunning && !appState().canSendData)
+                    SyncDataAfterResume();
+            });
     }
 }
 
@@ -202,9 +208,7 @@ void WebSocketController::apply(const msg::Broadcast& broadcast) {
 
 void WebSocketController::apply(const msg::MatchStarts& start) {
     GameControler& app = appState();
-    // A repeat that finds the board loaded must not take the back key from it.
-    if (!GameManager::SharedInstance())
-        app.toggleBackKeyFunction(false);
+    app.toggleBackKeyFunction(false);
     if (std::exchange(isCallingSecondTime, true))
         return;
     if (auto* menu = EventManage::SharedInstance();

@@ -31,7 +31,7 @@ RelayLink::RelayLink(World& world, QByteArray hello, Seconds keepAliveInBackgrou
 }
 
 bool RelayLink::send(const QByteArray& frame) {
-    if (!socket_)
+    if (endCause_)
         return false;
     lastSent_ = world_.clock().now();
     socket_->send(QString::fromUtf8(frame));
@@ -39,12 +39,22 @@ bool RelayLink::send(const QByteArray& frame) {
 }
 
 void RelayLink::close() {
-    send(relay::ask::bye);
     waiting_.clear();
-    end("ClosedByPlayer");
+    sayGoodbye("ClosedByPlayer");
+}
+
+/// The socket stays a while: closing it under frames that are still coming in could lose the goodbye.
+void RelayLink::sayGoodbye(const QString& cause) {
+    if (!send(relay::ask::bye))
+        return;
+    endCause_ = cause;
+    requestDelivery();
+    watch_ = world_.clock().callAfter(2s, [this] { socket_.reset(); });
 }
 
 void RelayLink::take(const QByteArray& frame) {
+    if (endCause_)
+        return;
     lastHeard_ = world_.clock().now();
     relay::FrameReader reader({frame.data(), frame.data() + frame.size()});
     const std::string_view verb = reader.word();
@@ -65,10 +75,8 @@ void RelayLink::watch() {
         lastInForeground_ = now;
     if (now - lastHeard_ >= relay::silenceLimit)
         return end("TimedOut");
-    if (now - lastInForeground_ > keepAliveInBackground_) {
-        send(relay::ask::bye);
-        return end("TooLongInBackground");
-    }
+    if (now - lastInForeground_ > keepAliveInBackground_)
+        return sayGoodbye("TooLongInBackground");
     if (now - std::min(lastSent_, lastHeard_) >= relay::pingInterval)
         send(relay::ask::ping + (' ' + QByteArray::number(seen_)));
     watch_ = world_.clock().callAfter(1s, [this] { watch(); });

@@ -27,6 +27,7 @@ public:
 private:
     void take(const QByteArray& frame);
     void watch();
+    void sayGoodbye(const QString& cause);
     void end(const QString& cause);
     void requestDelivery();
     void deliver();

@@ -60,6 +60,7 @@ private:
     RoomListener* listener_ = nullptr;
     RoomClientSettings settings_;
     std::unique_ptr<RelayLink> link_;
+    std::unique_ptr<RelayLink> endedLink_; ///< It may still be saying goodbye.
     bool isConnected_ = false;
     bool isCreating_ = false;
     QString region_;

@@ -136,7 +136,7 @@ void RelayRoomClient::takeEvent(relay::FrameReader reader) {
 void RelayRoomClient::takeEnd(const QString& cause) {
     if (room_)
         bookmark_.seen = std::max(bookmark_.seen, link_->seen());
-    link_.reset();
+    endedLink_ = std::move(link_);
     room_.reset();
     isConnected_ = false;
     if (listener_ && cause == relay::cause::authenticationFailed)

@@ -1,0 +1,73 @@
+#include "online/transport/messages/match_messages.hpp"
+#include "online/transport/messages/move_request.hpp"
+#include "support/test_client.hpp"
+
+namespace {
+
+template <class Kind>
+const std::size_t kind = msg::Content(Kind{}).index();
+
+QString moveText(const char* dice, const char* pawnId,
+                 const char* lastPosition = R"(,"fourthPawnPosition":57)") {
+    return QString(
+               R"({"gameResultObject":[{"playerId":"NA"},{"playerId":"7","firstPawnPosition":0,)"
+               R"("secondPawnPosition":"1","thirdPawnPosition":2%3}],"dice":"%1","from":"7","pawnId":"%2"})")
+        .arg(dice, pawnId, lastPosition);
+}
+
+TEST(MatchMessages, AreRecognisedInOrderAndNeverByWhatPlayersWrite) {
+    for (const auto& [text, expected] : std::initializer_list<std::pair<QString, std::size_t>>{
+             {R"({"message":"Please download the latest version","from":"7"})", kind<msg::Chat>},
+             {R"({"message":"dice, user reconnected GIFT-LUDO-SOVRAN_rose_7_8","from":7})", kind<msg::Chat>},
+             {R"({"message":"GIFT-LUDO-SOVRAN_rose_7_8","from":"7"})", kind<msg::Gift>},
+             {R"({"msg":"Please download the latest version"})", kind<msg::ClientTooOld>},
+             {R"({"matchId":"1","status":"Match Starts","playerDetails":"a message, firstUser"})",
+              kind<msg::MatchStarts>},
+             {R"({"status":"firstUser","matchId":"1","msg":"Waiting for opponent","firstOpponentId":"7"})",
+              kind<msg::FirstUser>},
+             {R"({"msg":"Waiting for opponent","firstOpponentId":"7"})", kind<msg::Waiting>},
+             {R"({"msg":"Waiting for opponent"})", kind<msg::Ignored>},
+             {R"({"msg":"No room with this matchId"})", kind<msg::RoomNotFound>},
+             {R"({"msg":"Successfully conected"})", kind<msg::LoggedIn>},
+             {R"({"msg":"You are reconnected","dice":"-1","from":7})", kind<msg::Ignored>},
+             {R"({"msg":"user reconnected","gameResultObject":[],"dice":0,"pawnId":0,"from":"7"})",
+              kind<msg::Reconnection>},
+             {R"({"msg":"Opponent left","opponentId":"1021_3"})", kind<msg::Ignored>},
+             {"Match Starts", kind<msg::Ignored>}})
+        EXPECT_EQ(msg::read(text).content.index(), expected) << text.toStdString();
+}
+
+TEST(MatchMessages, AMoveOutOfRangeIsDropped) {
+    using enum msg::Move::Kind;
+    for (const auto& [text, expected] :
+         std::initializer_list<std::pair<QString, std::optional<msg::Move::Kind>>>{
+             {moveText("5", "0"), Roll},
+             {moveText("9", "0"), Roll}, // The die clamps it.
+             {moveText("6", "4"), PawnMove},
+             {moveText("-2", "0"), HandOver},
+             {moveText("-30", "1021"), Removal},
+             {moveText("-50", "1_3#2_3"), Other},
+             {moveText("7", "1"), {}},
+             {moveText("0", "1"), {}},
+             {moveText("3", "5"), {}},
+             {moveText("3", "-1"), {}},
+             {moveText("-30", "1021_3#1044_2"), {}},
+             {moveText("3", "0", R"(,"fourthPawnPosition":58)"), {}},
+             {moveText("-1", "0", R"(,"fourthPawnPosition":-1)"), {}},
+             {moveText("3", "0", ""), {}}}) {
+        const msg::Content content = msg::read(text).content;
+        const auto* move = std::get_if<msg::Move>(&content);
+        EXPECT_EQ(move ? std::optional(move->kind) : std::nullopt, expected) << text.toStdString();
+    }
+}
+
+TEST(MatchMessages, TheMoveRecordKeepsItsSpellingAndOrder) {
+    MoveRequest request{.seats = 2, .dice = "-10"};
+    request.pawnLists[1] = request.pawnLists[2] = {{"57", "4"}};
+    EXPECT_EQ(writeJson(request.toJson()),
+              R"({"dice":"-10","pawnId":null,"from":null,"matchId":null,"matchplayer":null,"life":null,)"
+              R"("currentPlayer":null,"gameStatus":null,"firstUserPawnPosition":[],)"
+              R"("secondUserPawnPostion":[{"pawnPosition":"57","pawnId":"4"}]})");
+}
+
+} // namespace
