@@ -1,4 +1,6 @@
+#include "app/app_keys.hpp"
 #include "app/menu/event_manage.hpp"
+#include "app/profile/countries.hpp"
 #include "engine/net/web_socket.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
@@ -20,14 +22,13 @@ QString tableSize() {
 
 /// A request to be seated in the room that `key` names.
 QString registration(const char* key, const QString& room) {
-    const QString country = prefs().getString("countryName");
     return jsonText({{wire::username, ownId()},
                      {wire::matchplayer, tableSize()},
                      {key, room},
-                     {"gender", prefs().getString("gender", "Male")},
+                     {"gender", prefs().getString(pref::gender, "Male")},
                      {"targetedGender", prefs().getString(pref::ChoseGender, "Male")},
                      {"version", wire::protocolVersion},
-                     {"country", country.isEmpty() ? "Select Your Country" : country}});
+                     {"country", storedCountry().isEmpty() ? noCountry : storedCountry()}});
 }
 
 /// Null, with a line in the log, outside a match.
