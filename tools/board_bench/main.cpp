@@ -48,10 +48,13 @@ private:
     GameWindow window_{world()};
 };
 
-bool isAnyPawnWalking() {
-    return std::ranges::any_of(
-        GameManager::SharedInstance()->playerGroupScript,
-        [](const PlayersGroup* seat) { return std::ranges::any_of(seat->playerScript, &Player::isWalking); });
+QList<QPointF> placesOfWalkingPawns() {
+    QList<QPointF> places;
+    for (const PlayersGroup* seat : GameManager::SharedInstance()->playerGroupScript)
+        for (const Player* pawn : seat->playerScript)
+            if (pawn->isWalking())
+                places.append(pawn->item()->position());
+    return places;
 }
 
 void measureBoard(const QString& name, bool isFancy) {
@@ -68,8 +71,10 @@ void measureBoard(const QString& name, bool isFancy) {
     int drawn = 0;
     while (work.size() < frameCount) {
         const int before = game.framesDrawn;
+        const QList<QPointF> places = placesOfWalkingPawns();
         const double time = millisecondsOf([&] { game.runFrame(); });
-        if (!isAnyPawnWalking())
+        // Between two steps a pawn rests, and there may be nothing to draw.
+        if (places.isEmpty() || places == placesOfWalkingPawns())
             continue;
         work.push_back(time);
         drawn += game.framesDrawn > before && Seconds(time / 1000) < FrameLoop::frameInterval;

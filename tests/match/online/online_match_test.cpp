@@ -191,3 +191,17 @@ TEST(OnlineMatch, AReportIsStoredAndItsScreenCloses) {
     EXPECT_TRUE(
         readFile(table[0].dataFolder() + "/MatchReports.json").value_or("").contains("too many sixes"));
 }
+
+TEST(OnlineMatch, TheTroubleshootingPanelOpensForDevelopersOnly) {
+    CheckedTable table(2, 1);
+    const World::Scope scope(table[0].world());
+    BoardRotationHandller::instance()->showTroubleShootingPanel("stuck");
+    EXPECT_FALSE(table[0].shows("troubleShootingPanel"));
+
+    appState().USER_ID = 900'000'001;
+    BoardRotationHandller::instance()->showTroubleShootingPanel("stuck");
+    EXPECT_TRUE(table[0].shownTexts().contains("stuck"));
+    table[0].tap("btnClose");
+    table.advance(50ms);
+    EXPECT_FALSE(table[0].shows("troubleShootingPanel"));
+}

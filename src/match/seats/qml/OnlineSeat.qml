@@ -114,6 +114,8 @@ Seat {
         parent: seat.bubbleLayer
         x: seat.table.x + seat.yard.x + (seat.yard.width - width) / 2
         y: seat.table.y + seat.yard.y + (seat.yard.height - height) / 2
+        border.width: 3
+        border.color: Theme.textDark
     }
 
     Plate {

@@ -8,7 +8,7 @@ Sprite {
 
     objectName: "BackgroundPicture"
     anchors.fill: parent
-    fill: Sprite.Crop
+    fill: Fill.Crop
 
     NumberAnimation on opacity { running: picture.isLeaving; to: 0; duration: 220 }
 }

@@ -11,7 +11,7 @@ Node {
 
     active: false
 
-    Toast { id: words; active: true; x: 62; y: 14; border.width: 3; border.color: Theme.accent }
+    Toast { id: words; active: true; x: 62; y: 28; border.width: 3; border.color: Theme.accent }
 
     Sprite {
         x: -width * 0.41
