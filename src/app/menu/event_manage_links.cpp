@@ -5,6 +5,7 @@
 #include "match/app_state/message_script.hpp"
 #include "platform/system/url_opener.hpp"
 #include "texts/common.hpp"
+#include "vxplugins/liveops/more_games/vx_more_game_manger.hpp"
 
 bool EventManage::requireConnection() {
     if (WebServices::IfInternetIsConnected())
@@ -65,12 +66,22 @@ void EventManage::ShareScreenshotWithText() {
 
 void EventManage::onFirstLoadMainMenu() {
     onBackInMainMenu();
+    if (isActive(MoreGamesButton))
+        VXMoreGames::VXMoreGameManger::Instance()->ShowMoreGamesOnLaunch();
 }
 
 void EventManage::onBackInMainMenu() {
-    setActive(MoreGamesButton, false);
+    if (VXMoreGames::VXMoreGameManger::Instance()->bIsMoreGameInitilized())
+        SetMoreGameBtnTexture();
+    else
+        setActive(MoreGamesButton, false);
 }
 
-void EventManage::SetMoreGameBtnTexture() {}
+void EventManage::SetMoreGameBtnTexture() {
+    setActive(MoreGamesButton, true);
+    setSprite(MoreGamesButton, VXMoreGames::VXMoreGameManger::Instance()->GetMoreGamePreviewImage());
+}
 
-void EventManage::moregame() {}
+void EventManage::moregame() {
+    VXMoreGames::VXMoreGameManger::Instance()->ShowMoreGames();
+}

@@ -26,7 +26,7 @@ std::string toBase64(std::string_view bytes);
 /// Strict, but for white space.
 std::optional<std::string> fromBase64(std::string_view text);
 
-inline constexpr std::size_t maxInflatedSize = 32 << 20;
+inline constexpr std::size_t maxInflatedSize = 16 << 20;
 
 /// One RFC 1950 stream, at the highest level.
 std::string deflate(std::string_view bytes);

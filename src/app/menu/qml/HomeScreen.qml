@@ -72,7 +72,7 @@ Backdrop {
         width: 76
         pictureRadius: 14
         text: Texts.get("homeMoreGames")
-        onClicked: home.menu.moregame()
+        onClicked: { home.menu.buttonClick(); home.menu.moregame(); }
     }
 
     Item {

@@ -52,12 +52,16 @@ Json defaultCopy() {
     return copy.value_or(Json());
 }
 
-/// Null when neither copy can be used.
-Json GetLocalJsonData() {
+const std::optional<Json>& updatedCopy() {
     auto& copy = variablesState().localJsonData;
     if (!copy)
         copy = API::openEnvelope(Util::ReadFile(fileLocalUpdatedData()), "GVLocalUpdatedData");
-    return copy ? *copy : defaultCopy();
+    return copy;
+}
+
+/// Null when neither copy can be used.
+Json GetLocalJsonData() {
+    return updatedCopy() ? *updatedCopy() : defaultCopy();
 }
 
 void storeShippedMD5sOfNewBuild() {
@@ -72,8 +76,7 @@ void storeShippedMD5sOfNewBuild() {
 }
 
 void saveLocalCopy(const Json& answer, float version) {
-    if (version == VXPlayerPref::GetFloat(API::KEY_LOCAL_GAME_VARIABLES_VERSION) &&
-        GetLocalJsonData() != defaultCopy())
+    if (version == VXPlayerPref::GetFloat(API::KEY_LOCAL_GAME_VARIABLES_VERSION) && updatedCopy())
         return;
     const QString sealed = CryptoUtil::EncryptData(writeJson(answer));
     if (!sealed.isEmpty() && Util::WriteFile(fileLocalUpdatedData(), sealed, false))

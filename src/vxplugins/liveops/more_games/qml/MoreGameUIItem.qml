@@ -1,0 +1,53 @@
+import QtQuick
+import Ludo.Engine
+import Ludo.Ui
+
+// One promoted game. The whole card and its button both open the store.
+Tappable {
+    id: item
+
+    required property var card
+
+    width: 400
+    height: 560
+    radius: Theme.radiusLarge
+    text: card.name
+
+    Panel {
+        anchors { fill: parent; margins: -4 }
+        radius: item.radius + 4
+        color: Theme.ivory
+        border.width: 0
+    }
+
+    Sprite {
+        anchors.fill: parent
+        source: item.card.banner
+        fill: Sprite.Crop
+        radius: item.radius
+    }
+
+    Tappable {
+        id: download
+
+        objectName: "btnDownload"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin }
+        width: 260
+        height: Theme.buttonHeight
+        text: item.card.buttonText
+        onClicked: item.clicked()
+
+        Slab {
+            anchors.fill: parent
+            colour: item.card.buttonColour
+            sunk: download.down
+
+            Label {
+                anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+                text: download.text
+                size: Theme.fontButton + 2
+                color: item.card.buttonTextColour
+            }
+        }
+    }
+}
