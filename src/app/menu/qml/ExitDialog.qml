@@ -35,4 +35,6 @@ Dialog {
             onClicked: dialog.menu.btnNoClick()
         }
     }
+
+    OnDesabledScript {}
 }
