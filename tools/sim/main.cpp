@@ -9,11 +9,14 @@
 namespace {
 
 constexpr auto usage =
-    "Usage: ludo-sim --mode MODE [--players 2|3|4] [--seed S] [--matches M] [--set VARIABLE=VALUE]... "
-    "[--trace]\n"
-    "Plays whole matches through the real game, on virtual time. Match number m, from 0, has the seed S + "
-    "m.\n"
-    "Matches against the computer have 2 or 4 players. --trace prints each roll, move and capture as JSON.\n";
+    R"(Usage: ludo-sim --mode MODE [--players 2|3|4] [--seed S] [--matches M] [--set VARIABLE=VALUE]... [--trace]
+                [--humans H] [--faults] [--logs DIR]
+Plays whole matches through the real game, on virtual time. Match number m, from 0, has the seed S + m.
+--trace prints each roll, move and capture as JSON. Against the computer and online there are 2 or 4 players.
+Online and among friends, H clients go from the menu to the result. Bots fill a table; friends, at least two,
+start with those who came. --faults adds broken links, stalls, pauses, idleness and quits. --logs keeps each
+client's log.
+)";
 
 struct Request {
     const Mode* mode;
@@ -29,7 +32,8 @@ std::optional<Request> readRequest(const QCommandLineParser& parser) {
             .players = parseInt(parser.value("players")).value_or(0),
             .humans = parseInt(parser.value("humans")).value_or(0),
             .hasFaults = parser.isSet("faults"),
-            .isTraced = parser.isSet("trace")};
+            .isTraced = parser.isSet("trace"),
+            .logFolder = parser.value("logs")};
     for (const QString& setting : parser.values("set")) {
         if (setting.indexOf('=') < 1)
             return std::nullopt;
@@ -52,6 +56,7 @@ int main(int argc, char** argv) {
                        {"seed", {}, "S", "1"},
                        {"matches", {}, "M", "1"},
                        {"set", {}, "VARIABLE=VALUE"},
+                       {"logs", {}, "DIR"},
                        QCommandLineOption("faults"),
                        QCommandLineOption("trace"),
                        QCommandLineOption("help")});

@@ -12,6 +12,7 @@ struct Run {
     int humans = 1;
     bool hasFaults = false;
     bool isTraced = false;
+    QString logFolder; ///< Where to keep the logs of online clients; empty for nowhere.
     std::map<QString, QString> variables;
 
     /// For the client of that number: a seed of its own, and the variables.

@@ -63,8 +63,7 @@ void EventManage::onWake() {
 
 void EventManage::onStart() {
     GameControler& state = appState();
-    if (minus_button)
-        minus_button->setEnabled(false);
+    state.toggleBackKeyFunction(true);
     WebSocketController::SharedInstance()->togglePause(true);
     WebSocketController::SharedInstance()->resetConnection("Start EventManage");
     if (state.gameStates != GameStates::AGREEMENT)
@@ -174,14 +173,12 @@ void EventManage::onClickOnPreviousDataAvailablePopUp(bool isClickedOnYes) {
 
 void EventManage::showCoins(int coins) {
     setText(totalcoinTxt, coins);
-    if (frdAddCoinsBtn)
-        setText(frdAddCoinsBtn, coins);
+    setText(frdAddCoinsBtn, coins);
 }
 
 void EventManage::showWallet() {
     showCoins(appState().TotalCoins);
-    if (txtAvailable_Coins)
-        setText(txtAvailable_Coins, appState().TotalCoins);
+    setText(txtAvailable_Coins, appState().TotalCoins);
 }
 
 void EventManage::showProgress() {
@@ -217,10 +214,9 @@ void EventManage::updateTotalUsersInGameMode() {
 
 void EventManage::showFriendsLimits() {
     const QString text = localised(textkey::PlayWithFriendsLimit);
-    if (friendsLimitText)
-        showText(friendsLimitText,
-                 text.section('/', 0, 0) + QString::number(appState().PlayWithFriendsMinPrice) +
-                     text.section('/', 1, 1) + QString::number(appState().PlayWithFriendsMaxPrice));
+    showText(friendsLimitText, text.section('/', 0, 0) + QString::number(appState().PlayWithFriendsMinPrice) +
+                                   text.section('/', 1, 1) +
+                                   QString::number(appState().PlayWithFriendsMaxPrice));
 }
 
 void EventManage::ClearPref() {

@@ -2,7 +2,10 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/scene/behaviour.hpp"
+#include "match/app_state/game_states.hpp"
 #include "match/rules/colour.hpp"
+
+struct BetTable;
 
 /// The main menu's controller, made anew on every visit. Each group below has a source file of its own.
 class EventManage : public Behaviour {
@@ -262,41 +265,120 @@ private:
     bool isFirstSelection_ = true;
     std::array<Colour, 3> threePlayerColours_{Colour::Red, Colour::Green, Colour::Yellow};
 
-    // Online tables and friends rooms
+    // The way to a random match, and what friends rooms share with it:
+    // online/lobby/tables/event_manage_online.cpp
 
-    SCENE_OPTIONAL(QQuickItem, batingScreen)
-    SCENE_OPTIONAL(QQuickItem, txtAvailable_Coins)
-    SCENE_OPTIONAL(QQuickItem, onlinePlayerSearchingScreen)
-    SCENE_OPTIONAL(QQuickItem, notEnoughCoinPanel)
-    SCENE_OPTIONAL_AS(QQuickItem, PlayWithFriendsScreen, playWithFriendsScreen)
-    SCENE_OPTIONAL(QQuickItem, comfirmationScreen)
-    SCENE_OPTIONAL(QQuickItem, frdAddCoinsBtn)
-    SCENE_OPTIONAL(QQuickItem, friendsLimitText)
-    SCENE_OPTIONAL(QQuickItem, minus_button)
+    SCENE_REF(QQuickItem, batingScreen)
+    SCENE_REF(QQuickItem, txtAvailable_Coins)
+    SCENE_REF(QQuickItem, notEnoughCoinPanel)
+    SCENE_REF(QQuickItem, onlinePlayerSearchingScreen)
+    SCENE_REF(QQuickItem, backButtonInSearchingScreen)
 
 public:
-    Q_INVOKABLE void OnlinePlayer() {}
-    Q_INVOKABLE void FriendsPlayer() {}
-    void goForBating() {}
-    void showNotEnoughCoinPanel(bool /*isShow*/) {}
-    void showComfirmationMessage(bool /*isShow*/) {}
-    void showBatingPrice() {}
-    void showRoomValue() {}
-    void setRoomID() {}
-    void SetFriendPlayerCount() {}
-    /// The text of the friends-room amount field.
-    QString enteredFriendsAmount() const { return {}; }
-    void GoToJoinRoom() {}
-    void GoToFriendEnterAmount() {}
-    void DisabledAllFriendsScreen() {}
+    Q_INVOKABLE void OnlinePlayer();
+    void goForBating();
+    /// Takes the table's stakes and opens the search. The fee is paid only when the match begins.
+    void handleBatings(const BetTable& room);
+    Q_INVOKABLE void showNotEnoughCoinPanel(bool isShow);
+    Q_INVOKABLE void gotoMainMenu();
+    Task leaveCurrentRoom();
+    void cancelOnlineEntry();
+
+private:
+    /// The connecting, creating or joining that is under way. Leaving the online screens ends it.
+    static constexpr auto onlineEntryTask = "onlineEntry";
+
+    bool InitializeOnlineMultiplayer();
+    void enterOnlineMode(GameMode mode);
+    void startOnlineEntry(Task steps);
+    Task WaitForPhotonServer();
+    /// False, with a popup shown, when the real-time service was not reached.
+    TaskOf<bool> connectToRooms(QString region);
+    void showPlayerSearchingScreen();
+    void UpdateAllCoinText();
+    /// Shows what would be left after paying `coin`.
+    void updateCoinTextOnBattingScreen(int coin);
+
+    // The friends screens: online/lobby/friends/event_manage_friends.cpp
+
+    SCENE_REF_AS(QQuickItem, PlayWithFriendsScreen, playWithFriendsScreen)
+    SCENE_REF(QQuickItem, frdCreateRoom)
+    SCENE_REF(QQuickItem, frdJoinRoom)
+    SCENE_REF(QQuickItem, frdPlayerSelection)
+    SCENE_REF(QQuickItem, frdPrivateRoom)
+    SCENE_REF(QQuickItem, frdRoomMatchDetails)
+    SCENE_REF(QQuickItem, frdAddCoinsBtn)
+    SCENE_REF(QQuickItem, frdStartBtn)
+    SCENE_REF_AS(QQuickItem, TxtFrdCreateEntryFee, txtFrdCreateEntryFee)
+    SCENE_REF(QQuickItem, friendsLimitText)
+    SCENE_REF(QQuickItem, minus_button)
+    SCENE_REF(QQuickItem, plus_button)
+    SCENE_REF(QQuickItem, roomCodeInput)
+    SCENE_REF(QQuickItem, comfirmationScreen)
+
+public:
+    Q_INVOKABLE void FriendsPlayer();
+    void DisabledAllFriendsScreen();
+    /// Closes the friends screen with all its panels.
+    void hideFriendsScreens();
+    Q_INVOKABLE void GoToCreateRoom();
+    Q_INVOKABLE void PlusAmount();
+    Q_INVOKABLE void MinusAmount();
+    QString enteredFriendsAmount() const { return textOf(TxtFrdCreateEntryFee); }
+    Q_INVOKABLE void firstJoinClick();
+    Q_INVOKABLE void OnEditting();
+    Q_INVOKABLE void pasteRoomCode();
+    Q_INVOKABLE void copyRoomCode();
+    Q_INVOKABLE static int GetFriendsWinningPrize(int players, int entryFee);
+    static void SetFriendsBettingPrize(int players, int entryFee);
+    void showComfirmationMessage(bool isShow);
+    Q_INVOKABLE void CancleRoomLeaving();
+    Q_INVOKABLE void exitFromRoomCodeScreen();
 
     bool isJoiningRoom = false;
+    /// A room is being made, so the back key asks before it leaves.
     bool isSubmited = false;
 
 private:
-    Task WaitForPhotonServer() { co_return; }
+    void OnlineFriendsMultiPlayer();
+    void showFriendsForm(QQuickItem* form);
+    void UpdateAmount();
+    void GoToJoinRoom();
+    void SetInputText();
     /// After a resume: puts the typed room code back into the join screen.
-    void restoreRoomCode() {}
+    void restoreRoomCode();
+    void ShowMatchDetailsScreen();
+    void InsufficientCoinsPopUp();
+
+    int amountIndex = 0; ///< Into `friendsFees`.
+    QString roomCodeEntered;
+
+    // Creating, joining and starting a friends room: online/lobby/friends/event_manage_rooms.cpp
+
+public:
+    Q_INVOKABLE void CreateRoomClick();
+    /// Joins the room of the typed code; after creating one, goes on to its prizes.
+    Q_INVOKABLE void secondJoinClick();
+    /// The match server has named the new room.
+    void setRoomID();
+    /// The room's fee is known: asks for its prizes.
+    void showRoomValue();
+    /// The prizes are known: on to the search screen.
+    void showBatingPrice();
+    /// The start is announced: the match is for those who are there.
+    void SetFriendPlayerCount();
+    /// The master starts before the room is full.
+    Q_INVOKABLE void StartFriendMatch();
+
+private:
+    Task PhotonCreateRoom();
+    Task requestForRoomCode();
+    void requestToJoin(const QString& roomName);
+    Task PhotonJoinRoom(QString roomName);
+    bool turnAwayForLackOfCoins();
+    void StartJoining();
+    void takePlayerCount(int players);
+    Task PhotonForceStartMatch();
 };
 
 /// Switches a screen that the menu may lack.

@@ -123,8 +123,7 @@ void EventManage::leaveOnlineFlow() {
         return showComfirmationMessage(!isShowing(comfirmationScreen));
 
     const bool hasRewardToClaim = isShowing(RewardScreen);
-    DisabledAllFriendsScreen();
-    setActiveIfPresent(PlayWithFriendsScreen, false);
+    hideFriendsScreens();
     if (!hasRewardToClaim)
         return endOnlineFlow("BackClick Event 3");
     WebSocketController::SharedInstance()->resetConnection("BackClick Event 2");
@@ -135,6 +134,7 @@ void EventManage::leaveOnlineFlow() {
 }
 
 void EventManage::endOnlineFlow(const QString& reason) {
+    cancelOnlineEntry();
     WebSocketController::SharedInstance()->resetConnection(reason);
     appState().gameStates = GameStates::MAINMENU;
     leaveRealTimeService();

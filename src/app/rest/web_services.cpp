@@ -31,7 +31,10 @@ bool isOwnAccount(int accountId) {
 } // namespace
 
 void WebServices::onWake() {
-    SharedInstance() == this ? surviveSceneLoads() : destroy();
+    if (SharedInstance() != this)
+        return destroy();
+    surviveSceneLoads();
+    listenForPlayerDetails();
 }
 
 QString WebServices::accountToken() const {

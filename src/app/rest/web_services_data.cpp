@@ -12,6 +12,7 @@
 #include "meta/wheel/fortune_wheel_result.hpp"
 #include "meta/wheel/set_timer_for_spin_wheel.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
+#include "online/transport/web_socket_controller.hpp"
 #include "texts/account.hpp"
 #include "texts/common.hpp"
 
@@ -190,23 +191,24 @@ void WebServices::PlayWithFriendsDetails() {
 Task WebServices::fetchFriendsPrizes() {
     const ServerAnswer answer = co_await post(WebServicesConstants::instance().PLAY_WITH_FRIENDS_BATING_PRICE,
                                               request::PlayWithFriends());
-    EventManage::hideLoadingScreen();
+    // A late answer finds the player gone, or in a match whose prizes are settled.
     EventManage* menu = EventManage::SharedInstance();
-    if (answer.isSuccess()) {
-        const Json& prizes = element(answer["resultObject"], 0);
-        const auto first = asInt(member(prizes, "winningPrize"));
-        const auto second = asInt(member(prizes, "secondPlace"));
-        const auto third = asInt(member(prizes, "thirdPlace"));
-        if (!first || !second || !third)
-            co_return;
+    if (!menu || !isShowing(menu->PlayWithFriendsScreen))
+        co_return;
+    menu->showLoadingScreen(false);
+    const Json& prizes = element(answer["resultObject"], 0);
+    const auto first = asInt(member(prizes, "winningPrize"));
+    const auto second = asInt(member(prizes, "secondPlace"));
+    const auto third = asInt(member(prizes, "thirdPlace"));
+    if (answer.isSuccess() && first && second && third) {
         appState().playWithFriendWinningPrice = {*first, *second, *third, 0};
-        if (menu)
-            menu->showBatingPrice();
-    } else if (menu) {
-        appState().gameMode = GameMode::NONE;
-        appState().gameStates = GameStates::MAINMENU;
-        menu->DisabledAllFriendsScreen();
-        if (MessageScript* popup = MessageScript::SharedInstance())
-            popup->showMessage(textkey::playwithFriendsResponseErrorMessage, textkey::txterrorheading);
+        co_return menu->showBatingPrice();
     }
+    appState().gameMode = GameMode::NONE;
+    appState().gameStates = GameStates::MAINMENU;
+    menu->hideFriendsScreens();
+    menu->cancelOnlineEntry();
+    WebSocketController::SharedInstance()->resetConnection("PlayWithFriendsDetails");
+    if (MessageScript* popup = MessageScript::SharedInstance())
+        popup->showMessage(textkey::playwithFriendsResponseErrorMessage, textkey::txterrorheading);
 }

@@ -70,7 +70,8 @@ void EventManage::Offline() {
 
 void EventManage::disableAllComputerScreens() {
     stopTask(waitForPlayTask);
-    setActiveIfPresent(batingScreen, false);
+    cancelOnlineEntry();
+    setActive(batingScreen, false);
     setActive(ComputerScreen, false);
     if (OnlinePlayerDataManager* search = OnlinePlayerDataManager::instance())
         search->closeSocket();
@@ -175,10 +176,8 @@ void EventManage::SelectedColorInComputer(const QString& colour) {
     emit setUpChanged();
 
     const bool isOnline = pref::matchKind() == MatchKind::Online;
-    if (PhotonController::IsEnabled() && isOnline && !state.isPlayfriends) {
-        stopTask("WaitForPhotonServer");
-        startTask("WaitForPhotonServer", WaitForPhotonServer());
-    }
+    if (PhotonController::IsEnabled() && isOnline && !state.isPlayfriends)
+        startOnlineEntry(WaitForPhotonServer());
     if (!isOnline || !PhotonController::CanPerformAction()) {
         stopTask(waitForPlayTask);
         startTask(waitForPlayTask, WaitForPlay());
@@ -205,7 +204,7 @@ Task EventManage::WaitForPlay() {
     else if (isJoiningRoom)
         GoToJoinRoom();
     else
-        GoToFriendEnterAmount();
+        CreateRoomClick();
 }
 
 // The board's style

@@ -32,11 +32,7 @@ void MessageScript::handleButton() {
         return;
 
     menu->disableAllComputerScreens();
-    if (menu->onlinePlayerSearchingScreen)
-        setActive(menu->onlinePlayerSearchingScreen, false);
-    if (menu->PlayWithFriendsScreen) {
-        menu->DisabledAllFriendsScreen();
-        setActive(menu->PlayWithFriendsScreen, false);
-    }
+    menu->hideFriendsScreens();
+    menu->showComfirmationMessage(false);
     WebSocketController::SharedInstance()->resetConnection("handleButton");
 }

@@ -151,6 +151,8 @@ public:
     static int UsersConnectedInRoom();
     static bool IsMaster();
     static QString CurrentRoomName();
+    /// The entry fee that the room was made with. Nothing outside a room, or unless it is positive.
+    static std::optional<int> RoomBet();
 
     static bool IsWaitingForOpponents() { return status().IsWaitingForOpponents; }
     static bool IsMatchStartTriggered() { return status().IsMatchStartTriggered; }

@@ -24,6 +24,11 @@ QString PhotonController::CurrentRoomName() {
     return room() ? room()->name : QString();
 }
 
+std::optional<int> PhotonController::RoomBet() {
+    const auto bet = room() ? asInt(member(room()->properties, wire::bettingPrize)) : std::nullopt;
+    return bet > 0 ? bet : std::nullopt;
+}
+
 void PhotonController::BeforeJoiningRoom(eState state) {
     status().State = state;
     status().LastErrorCode.clear();

@@ -148,7 +148,8 @@ void WebSocketController::apply(const msg::ClientTooOld&) {
 
 void WebSocketController::apply(const msg::RoomBet& bet) {
     // Only the lobby asks for the bet; a stray answer must not change the stake of a match that has begun.
-    if (PhotonController::IsUserConnectedToRoom() && PhotonController::IsMatchRunning())
+    if (PhotonController::IsUserConnectedToRoom() &&
+        (isCallingSecondTime || bet.bet != PhotonController::RoomBet()))
         return;
     appState().playWithFriendsBatingPrice = appState().currentBatingPrice = bet.bet;
     if (auto* menu = EventManage::SharedInstance())

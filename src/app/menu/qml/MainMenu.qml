@@ -31,6 +31,26 @@ Node {
         fourPlayerFields: localSetUp.fourPlayerFields
         modeScreen: boardStyles
 
+        batingScreen: tables
+        txtAvailable_Coins: tables.coins
+        notEnoughCoinPanel: notEnoughCoins
+        onlinePlayerSearchingScreen: search
+        backButtonInSearchingScreen: search.backButton
+        frdStartBtn: search.startButton
+        playWithFriendsScreen: friends
+        frdCreateRoom: friends.createForm
+        frdJoinRoom: friends.joinForm
+        frdPlayerSelection: friends.choices
+        frdPrivateRoom: friends.privateRoom
+        frdRoomMatchDetails: friends.details
+        frdAddCoinsBtn: friends.coins
+        txtFrdCreateEntryFee: friends.createForm.fee
+        friendsLimitText: friends.createForm.limits
+        minus_button: friends.createForm.minusButton
+        plus_button: friends.createForm.plusButton
+        roomCodeInput: friends.joinForm.input
+        comfirmationScreen: leaveRoom
+
         settingScreen: settings
         soundImage: [settings.soundToggle]
         musicImage: [settings.musicToggle]
@@ -87,6 +107,14 @@ Node {
 
     BoardStyleDialog { id: boardStyles; menu: eventManage }
 
+    BetTablesScreen { id: tables; menu: eventManage }
+
+    FriendsScreen { id: friends; menu: eventManage }
+
+    SearchScreen { id: search; menu: eventManage }
+
+    NotEnoughCoinsDialog { id: notEnoughCoins; menu: eventManage }
+
     SettingsScreen { id: settings; menu: eventManage }
 
     RulesScreen { id: rules; menu: eventManage }
@@ -106,6 +134,8 @@ Node {
     PreviousDataDialog { id: previousData; menu: eventManage }
 
     LoadingOverlay { id: loading; objectName: "loadingScreen" }
+
+    LeaveRoomDialog { id: leaveRoom; menu: eventManage }
 
     NoticeDialog {
         id: errorPanel

@@ -1,0 +1,252 @@
+#include "app/menu/event_manage.hpp"
+#include "app/rest/web_services.hpp"
+#include "app/rest/web_services_constants.hpp"
+#include "engine/net/http.hpp"
+#include "match/app_state/game_controler.hpp"
+#include "match/app_state/pref_keys.hpp"
+#include "meta/ads/vx_admob_manager.hpp"
+#include "online/lobby/friends/room_name.hpp"
+#include "online/lobby/lobby_popups.hpp"
+#include "online/lobby/online_player_data_manager.hpp"
+#include "online/transport/photon_controller.hpp"
+#include "online/transport/web_socket_controller.hpp"
+#include "platform/rooms/relay_words.hpp"
+#include "texts/common.hpp"
+#include "texts/lobby.hpp"
+#include "texts/transport.hpp"
+
+namespace {
+
+constexpr auto chosenFeeKey = "PlayWithFriendsAmountValue";
+
+/// Empty when the service gives no code.
+TaskOf<QString> GetUniqueRoomCode() {
+    const HttpRequest request{.url = WebServicesConstants::instance().GET_ROOM_CODE,
+                              .headers = {{"Content-Type", "application/json"}},
+                              .timeout = 10s};
+    const ServerAnswer answer(co_await fetch(request));
+    co_return asText(answer["room_code"]).value_or(QString());
+}
+
+Task awaitRoomRequest() {
+    while (PhotonController::IsJoiningRoom())
+        co_await wait(1s);
+}
+
+void showJoinFailure() {
+    const bool isFull = PhotonController::LastErrorCode().contains(QString::number(relay::roomFullCode));
+    showLobbyPopup(withLastError(isFull ? textkey::txtroomfull : textkey::enterroomnotfound),
+                   isFull ? textkey::txtroomdataheading : textkey::txtroomnotheading, AfterPopup::Stay);
+}
+
+bool isInLiveFriendsMatch() {
+    return appState().gameMode == GameMode::PLAY_WITH_FRIEND && PhotonController::Live();
+}
+
+} // namespace
+
+// Creating
+
+void EventManage::CreateRoomClick() {
+    VXAdmobManager::Instance().DestroyBannerAd();
+    buttonClick();
+    UpdateAmount();
+    const int fee = appState().playWithFriendsBatingPrice;
+    prefs().setString(chosenFeeKey, QString::number(fee));
+
+    if (appState().TotalCoins < fee)
+        return showLobbyPopup(localised(textkey::MaximumEnteredCoinValidation),
+                              textkey::InsufficientCoinsHeading, AfterPopup::Stay);
+    if (fee < prefs().getInt(pref::FriendsBettingMinLimit, appState().PlayWithFriendsMinPrice) ||
+        fee > prefs().getInt(pref::FriendsBettingMaxLimit, appState().PlayWithFriendsMaxPrice))
+        return showLobbyPopup(localised(textkey::friendsFeeOutOfRange).arg(textOf(friendsLimitText)),
+                              textkey::lobbyError, AfterPopup::Stay);
+    if (!WebServices::IfInternetIsConnected())
+        return showNoInternetPopup();
+
+    updateCoinTextOnBattingScreen(fee);
+    isJoiningRoom = false;
+    isSubmited = true;
+    DisabledAllFriendsScreen();
+    showLoadingScreen(true);
+    cancelOnlineEntry();
+    if (PhotonController::Available())
+        startTask(onlineEntryTask, PhotonCreateRoom());
+    if (!PhotonController::CanPerformAction())
+        startTask(onlineEntryTask, requestForRoomCode());
+}
+
+Task EventManage::PhotonCreateRoom() {
+    GameControler& state = appState();
+    co_await leaveCurrentRoom();
+    const bool isConnected = co_await connectToRooms(QString());
+    if (!isConnected)
+        co_return;
+    if (PhotonController::CanPerformAction())
+        WebSocketController::SharedInstance()->init();
+
+    NewRoomName name{.regionIndex = PhotonController::ConnectedRegionIndex(),
+                     .region = PhotonController::ConnectedRegion(),
+                     .players = state.totalPlayersCount,
+                     .feeIndex = amountIndex};
+    name.code = co_await GetUniqueRoomCode();
+    name.isCodeLocal = name.code.isEmpty();
+    if (name.isCodeLocal && !PhotonController::IsNetworkAvailable())
+        co_return showNoInternetPopup();
+    if (name.isCodeLocal)
+        name.code = localRoomCode(state.photonPlayerDetails.id, world().random());
+
+    const auto seats = static_cast<quint8>(name.players);
+    PhotonController::Instance()->CreateRoom(name.toText(), seats, seats, state.playWithFriendsBatingPrice,
+                                             true);
+    co_await awaitRoomRequest();
+    if (!PhotonController::IsUserConnectedToRoom())
+        co_return showConnectionErrorPopup();
+    state.FRIENDS_MATCH_ID = name.toText();
+    copyRoomCode();
+    secondJoinClick();
+}
+
+Task EventManage::requestForRoomCode() {
+    co_await wait(500ms);
+    setItemProperty(frdPrivateRoom, "code", QString());
+    setActive(frdPrivateRoom, true);
+    WebSocketController::SharedInstance()->init();
+}
+
+void EventManage::setRoomID() {
+    if (!isShowing(frdPrivateRoom))
+        return;
+    setItemProperty(frdPrivateRoom, "code", appState().FRIENDS_MATCH_ID);
+    prefs().setString(pref::SavedRoomId, appState().FRIENDS_MATCH_ID);
+    showLoadingScreen(false);
+}
+
+// Joining
+
+void EventManage::secondJoinClick() {
+    VXAdmobManager::Instance().DestroyBannerAd();
+    if (isJoiningRoom) {
+        requestToJoin(textOf(roomCodeInput).trimmed());
+    } else {
+        showRoomValue();
+        DisabledAllFriendsScreen();
+    }
+    prefs().setInt(pref::playercount, playerCount);
+}
+
+void EventManage::requestToJoin(const QString& roomName) {
+    buttonClick();
+    if (roomName.isEmpty())
+        return showErrorMessage(localised(textkey::RoomValidationHeading),
+                                localised(textkey::RoomValidationDescription));
+    if (readRoomName(roomName).fee.value_or(0) > appState().GetTotalCoins())
+        return InsufficientCoinsPopUp();
+
+    appState().FRIENDS_MATCH_ID = roomName;
+    prefs().setString(pref::SavedRoomId, roomName);
+    if (PhotonController::Available())
+        startOnlineEntry(PhotonJoinRoom(roomName));
+    if (!PhotonController::CanPerformAction())
+        WebSocketController::SharedInstance()->connectWithFriends();
+}
+
+Task EventManage::PhotonJoinRoom(QString roomName) {
+    showLoadingScreen(true);
+    co_await leaveCurrentRoom();
+    co_await wait(200ms);
+
+    PhotonController* photon = PhotonController::Instance();
+    const RoomNameParts name = readRoomName(roomName);
+    takePlayerCount(name.players.value_or(appState().totalPlayersCount));
+    const QString region = name.regionIndex ? photon->GetRegionName(*name.regionIndex) : name.region;
+    const bool isConnected = co_await connectToRooms(region);
+    if (!isConnected)
+        co_return;
+
+    if (PhotonController::CanPerformAction())
+        WebSocketController::SharedInstance()->connectWithFriends();
+    const auto seats = static_cast<quint8>(playerCount);
+    photon->JoinCustomRoom(roomName, seats, seats, false);
+    co_await awaitRoomRequest();
+
+    // In the room, its fee comes through the dispatcher and leads on to the search, which ends this task.
+    while (PhotonController::IsUserConnectedToRoom())
+        co_await wait(1s);
+    showJoinFailure();
+}
+
+// From the room to the search screen
+
+void EventManage::showRoomValue() {
+    if (!isShowing(PlayWithFriendsScreen))
+        return;
+    if (isJoiningRoom)
+        GoToJoinRoom();
+    if (turnAwayForLackOfCoins())
+        return;
+    showLoadingScreen(true);
+    WebServices::SharedInstance()->PlayWithFriendsDetails();
+}
+
+bool EventManage::turnAwayForLackOfCoins() {
+    if (!isJoiningRoom || appState().TotalCoins >= appState().playWithFriendsBatingPrice)
+        return false;
+    // The seat is given up, or the match would start around a player who cannot pay.
+    cancelOnlineEntry();
+    WebSocketController::SharedInstance()->resetConnection("ShowMatchDetailsScreen");
+    ShowMatchDetailsScreen();
+    return true;
+}
+
+void EventManage::showBatingPrice() {
+    if (!isShowing(PlayWithFriendsScreen) || turnAwayForLackOfCoins())
+        return;
+    isSubmited = false;
+    appState().currentWiningPrice = appState().playWithFriendWinningPrice.front();
+    StartJoining();
+}
+
+void EventManage::StartJoining() {
+    cancelOnlineEntry();
+    if (PhotonController::Live())
+        prefs().setString(pref::SavedRoomId, PhotonController::CurrentRoomName());
+    hideFriendsScreens();
+    showComfirmationMessage(false);
+    showLoadingScreen(false);
+    OnlinePlayerDataManager::instance()->connectWithFriends();
+    WebSocketController::SharedInstance()->sendConncetionRequest();
+}
+
+// The start
+
+void EventManage::takePlayerCount(int players) {
+    appState().totalPlayersCount = playerCount = players;
+    prefs().setInt(pref::playercount, players);
+}
+
+void EventManage::SetFriendPlayerCount() {
+    if (!isInLiveFriendsMatch())
+        return;
+    takePlayerCount(PhotonController::PlayersConnected());
+    SetFriendsBettingPrize(playerCount, appState().playWithFriendsBatingPrice);
+    // The last to join fills the room, and may hear of the start before the game server names the prizes.
+    showBatingPrice();
+}
+
+void EventManage::StartFriendMatch() {
+    if (!PhotonController::IsNetworkAvailable())
+        return showNoInternetPopup();
+    if (!isInLiveFriendsMatch() || !PhotonController::IsMaster() || PhotonController::IsUserRoomFull())
+        return;
+    buttonClick();
+    takePlayerCount(PhotonController::PlayersConnected());
+    startOnlineEntry(PhotonForceStartMatch());
+}
+
+Task EventManage::PhotonForceStartMatch() {
+    showLoadingScreen(true);
+    co_await wait(500ms);
+    PhotonController::Instance()->ForceStartMatch();
+    showLoadingScreen(false);
+}

@@ -1,0 +1,94 @@
+import QtQuick
+import Ludo.Engine
+import Ludo.Game
+import Ludo.Ui
+
+// How many play in the new room, and for what fee.
+Node {
+    id: form
+
+    required property EventManage menu
+    readonly property alias fee: fee
+    readonly property alias limits: limits
+    readonly property alias minusButton: minus
+    readonly property alias plusButton: plus
+
+    objectName: "frdCreateRoom"
+
+    PlayerCountPanel { width: parent.width; menu: form.menu; counts: [2, 3, 4] }
+
+    Panel {
+        y: 156
+        width: parent.width
+        height: 184
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 10
+            spacing: Theme.gap
+
+            Label { height: 40; size: Theme.fontBody + 2; text: Texts.get("lobbyEntry") }
+
+            Label { id: limits; objectName: "PlayWithFriendsLimit"; height: 42; size: Theme.fontSmall; color: Theme.textSoft }
+        }
+
+        IconButton {
+            id: minus
+
+            objectName: "btnMinus"
+            x: 20
+            y: 56
+            width: 72
+            height: 66
+            source: "icons/minus"
+            text: Texts.get("friendsLowerFee")
+            onClicked: form.menu.MinusAmount()
+        }
+
+        Well {
+            anchors { left: minus.right; right: plus.left; margins: Theme.gap }
+            y: 56
+            height: 66
+
+            CoinLabel { id: fee; objectName: "EntryFee"; anchors.centerIn: parent; size: Theme.fontTitle + 4 }
+        }
+
+        IconButton {
+            id: plus
+
+            objectName: "btnPlus"
+            x: parent.width - width - 20
+            y: 56
+            width: 72
+            height: 66
+            source: "icons/plus"
+            text: Texts.get("friendsHigherFee")
+            onClicked: form.menu.PlusAmount()
+        }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 134
+            spacing: Theme.gap
+
+            Label { height: 34; color: Theme.textSoft; text: Texts.get("lobbyPrize") }
+
+            CoinLabel {
+                objectName: "WinPrice"
+                height: 34
+                size: Theme.fontBody + 2
+                text: form.menu.GetFriendsWinningPrize(form.menu.playerCount, Number(fee.text))
+            }
+        }
+    }
+
+    Button {
+        objectName: "btnCreateRoom"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        width: 360
+        height: 76
+        size: Theme.fontTitle - 2
+        text: Texts.get("friendsCreateRoom")
+        onClicked: form.menu.CreateRoomClick()
+    }
+}

@@ -1,0 +1,102 @@
+import QtQuick
+import Ludo.Engine
+import Ludo.Game
+import Ludo.Ui
+
+// Creating a friends room, or joining one.
+Page {
+    id: page
+
+    required property EventManage menu
+    readonly property alias createForm: createForm
+    readonly property alias joinForm: joinForm
+    readonly property alias choices: choices
+    readonly property alias privateRoom: privateRoom
+    readonly property alias details: details
+    readonly property Item coins: wallet.coins
+
+    objectName: "PlayWithFriendsScreen"
+    title: Texts.get("homeFriends")
+    onBackRequested: menu.BackClick()
+
+    // What both forms share.
+    Node {
+        id: choices
+
+        width: parent.width
+
+        Choice {
+            objectName: "btnCreate"
+            width: (parent.width - Theme.gap) / 2
+            checked: createForm.active
+            sprite: "icons/plus"
+            text: Texts.get("friendsCreate")
+            onClicked: if (!checked) page.menu.GoToCreateRoom()
+        }
+
+        Choice {
+            objectName: "btnJoin"
+            x: parent.width - width
+            width: (parent.width - Theme.gap) / 2
+            checked: joinForm.active
+            sprite: "icons/door"
+            text: Texts.get("friendsJoin")
+            onClicked: if (!checked) page.menu.firstJoinClick()
+        }
+
+        FriendsColourRow { y: 432; width: parent.width; menu: page.menu }
+    }
+
+    CreateRoomForm { id: createForm; anchors { fill: parent; topMargin: 74; bottomMargin: 12 } menu: page.menu }
+
+    JoinRoomForm { id: joinForm; anchors.fill: createForm; menu: page.menu }
+
+    WalletBar { id: wallet; active: choices.active || details.active; y: 624; width: parent.width }
+
+    // The room that a match server has named.
+    Node {
+        id: privateRoom
+
+        property alias code: codeCard.code
+
+        objectName: "frdPrivateRoom"
+        anchors.fill: createForm
+
+        Sprite { anchors.horizontalCenter: parent.horizontalCenter; width: 240; height: 240; source: "art/friends" }
+
+        RoomCodeCard { id: codeCard; y: 280; width: parent.width; menu: page.menu }
+
+        Button {
+            objectName: "btnContinue"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            width: 360
+            text: Texts.get("friendsContinue")
+            onClicked: page.menu.secondJoinClick()
+        }
+    }
+
+    // The stakes of a room that the player cannot afford.
+    Node {
+        id: details
+
+        property int fee
+        property int prize
+
+        objectName: "frdRoomMatchDetails"
+        anchors.fill: createForm
+
+        Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 40; width: 240; height: 240; source: "art/chest" }
+
+        TextUpdated { objectName: "InsufficientCoinsDescription"; y: 320; width: parent.width; wrapMode: Text.Wrap; size: Theme.fontButton }
+
+        StakesBar { y: 452; width: parent.width; fee.text: details.fee; prize.text: details.prize }
+
+        Button {
+            objectName: "btnMainMenu"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            width: 360
+            text: Texts.get("lobbyMainMenu")
+            onClicked: page.menu.gotoMainMenu()
+        }
+    }
+}

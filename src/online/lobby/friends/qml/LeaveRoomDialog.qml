@@ -1,0 +1,34 @@
+import QtQuick
+import Ludo.Engine
+import Ludo.Game
+import Ludo.Ui
+
+Dialog {
+    id: dialog
+
+    required property EventManage menu
+
+    objectName: "comfirmationScreen"
+    title: Texts.get("friendsLeaveHeading")
+
+    TextUpdated { objectName: "roomLeavingDescription"; width: dialog.innerWidth; wrapMode: Text.Wrap }
+
+    Row {
+        spacing: Theme.gap
+
+        Button {
+            objectName: "btnYes"
+            width: (dialog.innerWidth - Theme.gap) / 2
+            colour: Theme.danger
+            text: Texts.get("yes")
+            onClicked: dialog.menu.exitFromRoomCodeScreen()
+        }
+
+        Button {
+            objectName: "btnNo"
+            width: (dialog.innerWidth - Theme.gap) / 2
+            text: Texts.get("no")
+            onClicked: dialog.menu.CancleRoomLeaving()
+        }
+    }
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import Ludo.Engine
+import Ludo.Game
+import Ludo.Ui
+
+// A room's code, with the ways to pass it on.
+Panel {
+    id: card
+
+    required property EventManage menu
+    property alias code: code.text
+
+    objectName: "RoomCodeInfo"
+    height: 104
+
+    Label { x: Theme.margin; y: 12; height: 24; size: Theme.fontSmall; color: Theme.textSoft; text: Texts.get("friendsRoomCode") }
+
+    Label {
+        id: code
+
+        objectName: "RoomCode"
+        x: Theme.margin
+        y: 38
+        width: copy.x - x - Theme.gap
+        height: 52
+        horizontalAlignment: Text.AlignLeft
+        size: Theme.fontHuge - 4
+        font.letterSpacing: 2
+    }
+
+    IconButton {
+        id: copy
+
+        objectName: "btnCopy"
+        anchors { right: share.left; rightMargin: 10; verticalCenter: parent.verticalCenter }
+        source: "icons/copy"
+        text: Texts.get("friendsCopy")
+        onClicked: card.menu.copyRoomCode()
+    }
+
+    IconButton {
+        id: share
+
+        objectName: "btnShare"
+        anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
+        colour: Theme.primary
+        source: "icons/share"
+        text: Texts.get("share")
+        onClicked: card.menu.ShareScreenshotWithText()
+    }
+}

@@ -1,0 +1,195 @@
+#include "app/menu/event_manage.hpp"
+#include "app/rest/request_records.hpp"
+#include "app/rest/web_services.hpp"
+#include "app/rest/web_services_constants.hpp"
+#include "engine/scene/sprites.hpp"
+#include "match/app_state/game_controler.hpp"
+#include "match/app_state/log_handller.hpp"
+#include "meta/ads/vx_admob_manager.hpp"
+#include "online/lobby/online_player_data_manager.hpp"
+#include "online/lobby/roster/roster_entries.hpp"
+#include "online/transport/bots.hpp"
+#include "online/transport/photon_controller.hpp"
+#include "platform/social_login/social_login.hpp"
+
+namespace {
+
+constexpr auto rosterDownload = "rosterDownload";
+/// Players come and go while a room waits, so the roster can outgrow the table.
+constexpr std::size_t mostRosterEntries = 16;
+
+Json lookUpRequest(int id) {
+    return request::UserID(id, World::current().options().appVersion);
+}
+
+} // namespace
+
+void WebServices::listenForPlayerDetails() {
+    if (PhotonController::IsEnabled())
+        PhotonController::notices().OnPhotonUserDetails.subscribe(
+            this, [this](const QString& data) { OnPhotonUserDetails(data); });
+}
+
+void WebServices::ClearOnlinePlayersRecords() {
+    stopTask(rosterDownload);
+    onlinePlayersRecords.clear();
+    matchSeats_.clear();
+    iSMatchStartEventFound = false;
+}
+
+PlayerDetailsPtr WebServices::findOnlinePlayer(int id) const {
+    const auto found = std::ranges::find(onlinePlayersRecords, id, &PlayerDetails::id);
+    return found == onlinePlayersRecords.end() ? nullptr : *found;
+}
+
+void WebServices::DownloadPlayerRecord(const std::vector<int>& ids) {
+    LogHandller::printNormalText("....DownloadPlayerRecord....");
+    if (matchSeats_.empty())
+        startRosterDownload(ids);
+}
+
+void WebServices::OnMatchStartEventFound(const std::vector<int>& ids) {
+    stopTask(rosterDownload);
+    matchSeats_ = ids;
+    iSMatchStartEventFound = true;
+    std::erase_if(onlinePlayersRecords,
+                  [this](const PlayerDetailsPtr& player) { return !takeSeat(*player); });
+    if (OnlinePlayerDataManager* search = OnlinePlayerDataManager::instance())
+        search->pauseTimer();
+    if (EventManage* menu = EventManage::SharedInstance())
+        setActive(menu->backButtonInSearchingScreen, false);
+    appState().toggleBackKeyFunction(false);
+    showRoster();
+    for (const PlayerDetailsPtr& player : onlinePlayersRecords)
+        startTask(rosterDownload, DownloadProfilePic(player));
+    startRosterDownload(ids);
+}
+
+void WebServices::startRosterDownload(const std::vector<int>& ids) {
+    if (PhotonController::Available())
+        startTask(rosterDownload, Photon_WaitAndDownloadOnlinePlayersRecord(ids));
+    if (!PhotonController::CanPerformAction())
+        startTask(rosterDownload, WaitAndDownloadOnlinePlayersRecord(ids));
+}
+
+// Over the real-time service
+
+Task WebServices::Photon_WaitAndDownloadOnlinePlayersRecord(std::vector<int> ids) {
+    for (const int id : ids) {
+        PhotonController::Instance()->SendUserDetails(QString::number(id),
+                                                      QString::fromUtf8(writeJson(lookUpRequest(id))));
+        co_await wait(500ms);
+    }
+}
+
+void WebServices::OnPhotonUserDetails(const QString& data) {
+    const Json answer = parseJson(data).value_or(Json());
+    const Json& user = member(answer, wire::userObject);
+    if (member(answer, wire::status) == true && asInt(member(user, wire::userId)))
+        SetOnlinePlayersRecords(rosterEntry(playerDetailsFromUserObject(user)));
+    OnDownloadCompleteUserRecords();
+}
+
+// From the game server
+
+Task WebServices::WaitAndDownloadOnlinePlayersRecord(std::vector<int> ids) {
+    for (int index = 0; index < std::ssize(ids); ++index) {
+        const int id = ids[index];
+        LogHandller::printNormalText(QString("downloading records i = %1  id = %2").arg(index).arg(id));
+        if (findOnlinePlayer(id))
+            continue;
+        std::optional<PhotonPlayerDetails> profile;
+        if (isBotId(id))
+            profile = botDetails(id);
+        else
+            profile = co_await fetchProfile(id);
+        if (!profile)
+            continue;
+
+        const PlayerDetailsPtr player = rosterEntry(*profile);
+        player->indexNumber = index;
+        co_await DownloadProfilePic(player);
+        SetOnlinePlayersRecords(player);
+        if (isBotId(id) && PhotonController::Available()) {
+            profile->life = 3;
+            profile->isBot = true;
+            PhotonController::Instance()->AddBotPlayer(*profile);
+        }
+    }
+    OnDownloadCompleteUserRecords();
+}
+
+TaskOf<std::optional<PhotonPlayerDetails>> WebServices::fetchProfile(int id) {
+    const ServerAnswer answer =
+        co_await post(WebServicesConstants::instance().GET_USER_RECORDS, lookUpRequest(id));
+    const QString text = QString::fromUtf8(answer.body);
+    LogHandller::printNormalText("Downloading user reords www = " + text);
+    if (answer.isSuccess())
+        co_return playerDetailsFromUserObject(answer.user());
+    LogHandller::printErrorText(answer.hasHttpError
+                                    ? "No user record for id " + QString::number(id) + ": " + text
+                                    : QString("Error while geting user records error in status."));
+    co_return std::nullopt;
+}
+
+// The roster itself
+
+bool WebServices::takeSeat(PlayerDetails& player) const {
+    const auto seat = std::ranges::find(matchSeats_, player.id);
+    if (seat != matchSeats_.end())
+        player.indexNumber = static_cast<int>(seat - matchSeats_.begin());
+    return seat != matchSeats_.end() || matchSeats_.empty();
+}
+
+void WebServices::SetOnlinePlayersRecords(const PlayerDetailsPtr& player) {
+    if (findOnlinePlayer(player->id) || !takeSeat(*player) ||
+        onlinePlayersRecords.size() >= mostRosterEntries)
+        return;
+    VXAdmobManager::Instance().DestroyBannerAd();
+    onlinePlayersRecords.push_back(player);
+    showRoster();
+    startTask(rosterDownload, DownloadProfilePic(player));
+}
+
+void WebServices::showRoster() const {
+    if (OnlinePlayerDataManager* search = OnlinePlayerDataManager::instance())
+        search->ShowOppoentRecords(onlinePlayersRecords);
+}
+
+Task WebServices::DownloadProfilePic(PlayerDetailsPtr playerData) {
+    constexpr int keptSide = 256;
+    if (!lacksSocialPicture(*playerData))
+        co_return;
+    if (playerData->emailId.isEmpty())
+        co_return giveDefaultPicture(*playerData);
+
+    const QString path = socialPicturePath(playerData->emailId);
+    LogHandller::printNormalText("Downloading Profile With Url = " + path);
+    Await<GraphResult> download([this, path](Await<GraphResult>::Done done) {
+        SocialLogin::current().query(path, this, std::move(done));
+        return Subscription();
+    });
+    const GraphResult result = co_await download;
+    if (result.picture.isNull()) {
+        LogHandller::printNormalText("Error while downloading opponent profile picture ..");
+        co_return giveDefaultPicture(*playerData);
+    }
+    // The names come round again, so that pictures do not pile up over a long run.
+    const QString name = "facebook_profile" + QString::number(picturesFetched_++ % (2 * mostRosterEntries));
+    playerData->profilePicture = world().sprites().addImage(
+        name, result.picture.scaled(keptSide, keptSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    playerData->isProfilePictureAvailable = true;
+    showRoster();
+}
+
+void WebServices::OnDownloadCompleteUserRecords() {
+    OnlinePlayerDataManager* search = OnlinePlayerDataManager::instance();
+    if (search && std::ssize(onlinePlayersRecords) >= appState().totalPlayersCount &&
+        std::exchange(iSMatchStartEventFound, false))
+        search->startMatch(onlinePlayersRecords);
+}
+
+void WebServices::NotifyPlayersAlreadyLeft() {
+    if (PhotonController* photon = PhotonController::Live())
+        photon->NotifyPlayersAlreadyLeft();
+}

@@ -1,0 +1,22 @@
+#include "online/lobby/tables/bet_table.hpp"
+
+std::optional<BetTable> BetTable::from(const Json& row) {
+    const auto coins = [&](const char* key) {
+        const auto amount = asInt(member(row, key));
+        return amount >= 0 ? amount : std::nullopt;
+    };
+    BetTable table{.id = asText(member(row, "id")).value_or(QString())};
+    if (table.id.isEmpty() || table.id.back() < u'0' || table.id.back() > u'9')
+        return std::nullopt;
+    if (const auto fee = coins("bettingPrize")) {
+        table.fee = *fee;
+        table.prizes = {coins("winningPrize").value_or(0), coins("secondPlace").value_or(0),
+                        coins("thirdPlace").value_or(0)};
+    }
+    return table;
+}
+
+int BetTable::roomCode(int players) const {
+    const int number = id.back().digitValue();
+    return number == 1 && players == 2 ? 10 : number;
+}

@@ -1,0 +1,174 @@
+#include "app/menu/event_manage.hpp"
+#include "app/rest/web_services.hpp"
+#include "match/app_state/analytics_names.hpp"
+#include "match/app_state/game_controler.hpp"
+#include "match/app_state/pref_keys.hpp"
+#include "meta/ads/vx_admob_manager.hpp"
+#include "online/lobby/lobby_popups.hpp"
+#include "online/lobby/online_player_data_manager.hpp"
+#include "online/lobby/tables/bet_table.hpp"
+#include "online/transport/photon_controller.hpp"
+#include "online/transport/web_socket_controller.hpp"
+
+namespace {
+
+void takeStakes(const BetTable& table) {
+    constexpr int firstTableType = 4;
+    GameControler& state = appState();
+    const int players = state.totalPlayersCount;
+    state.currentBatingPrice = table.fee;
+    state.currentWiningPrice = table.prizes[0];
+    if (state.isPlayfriends) {
+        state.secondWinPrice = prefs().getInt(pref::numbered(pref::friendsSecondPlace, players - 2));
+        state.thirdWinPrice = prefs().getInt(pref::numbered(pref::friendsThirdPlace, players - 2));
+        return;
+    }
+    state.currentRoomCode = table.roomCode(players);
+    state.gameType = QString::number(state.currentRoomCode + firstTableType);
+    state.secondWinPrice = players == 2 ? 0 : table.prizes[1];
+    state.thirdWinPrice = players == 2 ? 0 : table.prizes[2];
+}
+
+} // namespace
+
+void EventManage::OnlinePlayer() {
+    logTap(analytics::Online_Multiplayer);
+    if (!InitializeOnlineMultiplayer())
+        return;
+    enterOnlineMode(GameMode::ONLINE_MULTIPLAYER);
+    showComputerScreen();
+    buttonClick();
+    VXAdmobManager::Instance().ShowAdMobBanner("Online_ChooseColor", AdPosition::Bottom);
+}
+
+bool EventManage::InitializeOnlineMultiplayer() {
+    UpdateAllCoinText();
+    WebServices::SharedInstance()->checkIfUserBlock();
+    if (!WebServices::IfInternetIsConnected()) {
+        showNoServerPopup();
+        return false;
+    }
+    if (appState().USER_ID <= 0)
+        WebServices::SharedInstance()->CallRegister(false);
+    PhotonController::Init();
+    return true;
+}
+
+void EventManage::enterOnlineMode(GameMode mode) {
+    GameControler& state = appState();
+    state.gameMode = mode;
+    state.isPlayfriends = mode == GameMode::PLAY_WITH_FRIEND;
+    state.gameType = state.isPlayfriends ? "4" : "3";
+    state.gameStates = GameStates::ONLINE_MULTIPLAYER;
+    pref::setMatchKind(MatchKind::Online);
+    isJoiningRoom = false;
+    OnlinePlayerDataManager::instance()->Reset();
+}
+
+void EventManage::startOnlineEntry(Task steps) {
+    cancelOnlineEntry();
+    startTask(onlineEntryTask, std::move(steps));
+}
+
+void EventManage::cancelOnlineEntry() {
+    stopTask(onlineEntryTask);
+}
+
+Task EventManage::WaitForPhotonServer() {
+    const bool isConnected = co_await connectToRooms(QString());
+    showLoadingScreen(false);
+    if (isConnected)
+        co_await WaitForPlay();
+}
+
+TaskOf<bool> EventManage::connectToRooms(QString region) {
+    constexpr Seconds longestWaitForName = 5s;
+    constexpr int livesAtStart = 3;
+    showLoadingScreen(true);
+    PhotonController::Init();
+
+    // The account check's answer brings the name.
+    PhotonPlayerDetails& details = appState().photonPlayerDetails;
+    if (details.userName.isEmpty())
+        WebServices::SharedInstance()->checkIfUserBlock();
+    for (const Seconds start = world().realTime(); details.userName.isEmpty();) {
+        if (world().realTime() - start > longestWaitForName) {
+            showNoServerPopup();
+            co_return false;
+        }
+        co_await wait(1s);
+    }
+
+    details.id = appState().USER_ID;
+    details.life = livesAtStart;
+    PhotonController::Instance()->ConnectToMaster(details, region);
+    while (PhotonController::IsConnecting())
+        co_await wait(1s);
+    if (!PhotonController::IsUserConnected())
+        PhotonController::IsNetworkAvailable() ? showConnectionErrorPopup() : showNoInternetPopup();
+    co_return PhotonController::IsUserConnected();
+}
+
+Task EventManage::leaveCurrentRoom() {
+    if (!PhotonController::IsUserConnectedToRoom())
+        co_return;
+    showLoadingScreen(true);
+    PhotonController::Disconnect(true, false);
+    while (PhotonController::IsUserConnectedToRoom())
+        co_await wait(1s);
+}
+
+void EventManage::goForBating() {
+    buttonClick();
+    setActive(ComputerScreen, false);
+    setActive(batingScreen, true);
+}
+
+void EventManage::handleBatings(const BetTable& room) {
+    buttonClick();
+    WebSocketController::SharedInstance()->isCallingSecondTime = false;
+    showLoadingScreen(false);
+    if (PhotonController::Live() && !PhotonController::IsConnectedToMaster())
+        return showNoServerPopup();
+
+    takeStakes(room);
+    if (appState().TotalCoins < room.fee)
+        return showNotEnoughCoinPanel(true);
+    updateCoinTextOnBattingScreen(room.fee);
+    if (appState().isPlayfriends) {
+        hideFriendsScreens();
+    } else {
+        VXAdmobManager::Instance().ShowAdMobBanner("Online_SearchPlayer", AdPosition::Bottom);
+        disableAllComputerScreens();
+    }
+    showPlayerSearchingScreen();
+}
+
+void EventManage::showPlayerSearchingScreen() {
+    appState().gameStates = GameStates::ONLINE_MULTIPLAYER;
+    OnlinePlayerDataManager::instance()->startSearchingPlayers();
+}
+
+void EventManage::UpdateAllCoinText() {
+    updateCoinTextOnBattingScreen(0);
+}
+
+void EventManage::updateCoinTextOnBattingScreen(int coin) {
+    for (QQuickItem* label : {txtAvailable_Coins, frdAddCoinsBtn})
+        setText(label, appState().TotalCoins - coin);
+}
+
+void EventManage::showNotEnoughCoinPanel(bool isShow) {
+    if (!isShow)
+        buttonClick();
+    setActive(notEnoughCoinPanel, isShow);
+    hideFriendsScreens();
+}
+
+void EventManage::gotoMainMenu() {
+    showNotEnoughCoinPanel(false);
+    disableAllComputerScreens();
+    PhotonController::Disconnect(true, false);
+    appState().gameStates = GameStates::MAINMENU;
+    appState().gameMode = GameMode::NONE;
+}

@@ -1,0 +1,57 @@
+#include "online/lobby/friends/prize_split.hpp"
+#include "online/lobby/friends/room_name.hpp"
+#include "support/test_client.hpp"
+
+TEST(RoomName, CarriesRegionCountAndFee) {
+    const std::pair<NewRoomName, const char*> names[]{
+        {{.regionIndex = 4, .players = 4, .feeIndex = 2, .code = "1713"}, "61441713"},
+        {{.regionIndex = 4, .players = 4, .feeIndex = 2, .code = "1a2", .isCodeLocal = true}, "6.441a2"},
+        {{.regionIndex = 9, .players = 3, .feeIndex = 0, .code = "55"}, "1113255"},
+        {{.regionIndex = 10, .players = 2, .feeIndex = 6, .code = "12"}, "1212812"},
+    };
+    for (const auto& [name, text] : names) {
+        EXPECT_EQ(name.toText(), text);
+        const RoomNameParts parts{name.regionIndex, {}, name.players, friendsFees.at(name.feeIndex)};
+        EXPECT_TRUE(readRoomName(text) == parts) << text;
+    }
+    EXPECT_EQ((NewRoomName{.region = "mars", .players = 2, .feeIndex = 1, .code = "9"}.toText()), "mars_239");
+}
+
+TEST(RoomName, LeavesOutWhatBreaksTheFormat) {
+    const std::pair<const char*, RoomNameParts> names[]{
+        {"mars_239", {.region = "mars", .players = 2, .fee = 200}},
+        {"", {}},
+        {"hello", {}},
+        {"142", {}},
+        {"6.4", {}},
+        {"x.42", {.players = 4, .fee = 100}},
+        {"-2147483648.42", {.players = 4, .fee = 100}},
+        {"6.x2", {.regionIndex = 4, .fee = 100}},
+        {"6.92", {.regionIndex = 4, .fee = 100}},
+        {"6.49", {.regionIndex = 4, .players = 4}},
+        {"6.41", {.regionIndex = 4, .players = 4}},
+    };
+    for (const auto& [text, parts] : names)
+        EXPECT_TRUE(readRoomName(text) == parts) << text;
+}
+
+TEST(RoomName, LocalCodeMixesLettersIntoTheId) {
+    const std::pair<int, const char*> codes[]{{7, "7"},
+                                              {12345, "1L2L345"},
+                                              {1234567, "1L2L3L4567"},
+                                              {123456789, "1L23456789"},
+                                              {1234567890, "1234567890"},
+                                              {-1, "[0-9]{3,9}"}};
+    Random random(1);
+    for (const auto& [id, shape] : codes)
+        EXPECT_THAT(localRoomCode(id, random).toStdString(),
+                    testing::MatchesRegex(QString(shape).replace("L", "[a-km-np-z]").toStdString()));
+}
+
+TEST(FriendsPrizes, SplitThePot) {
+    EXPECT_THAT(friendsPrizes(4, 100), testing::ElementsAre(240, 80, 40));
+    EXPECT_THAT(friendsPrizes(3, 100), testing::ElementsAre(240, 30, 0));
+    EXPECT_THAT(friendsPrizes(2, 100), testing::ElementsAre(200, 0, 0));
+    EXPECT_THAT(friendsPrizes(3, 15), testing::ElementsAre(36, 4, 0));
+    EXPECT_THAT(friendsPrizes(4, std::numeric_limits<int>::max()), testing::Each(testing::Gt(0)));
+}
