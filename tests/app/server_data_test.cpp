@@ -68,14 +68,13 @@ TEST(ServerData, TheDailyRewardAndTheFriendsPrizesComeFromTheServer) {
     EXPECT_GT(appState().dailyBonus, 0);
     EXPECT_EQ(appState().day, "Day 1");
 
-    appState().playWithFriendsBatingPrice = 100;
-    appState().totalPlayersCount = 4;
+    game.tap("btnFriends");
     WebServices::SharedInstance()->PlayWithFriendsDetails();
-    game.advance(1s);
+    game.advance(3s);
     EXPECT_GT(appState().playWithFriendWinningPrice[0], 100);
 
     game.simulation().server().stop();
-    appState().gameStates = GameStates::ONLINE_MULTIPLAYER;
+    game.tap("btnFriends");
     WebServices::SharedInstance()->PlayWithFriendsDetails();
     game.advance(1s);
     EXPECT_EQ(appState().gameStates, GameStates::MAINMENU);
