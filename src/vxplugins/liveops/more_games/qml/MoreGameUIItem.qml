@@ -23,7 +23,7 @@ Tappable {
     Sprite {
         anchors.fill: parent
         source: item.card.banner
-        fill: Sprite.Crop
+        fill: Fill.Crop
         radius: item.radius
     }
 
