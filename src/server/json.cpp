@@ -3,16 +3,40 @@
 #include <charconv>
 
 namespace server {
+namespace {
+
+/// Copying and writing a tree recurse, and an object that keeps its order searches all its keys for each new
+/// one.
+bool isTooIntricate(std::string_view text) {
+    constexpr int maxDepth = 16;
+    constexpr int maxValues = 1024;
+    int depth = 0;
+    int values = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString && c == '\\') {
+            ++i;
+        } else if (c == '"') {
+            inString = !inString;
+        } else if (!inString) {
+            const bool opens = c == '[' || c == '{';
+            depth += opens - (c == ']' || c == '}');
+            values += opens || c == ',';
+            if (depth > maxDepth || values > maxValues)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 std::optional<Json> parseObject(std::string_view text) {
-    constexpr int maxDepth = 16;
-    bool isTooDeep = false;
-    const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) {
-        isTooDeep |= depth > maxDepth;
-        return !isTooDeep;
-    };
-    Json json = Json::parse(text, watchDepth, false);
-    if (isTooDeep || !json.is_object())
+    if (isTooIntricate(text))
+        return std::nullopt;
+    Json json = Json::parse(text, nullptr, false);
+    if (!json.is_object())
         return std::nullopt;
     return std::optional<Json>(std::in_place, std::move(json));
 }

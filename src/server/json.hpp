@@ -9,7 +9,7 @@ namespace server {
 
 using Json = nlohmann::ordered_json;
 
-/// Nothing for text that is not a JSON object, or is nested absurdly deep.
+/// Nothing for text that is not a JSON object, or is absurdly deep or wide.
 std::optional<Json> parseObject(std::string_view text);
 std::string toText(const Json& json);
 

@@ -1,7 +1,9 @@
+#include "server/host/host.hpp"
 #include "support/test_server.hpp"
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -18,6 +20,10 @@ std::string readLine(FILE* stream) {
     return fgets(line.data(), line.size(), stream) ? line.data() : "";
 }
 
+int portOf(const std::string& address) {
+    return std::stoi(address.substr(address.rfind(':') + 1));
+}
+
 /// `ludo-server` itself, on a free port.
 class ServerProcess {
 public:
@@ -27,8 +33,7 @@ public:
                   .c_str(),
               "r")),
           pid_(std::stoi(readLine(output_))) {
-        const std::string address = readLine(output_);
-        port = std::stoi(address.substr(address.rfind(':') + 1));
+        port = portOf(readLine(output_));
     }
     ~ServerProcess() {
         if (output_)
@@ -50,18 +55,32 @@ private:
 
 class RawConnection {
 public:
-    RawConnection(const ServerProcess& server, const std::string& bytes) {
-        const sockaddr_in address{AF_INET, htons(server.port), {htonl(INADDR_LOOPBACK)}};
+    RawConnection(int port, const std::string& bytes) {
+        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
         EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        write(bytes);
     }
     ~RawConnection() { close(socket_); }
 
+    void write(const std::string& bytes) const { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// Whether the server says something, or hangs up, within that time.
+    bool reactsWithin(int milliseconds) const {
+        pollfd wanted{socket_, POLLIN};
+        return poll(&wanted, 1, milliseconds) > 0;
+    }
+
+    /// Empty at the end.
+    std::string readSome() const {
+        std::string block(4096, 0);
+        block.resize(std::max<ssize_t>(read(socket_, block.data(), block.size()), 0));
+        return block;
+    }
+
     std::string readToEnd() const {
         std::string text;
-        std::array<char, 4096> block;
-        for (ssize_t size = 0; (size = read(socket_, block.data(), block.size())) > 0;)
-            text.append(block.data(), size);
+        for (std::string block; !(block = readSome()).empty();)
+            text += block;
         return text;
     }
 
@@ -71,9 +90,9 @@ private:
 
 std::string postAsGuest(const ServerProcess& server, const std::string& path) {
     const std::string body = R"({"userName":"Asha","emailId":"device","password":"device"})";
-    return RawConnection(server, "POST /zuduru/users/" + path +
-                                     " HTTP/1.1\r\nConnection: close\r\nContent-Length: " +
-                                     std::to_string(body.size()) + "\r\n\r\n" + body)
+    return RawConnection(server.port, "POST /zuduru/users/" + path +
+                                          " HTTP/1.1\r\nConnection: close\r\nContent-Length: " +
+                                          std::to_string(body.size()) + "\r\n\r\n" + body)
         .readToEnd();
 }
 
@@ -88,14 +107,42 @@ TEST(ServerProgram, AnAcknowledgedWriteSurvivesAKill) {
 TEST(ServerProgram, BadClientsHarmNobodyElseAndDoNotHoldUpTheStop) {
     const ScratchFolder folder;
     ServerProcess server(folder);
-    const RawConnection stalled(server,
+    const RawConnection stalled(server.port,
                                 "POST /zuduru/users/loginUser HTTP/1.1\r\nContent-Length: 9\r\n\r\n{");
     for (const std::string& request : {std::string("\x01\x02 rubbish\r\n\r\n"),
                                        std::string("POST / HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n"),
                                        "GET / HTTP/1.1\r\nA: " + std::string(20000, 'a') + "\r\n\r\n"})
-        EXPECT_THAT(RawConnection(server, request).readToEnd(), AnyOf(StartsWith("HTTP/1.1 4"), IsEmpty()));
+        EXPECT_THAT(RawConnection(server.port, request).readToEnd(),
+                    AnyOf(StartsWith("HTTP/1.1 4"), IsEmpty()));
     EXPECT_THAT(postAsGuest(server, "registerUser"), HasSubstr("Asha"));
     EXPECT_EQ(server.stop(SIGTERM), 0);
+}
+
+TEST(ServerHost, ARequestThatTricklesInIsCutOff) {
+    const ScratchFolder folder;
+    const server::Host host({.dataFolder = folder.path, .transferTime = std::chrono::milliseconds(100)});
+    for (const char* opening : {"GET / HTTP/1.1\r\nA: ", "POST / HTTP/1.1\r\nContent-Length: 9999\r\n\r\n"}) {
+        const RawConnection slow(portOf(host.url()), opening);
+        for (int sent = 0; sent < 500 && !slow.reactsWithin(10); ++sent)
+            slow.write("a");
+        ASSERT_TRUE(slow.reactsWithin(0)) << opening;
+        EXPECT_THAT(slow.readToEnd(), IsEmpty());
+    }
+}
+
+TEST(ServerHost, ABinaryFrameIsRubbishWhateverItHolds) {
+    const ScratchFolder folder;
+    const server::Host host({.dataFolder = folder.path});
+    const std::string hello = R"(hello {"app":"","version":"","region":"","nick":"1","token":""})";
+    for (const auto& [kind, cause] : {std::pair('\x81', "AuthenticationFailed"), {'\x82', "BadFrame"}}) {
+        const RawConnection client(
+            portOf(host.url()),
+            "GET /relay HTTP/1.1\r\nHost: a\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
+            "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n\r\n");
+        ASSERT_THAT(client.readSome(), StartsWith("HTTP/1.1 101"));
+        client.write(std::string{kind, static_cast<char>(0x80 | hello.size()), 0, 0, 0, 0} + hello);
+        EXPECT_THAT(client.readSome(), HasSubstr(cause));
+    }
 }
 
 TEST(ServerProgram, CarriesALoad) {

@@ -183,6 +183,7 @@ TEST_F(Relaying, AQuickRejoinGetsEachMissedNoticeOnceAndNobodyNotices) {
     Caller& back = connect(a.account);
     EXPECT_EQ(back.rejoin(seenByA), 1);
     EXPECT_EQ(back.room["master"], 1);
+    EXPECT_EQ(back.room["resumed"], true);
     EXPECT_THAT(back.heard(), ElementsAre("event 2 2 0 under way", "event 3 2 0 for a", "gone 3"));
     passTime(30s);
     EXPECT_THAT(b.heard(), IsEmpty());
@@ -228,6 +229,8 @@ TEST_F(Relaying, AClientThatMisbehavesIsDroppedAlone) {
          {std::string(), std::string("to-all 0 256 x"), std::string("set-room []"), std::string("kick one"),
           std::string(R"(hello {"app":"","version":"","region":"","nick":"1","token":""})"),
           "to-all 0 1 " + std::string(relay::maxFrameSize, 'x'),
+          R"(set-room {"properties":{"p":)" + Json(std::vector<Json>(2000, Json::object())).dump() + "}}",
+          R"(set-player {"p":)" + std::string(20, '[') + std::string(20, ']') + "}",
           R"(set-player {"p":")" + std::string(5000, 'x') + "\"}"}) {
         Caller& caller = connect();
         caller.join();
@@ -249,6 +252,36 @@ TEST_F(Relaying, AClientThatMisbehavesIsDroppedAlone) {
     }
     EXPECT_EQ(c.heard().back(), "closing TooFarBehind");
     EXPECT_FALSE(a.isClosed);
+}
+
+TEST_F(Relaying, AMemberWhoFillsTheRoomsPropertiesHarmsNobody) {
+    seatAll();
+    const auto set = [&](Caller& caller, const std::string& name, std::size_t size) {
+        caller.say("set-room " + Json{{"properties", {{name, std::string(size, 'x')}}}}.dump());
+        return c.heard().back().find(name) != std::string::npos;
+    };
+    EXPECT_TRUE(set(b, "padding", 32'000));
+    EXPECT_FALSE(set(a, "record", 1000));
+    EXPECT_FALSE(a.isClosed);
+    EXPECT_TRUE(set(b, "padding", 1));
+    EXPECT_TRUE(set(a, "record", 31'000));
+
+    for (int count = 3; count <= 32; ++count)
+        EXPECT_EQ(set(b, "name" + std::to_string(count), 1), count < 32);
+}
+
+TEST_F(Relaying, OneAccountCannotUseUpTheConnectionsOrTheRooms) {
+    for (int count = 1; count <= 8; ++count)
+        EXPECT_EQ(connect(a.account).isClosed, count == 8);
+    a.breakLink();
+    Caller& maker = connect(a.account);
+    for (int count = 0; count <= 16; ++count) {
+        EXPECT_EQ(maker.create("", 2), count < 16 ? 1 : 429);
+        maker.say("leave");
+    }
+    EXPECT_EQ(b.create("", 2), 1);
+    passTime(7s);
+    EXPECT_EQ(maker.create("", 2), 1);
 }
 
 } // namespace

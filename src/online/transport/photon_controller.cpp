@@ -88,6 +88,7 @@ QString PhotonController::chooseRegion(const QString& asked) {
 void PhotonController::forgetMatch() {
     status().IsMatchRunning = status().NotifiedAllPlayersReady = status().IsMatchStartTriggered = false;
     fixedSeats_.clear();
+    allowances_.clear();
 }
 
 void PhotonController::ConnectToMaster(const PhotonPlayerDetails& playerDetails, const QString& region) {

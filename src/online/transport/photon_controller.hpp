@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.hpp"
+#include "online/transport/messages/request_allowance.hpp"
 #include "online/transport/photon_match_details.hpp"
 #include "online/transport/photon_player.hpp"
 #include "platform/rooms/room_client.hpp"
@@ -271,6 +272,7 @@ private:
     void AddPlayerReady(const QString& nickName);
     bool AddBot(PhotonPlayerDetails playerDetails);
     void enterAnnouncedBots(const Json& playerDetails);
+    void recallExpiredSeats(const Json& playerDetails);
     void fixSeats(const QStringList& nicks);
 
     // photon_controller_senders.cpp
@@ -289,7 +291,7 @@ private:
     void takeLeftPlayers(const QStringList& nicks);
 
     // photon_controller_master.cpp
-    void answerRequest(int code, const Json& request);
+    void answerRequest(const RoomEvent& event, const Json& request);
     void answerAsMaster(int code, const Json& request);
     void fillWithBots();
     void announceBots(const QString& matchId);
@@ -314,6 +316,7 @@ private:
     QStringList fixedSeats_;             ///< Kept across a reconnection.
     QStringList PlayersAlreadyLeft;
     QStringList PlayersReady;
+    std::map<int, RequestAllowance> allowances_; ///< By actor number.
     Seconds LastPingTime{};
     quint8 tempMaxPlayers = 2;
     quint8 tempGameType = 0;

@@ -67,8 +67,11 @@ void PhotonController::onEvent(const RoomEvent& event) {
         status().NotifiedAllPlayersReady = true;
         takeLeftPlayers(nicksIn(payload, wire::playersLeft));
         return AddActionToPerform(event.payload);
+    case MASTER_PING:
+    case PLAYER_PING:
+        return;
     default:
-        return answerRequest(event.code, payload);
+        return answerRequest(event, payload);
     }
 }
 
@@ -87,6 +90,7 @@ void PhotonController::takeMatchStart(const RoomEvent& event, const Json& answer
         if (!seats.contains(client().nick()))
             return Disconnect(false, false);
         fixSeats(seats);
+        recallExpiredSeats(member(answer, wire::playerDetails));
     }
     if (event.isFromMaster)
         enterAnnouncedBots(member(answer, wire::playerDetails));

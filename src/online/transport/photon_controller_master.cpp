@@ -4,7 +4,13 @@
 
 #include <algorithm>
 
-void PhotonController::answerRequest(int code, const Json& request) {
+void PhotonController::answerRequest(const RoomEvent& event, const Json& request) {
+    const int code = event.code;
+    if (!allowances_[event.senderActor].spend(code, event.payload, world().realTime()))
+        return;
+    // Another "Match Starts" would turn everybody's back key off for the rest of the match.
+    if (IsMatchRunning() && (code == SEND_BOT || code == WAITING_FOR_OPPONENT || code == MATCH_STARTS))
+        return;
     if (code == WAITING_FOR_OPPONENT) {
         raise(WAITING_FOR_OPPONENT_RESPONSE, GetWaitingForOpponentObject(textIn(request, wire::matchId)));
     } else if (code == MATCH_STARTS) {

@@ -63,6 +63,19 @@ void PhotonController::fixSeats(const QStringList& nicks) {
     client().setOpen(false);
 }
 
+/// A seat can expire while "Match Starts" is on its way. It is then a seat of the match whose player has
+/// left.
+void PhotonController::recallExpiredSeats(const Json& playerDetails) {
+    for (const PhotonPlayerDetails& details : playerDetailsList(playerDetails)) {
+        const QString nick = QString::number(details.id);
+        if (isBotId(details.id) || !fixedSeats_.contains(nick) || room()->player(nick) ||
+            GetPhotonPlayer(nick))
+            continue;
+        Players.try_emplace(details.actorNumber, PhotonPlayer{details});
+        AddPlayerAlreadyLeft(nick);
+    }
+}
+
 bool PhotonController::AddPlayer(const RoomPlayer& player, bool bUpdate) {
     const bool wasAdded = AddPlayerToMatchDetails(player.actorNumber, player.nick, bUpdate);
     AddPhotonPlayer(player);

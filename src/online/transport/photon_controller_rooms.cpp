@@ -136,7 +136,7 @@ void PhotonController::settleIntoRoom() {
         std::ranges::count_if(view.players, [](const auto& entry) { return !entry.second.isInactive; });
     if (!isReturning) {
         NotifyWaitingForOpponent(false);
-    } else if (activePlayers <= 1 && IsUserRoomFull()) {
+    } else if (activePlayers <= 1 && IsUserRoomFull() && !view.isResumed) {
         notices().OnPhotonJoinRoomFailed(relay::roomFullCode);
         Disconnect(true, false);
     } else {

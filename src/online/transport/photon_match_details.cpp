@@ -5,6 +5,10 @@
 #include <algorithm>
 
 std::optional<PhotonMatchDetails> PhotonMatchDetails::parse(const QString& text) try {
+    // Any member can write the record, and every move sends it on at the mover's expense.
+    constexpr int maxSize = 1536;
+    if (text.toUtf8().size() > maxSize)
+        return std::nullopt;
     const Json json = parseJson(text).value_or(Json());
     PhotonMatchDetails details;
     json.at(wire::bettingPrize).get_to(details.bettingPrize);

@@ -117,8 +117,12 @@ void WebSocketController::tryToReconnect() {
         connectSocket(chooseAddress());
 }
 
+bool WebSocketController::isDispatching() const {
+    return isInvoking(dispatcherTimer);
+}
+
 void WebSocketController::startDispatcher() {
-    if (!isInvoking(dispatcherTimer))
+    if (!isDispatching())
         invokeRepeating(dispatcherTimer, 1s, 100ms, [this] { performActionOnResponse(); });
 }
 

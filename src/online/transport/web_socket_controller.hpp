@@ -92,6 +92,7 @@ private:
     void onQuit() override;
     void prepareMatch();
     void startDispatcher();
+    bool isDispatching() const;
     QString chooseAddress();
     void openSocket(const QString& address);
     void connectSocket(const QString& address);

@@ -97,6 +97,12 @@ void WebSocketController::StartReconnectProtocol() {
     if (!isMatchRunning && !isReConnect)
         return;
     isReConnect = false;
+    // After a reset this client would hold its seat without ever playing, and the others would wait for it.
+    if (!isDispatching()) {
+        if (isMatchRunning)
+            resetConnection(lostLinkReason);
+        return;
+    }
     ToggleReconnectScreen(true);
     ws.reset();
     isReconnecting = isWaitingForServerResponse = true;

@@ -108,6 +108,7 @@ void RelayRoomClient::takeRoom(const Json& snapshot) {
     room_->name = asText(member(snapshot, relay::key::name)).value_or(QString());
     room_->localActor = numberIn(snapshot, relay::key::actor);
     room_->masterActor = numberIn(snapshot, relay::key::master);
+    room_->isResumed = member(snapshot, relay::key::resumed) == true;
     takeRoomChange(snapshot);
     for (const Json& entry : member(snapshot, relay::key::players))
         room_->players[numberIn(entry, relay::key::actor)] = readRoomPlayer(entry);

@@ -69,6 +69,7 @@ inline constexpr auto playerTtl = "playerTtl";
 inline constexpr auto players = "players";
 inline constexpr auto properties = "properties";
 inline constexpr auto region = "region";
+inline constexpr auto resumed = "resumed";
 inline constexpr auto seen = "seen";
 inline constexpr auto token = "token";
 inline constexpr auto version = "version";
@@ -84,6 +85,7 @@ inline constexpr auto kicked = "Kicked";
 inline constexpr auto seatTakenOver = "SeatTakenOver";
 inline constexpr auto silent = "Silent";
 inline constexpr auto tooFarBehind = "TooFarBehind";
+inline constexpr auto tooManyConnections = "TooManyConnections";
 } // namespace cause
 
 /// Takes a frame apart from the front; its parts are separated by single spaces.

@@ -28,5 +28,7 @@ struct RoomView {
     Json properties = Json::object();
     int masterActor = 0;
     int localActor = 0;
+    /// Rejoined within the grace period: whatever happened meanwhile is told next.
+    bool isResumed = false;
     std::map<int, RoomPlayer> players; ///< By actor number, which is the order of joining.
 };

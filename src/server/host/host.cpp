@@ -43,8 +43,8 @@ tcp::endpoint endpointOf(asio::io_context& io, const HostOptions& options) {
 class Host::Running {
 public:
     explicit Running(const HostOptions& options)
-        : server_({.dataFolder = options.dataFolder}, machine_), acceptor_(io_, endpointOf(io_, options)),
-          endpoint_(acceptor_.local_endpoint()) {
+        : server_({.dataFolder = options.dataFolder}, machine_), site_(server_, io_, options.transferTime),
+          acceptor_(io_, endpointOf(io_, options)), endpoint_(acceptor_.local_endpoint()) {
         accept();
         thread_ = std::thread([this] { run(); });
     }
@@ -87,7 +87,7 @@ private:
     Machine machine_;
     Server server_;
     asio::io_context io_{1};
-    Site site_{server_, io_};
+    Site site_;
     asio::basic_socket_acceptor<tcp, TcpSocket::executor_type> acceptor_;
     tcp::endpoint endpoint_;
     asio::steady_timer acceptPause_{io_};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,8 @@ struct HostOptions {
     std::string address = "127.0.0.1";
     std::uint16_t port = 0; ///< 0 takes any free one.
     std::filesystem::path dataFolder;
+    /// For a whole request to arrive, and for a whole answer to be taken.
+    std::chrono::milliseconds transferTime = std::chrono::seconds(10);
 };
 
 /// A `Server` on a real port, served by threads of its own for as long as this object lives.

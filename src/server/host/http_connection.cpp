@@ -13,8 +13,6 @@ namespace {
 namespace beast = boost::beast;
 namespace http = beast::http;
 
-/// For a whole request to arrive, and for a whole answer to be taken.
-constexpr auto transferTime = 10s;
 constexpr std::size_t maxHeaderSize = 8 << 10;
 
 Request toRequest(http::request<http::string_body> message) {
@@ -39,7 +37,7 @@ public:
         parser_.emplace();
         parser_->header_limit(maxHeaderSize);
         parser_->body_limit(Request::maxBodySize);
-        stream_.expires_after(transferTime);
+        stream_.expires_after(site_.transferTime);
         http::async_read(stream_, buffer_, *parser_,
                          [self = shared_from_this()](ErrorCode error, std::size_t) { self->onRead(error); });
     }
@@ -82,7 +80,7 @@ private:
         response_.content_length(response.body.size());
         if (!isHead_)
             response_.body() = std::move(response.body);
-        stream_.expires_after(transferTime);
+        stream_.expires_after(site_.transferTime);
         http::async_write(stream_, response_, [self = shared_from_this()](ErrorCode error, std::size_t) {
             if (!error && self->keepsAlive_)
                 self->read();

@@ -53,8 +53,11 @@ private:
             site_.relay().close(id_);
             return cutOff();
         }
+        // Only a text frame has been checked for UTF-8, which the receivers insist on. An empty one is
+        // rubbish.
+        const std::size_t size = stream_.got_text() ? buffer_.size() : 0;
         try {
-            site_.relay().receive(id_, {static_cast<const char*>(buffer_.data().data()), buffer_.size()});
+            site_.relay().receive(id_, {static_cast<const char*>(buffer_.data().data()), size});
         } catch (...) {
             site_.relay().close(id_);
             cutOff();

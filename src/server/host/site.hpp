@@ -27,13 +27,16 @@ struct Worker {
 /// What all connections of a host share.
 class Site {
 public:
-    Site(Server& server, asio::io_context& io) : server_(server), ticker_(io) {}
+    Site(Server& server, asio::io_context& io, std::chrono::milliseconds transferTime)
+        : transferTime(transferTime), server_(server), ticker_(io) {}
 
     const Server& server() const { return server_; }
     Relay& relay() { return server_.relay(); }
     Worker& workerOf(Lane lane) { return lane == Lane::Slow ? slow_ : quick_; }
     /// Ticks the relay until it is idle again.
     void keepTicking();
+
+    const std::chrono::milliseconds transferTime;
 
 private:
     Server& server_;

@@ -13,8 +13,10 @@ bool Peer::afford(std::size_t cost, Uptime now) {
 }
 
 void Peer::count(int step) {
-    if (account_ != 0 && !isGone())
-        (room_ ? counts_.inRooms : counts_.outsideRooms) += step;
+    if (account_ == 0 || isGone())
+        return;
+    (room_ ? counts_.inRooms : counts_.outsideRooms) += step;
+    counts_.connections.add(account_, step);
 }
 
 void Peer::logIn(int account, std::string realm) {
@@ -45,15 +47,6 @@ void Peer::dismiss(std::string_view cause) {
 void Peer::forget() {
     count(-1);
     link_ = {};
-}
-
-bool mergeProperties(Json& properties, const Json& changes, std::size_t maxSize) {
-    Json merged = properties;
-    merged.update(changes);
-    if (toText(merged).size() > maxSize)
-        return false;
-    properties = std::move(merged);
-    return true;
 }
 
 } // namespace server

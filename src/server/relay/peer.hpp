@@ -1,9 +1,10 @@
 #pragma once
 
 #include "server/environment.hpp"
-#include "server/json.hpp"
+#include "server/relay/properties.hpp"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -36,16 +37,28 @@ struct Link {
     std::function<void()> close;
 };
 
+/// How many of something each account has.
+class AccountTally {
+public:
+    int of(int account) const { return counts_.contains(account) ? counts_.at(account) : 0; }
+    void add(int account, int step) {
+        if ((counts_[account] += step) == 0)
+            counts_.erase(account);
+    }
+
+private:
+    std::map<int, int> counts_;
+};
+
 struct PlayerCounts {
     int outsideRooms = 0;
     int inRooms = 0;
+    AccountTally connections;
 };
 
 /// One connection, as the relay knows it.
 class Peer {
 public:
-    static constexpr std::size_t maxPropertiesSize = 4 << 10;
-
     Peer(Link link, PlayerCounts& counts, Uptime now)
         : link_(std::move(link)), counts_(counts), lastHeard_(now) {}
     Peer(const Peer&) = delete;
@@ -72,7 +85,7 @@ public:
     void forget();
     bool isGone() const { return !link_.send; }
 
-    Json properties = Json::object();
+    Properties properties{4 << 10};
 
 private:
     void count(int step);
@@ -86,8 +99,5 @@ private:
     Room* room_ = nullptr;
     std::string realm_;
 };
-
-/// Adds the changes unless the result would be too large, and tells whether it did.
-bool mergeProperties(Json& properties, const Json& changes, std::size_t maxSize);
 
 } // namespace server

@@ -8,6 +8,9 @@ namespace {
 
 constexpr auto defaultRegion = "in";
 constexpr std::size_t maxRooms = 20'000;
+// A player's broken links and deserted rooms linger for a while, so there is room for several.
+constexpr int maxConnectionsPerAccount = 8;
+constexpr int maxRoomsPerAccount = 16;
 constexpr std::size_t maxRoomNameSize = 64;
 constexpr int generatedNameDigits = 9;
 
@@ -20,6 +23,7 @@ constexpr Rejection noSuchRoom{404, "There is no such room"};
 constexpr Rejection noRandomRoom{404, "No room of that game type is open"};
 constexpr Rejection nameTaken{409, "A room of that name exists"};
 constexpr Rejection alreadySeated{409, "The player is in a room"};
+constexpr Rejection tooManyOwnRooms{429, "The player has made too many rooms"};
 constexpr Rejection tooManyRooms{503, "The server is full"};
 
 void reject(const Peer& peer, const std::optional<Rejection>& rejection) {
@@ -70,8 +74,12 @@ void Relay::tick() {
         }
         entry = peer.isGone() ? peers_.erase(entry) : std::next(entry);
     }
-    for (auto entry = rooms_.begin(); entry != rooms_.end();)
-        entry = entry->second.tick() ? std::next(entry) : rooms_.erase(entry);
+    for (auto entry = rooms_.begin(); entry != rooms_.end();) {
+        const bool hasEnded = !entry->second.tick();
+        if (hasEnded)
+            createdRooms_.add(entry->second.creator(), -1);
+        entry = hasEnded ? rooms_.erase(entry) : std::next(entry);
+    }
 }
 
 void Relay::drop(Peer& peer, std::string_view cause) {
@@ -84,7 +92,9 @@ void Relay::handle(Peer& peer, const command::Hello& hello) {
     const auto account = tokens_.accountOf(hello.token);
     if (!account || std::to_string(*account) != hello.nick)
         return drop(peer, relay::cause::authenticationFailed);
-    if (!mergeProperties(peer.properties, hello.properties, Peer::maxPropertiesSize))
+    if (counts_.connections.of(*account) >= maxConnectionsPerAccount)
+        return drop(peer, relay::cause::tooManyConnections);
+    if (!peer.properties.merge(hello.properties))
         return drop(peer, relay::cause::badFrame);
     peer.logIn(*account, toText(Json::array({hello.app, hello.version})));
     peer.send(makeFrame(relay::tell::welcome, counts_.outsideRooms, counts_.inRooms,
@@ -119,10 +129,13 @@ void Relay::handle(Peer& peer, const command::Create& create) {
         return reject(peer, badName);
     if (rooms_.size() >= maxRooms)
         return reject(peer, tooManyRooms);
+    if (createdRooms_.of(peer.account()) >= maxRoomsPerAccount)
+        return reject(peer, tooManyOwnRooms);
+    createdRooms_.add(peer.account(), +1);
     std::string name = create.name;
     while (name.empty() || findRoom(peer, name))
         name = randomDigits(environment_, generatedNameDigits);
-    rooms_.try_emplace({peer.realm(), name}, name, create.settings, environment_, lastNotice_)
+    rooms_.try_emplace({peer.realm(), name}, name, peer.account(), create.settings, environment_, lastNotice_)
         .first->second.join(peer);
 }
 
@@ -170,12 +183,12 @@ void Relay::handle(Peer& peer, const command::Raise& event) {
 }
 
 void Relay::handle(Peer& peer, const command::SetRoom& change) {
-    if (peer.room() && !peer.room()->change(peer, change))
-        drop(peer, relay::cause::badFrame);
+    if (peer.room())
+        peer.room()->change(peer, change);
 }
 
 void Relay::handle(Peer& peer, const command::SetPlayer& change) {
-    if (!mergeProperties(peer.properties, change.properties, Peer::maxPropertiesSize))
+    if (!peer.properties.merge(change.properties))
         drop(peer, relay::cause::badFrame);
     else if (peer.room())
         peer.room()->announceProperties(peer, change.properties);

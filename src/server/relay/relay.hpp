@@ -51,6 +51,7 @@ private:
     Environment& environment_;
     const Tokens& tokens_;
     PlayerCounts counts_;
+    AccountTally createdRooms_;
     ConnectionId lastConnection_ = 0;
     std::uint64_t lastNotice_ = 0;
     std::map<ConnectionId, Peer> peers_;

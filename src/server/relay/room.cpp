@@ -16,10 +16,12 @@ constexpr Rejection noSeat{410, "The player holds no seat in the room"};
 
 } // namespace
 
-Room::Room(std::string name, command::RoomSettings settings, const Environment& environment,
+Room::Room(std::string name, int creator, command::RoomSettings settings, const Environment& environment,
            std::uint64_t& lastNotice)
-    : name_(std::move(name)), settings_(std::move(settings)), environment_(environment),
-      lastNotice_(lastNotice) {}
+    : name_(std::move(name)), creator_(creator), settings_(std::move(settings)), environment_(environment),
+      lastNotice_(lastNotice) {
+    properties_.merge(std::exchange(settings_.properties, {}));
+}
 
 template <class... Parts>
 void Room::notify(int receiver, std::string_view verb, const Parts&... parts) {
@@ -49,7 +51,7 @@ Room::Seat* Room::seatOfAccount(int account) {
 
 bool Room::isOpenToRandom(int gameType, int account) const {
     return isOpen_ && settings_.isVisible && playerCount() < settings_.maxPlayers &&
-           member(settings_.properties, relay::key::gameType) == gameType &&
+           member(properties_.json(), relay::key::gameType) == gameType &&
            std::ranges::any_of(seats_, &Seat::peer) &&
            std::ranges::count(seats_, account, &Seat::account) == 0;
 }
@@ -80,7 +82,7 @@ std::optional<Rejection> Room::rejoin(Peer& peer, std::optional<std::uint64_t> s
     }
     occupy(*seat, peer);
     acknowledge(peer, *seen);
-    sendSnapshot(*seat);
+    sendSnapshot(*seat, true);
     for (const Notice& notice : unacknowledged_)
         if (notice.number > seat->seen && (notice.receiver == everyone || notice.receiver == seat->actor))
             peer.send(notice.frame);
@@ -96,19 +98,19 @@ void Room::occupy(Seat& seat, Peer& peer) {
 /// Seats a player whose view starts from the room as it is now.
 void Room::enter(Seat& seat, Peer& peer) {
     seat.isInactive = false;
-    seat.lastProperties = peer.properties;
+    seat.lastProperties = peer.properties.json();
     notify(everyone, relay::tell::entered, toText(describe(seat)));
     if (master_ == 0)
         master_ = seat.actor;
     seat.seen = lastNotice_;
     occupy(seat, peer);
-    sendSnapshot(seat);
+    sendSnapshot(seat, false);
     dropLaggards();
 }
 
 void Room::release(Seat& seat) {
     if (Peer* peer = std::exchange(seat.peer, nullptr)) {
-        seat.lastProperties = peer->properties;
+        seat.lastProperties = peer->properties.json();
         peer->stand();
     }
 }
@@ -187,10 +189,9 @@ void Room::raise(const Peer& peer, const command::Raise& event) {
     dropLaggards();
 }
 
-bool Room::change(const Peer& peer, const command::SetRoom& change) {
-    if (!mergeProperties(settings_.properties, change.properties, maxPropertiesSize))
-        return false;
-    Json notice{{relay::key::properties, change.properties}};
+void Room::change(const Peer& peer, const command::SetRoom& change) {
+    const bool fits = properties_.merge(change.properties);
+    Json notice{{relay::key::properties, fits ? change.properties : Json::object()}};
     if (peer.actor() == master_) {
         if (change.isOpen)
             notice[relay::key::open] = isOpen_ = *change.isOpen;
@@ -200,7 +201,6 @@ bool Room::change(const Peer& peer, const command::SetRoom& change) {
             notice[relay::key::maxPlayers] = settings_.maxPlayers = *change.maxPlayers;
     }
     sendToAll(makeFrame(relay::tell::room, toText(notice)));
-    return true;
 }
 
 void Room::announceProperties(const Peer& peer, const Json& changes) {
@@ -239,18 +239,19 @@ Json Room::describe(const Seat& seat) const {
     return {{relay::key::actor, seat.actor},
             {relay::key::nick, std::to_string(seat.account)},
             {relay::key::inactive, seat.isInactive},
-            {relay::key::properties, seat.peer ? seat.peer->properties : seat.lastProperties}};
+            {relay::key::properties, seat.peer ? seat.peer->properties.json() : seat.lastProperties}};
 }
 
-void Room::sendSnapshot(const Seat& seat) const {
+void Room::sendSnapshot(const Seat& seat, bool isResumed) const {
     Json snapshot{{relay::key::name, name_},
                   {relay::key::actor, seat.actor},
                   {relay::key::master, master_},
                   {relay::key::seen, seat.seen},
+                  {relay::key::resumed, isResumed},
                   {relay::key::maxPlayers, settings_.maxPlayers},
                   {relay::key::open, isOpen_},
                   {relay::key::visible, settings_.isVisible},
-                  {relay::key::properties, settings_.properties}};
+                  {relay::key::properties, properties_.json()}};
     for (const Seat& other : seats_)
         snapshot[relay::key::players].push_back(describe(other));
     seat.peer->send(makeFrame(relay::tell::joined, toText(snapshot)));

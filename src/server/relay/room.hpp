@@ -20,15 +20,15 @@ struct Rejection {
 class Room {
 public:
     static constexpr Uptime gracePeriod = 20s;
-    static constexpr std::size_t maxPropertiesSize = 32 << 10;
 
     /// `lastNotice` numbers the notices of all rooms, so that a late acknowledgement of one room's notices
     /// covers none of the next room's.
-    Room(std::string name, command::RoomSettings settings, const Environment& environment,
+    Room(std::string name, int creator, command::RoomSettings settings, const Environment& environment,
          std::uint64_t& lastNotice);
     Room(const Room&) = delete;
 
     bool isOpenToRandom(int gameType, int account) const;
+    int creator() const { return creator_; }
     int playerCount() const { return static_cast<int>(seats_.size()); }
 
     /// A user who holds a seat gets it back.
@@ -40,8 +40,8 @@ public:
 
     void acknowledge(const Peer& peer, std::uint64_t seen);
     void raise(const Peer& peer, const command::Raise& event);
-    /// False when the properties would grow too large.
-    bool change(const Peer& peer, const command::SetRoom& change);
+    /// Properties that do not fit are ignored: it may be another member who has taken up the space.
+    void change(const Peer& peer, const command::SetRoom& change);
     void announceProperties(const Peer& peer, const Json& changes);
     void setMaster(const Peer& peer, int actor);
     void kick(const Peer& peer, int actor);
@@ -79,7 +79,7 @@ private:
     void expel(Seat& seat, std::string_view cause);
     void makeMaster(int actor);
     Json describe(const Seat& seat) const;
-    void sendSnapshot(const Seat& seat) const;
+    void sendSnapshot(const Seat& seat, bool isResumed) const;
 
     template <class... Parts>
     void notify(int receiver, std::string_view verb, const Parts&... parts);
@@ -88,7 +88,9 @@ private:
     void dropLaggards();
 
     std::string name_;
+    int creator_; ///< An account.
     command::RoomSettings settings_;
+    Properties properties_{32 << 10};
     const Environment& environment_;
     std::uint64_t& lastNotice_;
     bool isOpen_ = true;

@@ -182,6 +182,17 @@ TEST(OnlineMatch, ALostNetworkEndsAtThePanelAndItsWayOutRestoresSoundAndKey) {
     EXPECT_TRUE(table.on(0, [] { return appState().isSoundOn && appState().isBackKeyActive; }));
 }
 
+TEST(OnlineMatch, AnOpponentWhoQuitsWhileTheLinkIsDownStillLoses) {
+    CheckedTable table(2, 2);
+    table[0].network().setReachable(false);
+    table[1].tap("btnBack");
+    table[1].tap("QuitScreen/btnYes");
+    table.advance(4s);
+    table[0].network().setReachable(true);
+    table.advance(15s);
+    EXPECT_EQ(table.gain(0), OnlineTable::prizes[0] - OnlineTable::fee);
+}
+
 TEST(OnlineMatch, AReportIsStoredAndItsScreenCloses) {
     CheckedTable table(2, 1);
     table[0].tap("btnReport");

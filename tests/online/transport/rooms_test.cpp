@@ -59,6 +59,52 @@ TEST_F(Rooms, AnExpiredSeatLeavesNoHoleAndAReturnedPlayerNoMark) {
     EXPECT_EQ(as(2, PhotonController::PlayersConnected), 3);
 }
 
+TEST_F(Rooms, ASeatThatExpiresWhileTheStartIsUnderWayCountsAsLeft) {
+    for (int player = 0; player < 3; ++player) {
+        search(player, 4);
+        as(player, [] { appState().totalPlayersCount = 3; });
+    }
+    as(1, leaveService);
+    simulation.advance(119s);
+    client(0).network().stall(3s);
+    as(0, [] { photon().ForceStartMatch(); });
+    ASSERT_TRUE(await(2, PhotonController::IsMatchStartTriggered));
+    ASSERT_EQ(as(2, PhotonController::UsersConnectedInRoom), 2);
+    ASSERT_EQ(as(2, PhotonController::PlayersConnected), 3);
+    expectStart({0, 2}, 2);
+    EXPECT_TRUE(await(2, [] { return GameManager::SharedInstance()->GetPlayerGroup(2)->isConnectionLost; }));
+}
+
+TEST_F(Rooms, ALinkThatBreaksJustBeforeTheBoardOpensDoesNotHoldUpTheOthers) {
+    for (int player = 0; player < 3; ++player)
+        search(player, 3);
+    ASSERT_TRUE(await(1, [] { return transport().isCallingSecondTime; }));
+    client(1).network().breakSockets();
+    simulation.advance(1s);
+    for (int player = 0; player < 3; ++player)
+        openBoard(player);
+    simulation.advance(10s);
+    EXPECT_TRUE(client(1).canTap("connectionLostPanel/btnMenu"));
+    EXPECT_TRUE(await(2, PhotonController::IsMatchRunning));
+}
+
+TEST_F(Rooms, AMemberCannotHaveTheMasterDroppedForFlooding) {
+    using enum PhotonController::EventCode;
+    for (int player = 0; player < 3; ++player)
+        search(player, 3);
+    const QString longId = R"({"matchId":")" + QString(32'000, 'x') + "\"}";
+    const auto flood = [&](int code, const QString& request, int count) {
+        for (; count > 0; --count)
+            as(1, [&] { photon().RaiseEvent(code, request, Receivers::OnlyToMaster); });
+        simulation.advance(15s);
+        return as(0, PhotonController::IsUserConnectedToRoom) &&
+               as(1, PhotonController::IsUserConnectedToRoom);
+    };
+    ASSERT_TRUE(flood(MATCH_STARTS, longId, 1));
+    ASSERT_TRUE(flood(MATCH_STARTS, "{}", 300));
+    ASSERT_TRUE(flood(USER_RECONNECTED, R"({"username":"2"})", 300));
+}
+
 TEST_F(Rooms, APlayerWhoSlipsInWhileBotsAreSeatedIsSentAway) {
     search(0, 2);
     connect(1, 2);
@@ -124,6 +170,8 @@ TEST_F(Rooms, NobodySpeaksForAnotherOrAsTheMaster) {
     EXPECT_TRUE(isHeard(DICE_ROLL_RESPONSE, R"({"dice":"-1","from":"2"})"));
     EXPECT_TRUE(isHeard(SEND_MESSAGE, R"({"message":"hi","from":"2"})", Receivers::OnlyToMaster));
     EXPECT_FALSE(isHeard(SEND_MESSAGE, R"({"message":"hi","from":"1"})", Receivers::OnlyToMaster));
+    EXPECT_FALSE(isHeard(OPPONENT_LEFT, R"({"opponentId":"01"})", Receivers::OnlyToMaster));
+    EXPECT_TRUE(isHeard(OPPONENT_LEFT, R"({"opponentId":"2"})", Receivers::OnlyToMaster));
     for (const auto& [code, payload] :
          {std::pair{DICE_ROLL_RESPONSE, R"({"dice":"-1","from":"1"})"},
           {DICE_ROLL_RESPONSE, R"({"dice":"-1","from":"-300"})"},

@@ -24,13 +24,18 @@ bool isEntitled(const RoomEvent& event, const Json& payload, const RoomView& roo
     case SEND_BOT:
     case WAITING_FOR_OPPONENT:
     case MATCH_STARTS:
-    case OPPONENT_LEFT:
     case GET_BETTING_PRIZE:
     case MASTER_PING:
     case PLAYERS_ALREADY_LEFT_RESPONSE:
     case PLAYERS_STATUS_RESPONSE:
         return true;
 
+    // The master would announce it, and that ejects the player.
+    case OPPONENT_LEFT: {
+        const auto id = asInt(member(payload, wire::opponentId));
+        const RoomPlayer* leaver = room.player(QString::number(id.value_or(0)));
+        return !leaver || leaver->isInactive || leaver->actorNumber == event.senderActor;
+    }
     case DICE_ROLL:
     case SEND_MESSAGE:
         return mayActAs(wire::from);

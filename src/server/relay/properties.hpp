@@ -1,0 +1,22 @@
+#pragma once
+
+#include "server/json.hpp"
+
+namespace server {
+
+/// The properties of a room or a player. A change costs time by its own size, whatever is held already.
+class Properties {
+public:
+    explicit Properties(std::size_t maxSize) : maxSize_(maxSize) {}
+
+    /// Adds the members of an object unless the result would be too large, and tells whether it did.
+    bool merge(const Json& changes);
+    const Json& json() const { return json_; }
+
+private:
+    Json json_ = Json::object();
+    std::size_t size_ = 0; ///< As text.
+    std::size_t maxSize_;
+};
+
+} // namespace server
