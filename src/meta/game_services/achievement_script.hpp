@@ -2,14 +2,16 @@
 
 #include <QString>
 
+/// The rules of the achievements. Each is reported at the one win that makes its counter equal its value.
 class AchievementScript {
 public:
-    static constexpr auto firstComputerWin = "first_computer_win";
-    static constexpr auto firstOnlineWin = "first_online_win";
+    // Reported at every win.
+    static constexpr auto firstComputerWin = "computer_wins_1";
+    static constexpr auto firstOnlineWin = "online_wins_1";
 
-    static AchievementScript* instance() { return nullptr; }
-    static void totalWinVsComputer() {}
-    static void totalWinVsMultiplayer() {}
-
-    void UnlockAchievement(const QString& /*achievementID*/, double /*steps*/) {}
+    /// `steps` is in percent.
+    static void UnlockAchievement(const QString& achievementID, double steps);
+    // To be called once the win has been counted.
+    static void totalWinVsComputer();
+    static void totalWinVsMultiplayer();
 };

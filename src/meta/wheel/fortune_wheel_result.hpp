@@ -1,14 +1,67 @@
 #pragma once
 
-#include <QQuickItem>
+#include "engine/audio/audio_source.hpp"
+#include "engine/scene/behaviour.hpp"
+#include "meta/decorations/bulb_on_off.hpp"
 
-class FortuneWheelResult {
+/// The wheel of eight prizes: its spin, its award and its buttons. It sits in the wheel's screen.
+class FortuneWheelResult : public Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+    /// Holds the labels "Text1" to "Text8".
+    SCENE_REF_AS(QQuickItem, Circle, circle)
+    /// The hub, which starts the free spin only.
+    SCENE_REF(QQuickItem, spinButton)
+    /// The button below the wheel, which starts whichever spin is to be had.
+    SCENE_REF_AS(QQuickItem, ButtonSpin, buttonSpin)
+    /// Holds `btnwatchVideo`.
+    SCENE_REF_AS(QQuickItem, ButtonWatchAd, buttonWatchAd)
+    SCENE_REF(QQuickItem, btnwatchVideo)
+    SCENE_REF_AS(QQuickItem, TimerContainer, timerContainer)
+    SCENE_REF(QQuickItem, wheelPanel)
+    SCENE_REF(QQuickItem, resultPanel)
+    SCENE_REF(QQuickItem, txtWinCoin)
+    SCENE_REF(QQuickItem, backbtn)
+    SCENE_REF(BulbOnOff, lights)
+    SCENE_REF(AudioSource, spinSound)
+    /// Where each label stands on the wheel, in degrees clockwise from the pointer.
+    Q_PROPERTY(QList<int> labelAngles READ labelAngles CONSTANT)
+
 public:
-    static FortuneWheelResult* instance() { return nullptr; }
+    /// Null outside the menu.
+    static FortuneWheelResult* instance() { return World::current().find<FortuneWheelResult>(); }
+    static bool IsFreeSpinAvailable();
+    static QList<int> labelAngles();
 
-    QQuickItem* spinButton = nullptr;
-    QQuickItem* animSpinClick = nullptr;
+    void updateValues();
+    void UpdateBtnStates();
+    Q_INVOKABLE void TurnWheel();
+    /// The spin that a video granted, which leaves the cool-down as it is.
+    void Activebtn();
+    /// `Activebtn` during a cool-down, else `TurnWheel`.
+    Q_INVOKABLE void spin();
+    Q_INVOKABLE void CollectCoinMenu();
+
+    Q_INVOKABLE void BtnClickWatchVideo();
+    static bool checkIfAdAvailable();
+    void WatchVideo();
+    void checkAdAvailable();
+    void WatchAdSuccess();
+
     bool isSpinning = false;
     bool isSpinDone = false;
-    bool isSpinActive = false;
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+
+    Task rotate(int sector);
+    Task bendSpinSound();
+    void PlaySpinSound();
+    void GiveAwardByAngle(int sector);
+    void WinCoin(int prize);
+    void showResult(bool isShown);
+    void setLocked(bool isLocked);
+
+    int _startAngle = 0;
 };

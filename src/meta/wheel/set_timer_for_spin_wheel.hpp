@@ -1,15 +1,48 @@
 #pragma once
 
-#include <QQuickItem>
+#include "engine/scene/behaviour.hpp"
 
-class SetTimerForSpinWheel {
+#include <QDateTime>
+
+/// The wheel's cool-down, on a clock that the player cannot set, and its countdown.
+class SetTimerForSpinWheel : public Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(QQuickItem, timerText)
+    SCENE_REF(QQuickItem, timertxt2)
+    SCENE_REF(QQuickItem, timerObj)
+    SCENE_REF(QQuickItem, txtspinAgain)
+    SCENE_REF(QQuickItem, txtfreeSpin)
+
 public:
-    static SetTimerForSpinWheel* instance() { return nullptr; }
+    static constexpr int FreeSpinDurationSec = 86400;
 
-    void StartTimer(int /*timeToSet*/) {}
-    void CheckGray() {}
+    /// Null outside the menu.
+    static SetTimerForSpinWheel* instance() { return World::current().find<SetTimerForSpinWheel>(); }
 
-    QQuickItem* parentAnimator = nullptr;
-    QQuickItem* timerObj = nullptr;
-    bool isWatchVideo = false;
+    /// In seconds. -1 is the full cool-down, any other negative value the length that was started last.
+    void StartTimer(int timeToSet);
+    /// Brings the wheel's controls into line with the cool-down, one frame later.
+    void CheckGray();
+    qint64 remainingSeconds() const;
+    bool isCoolingDown() const { return remainingSeconds() > 0; }
+    /// Shows the spin-again caption, or else the free-spin one.
+    void showSpinAgainCaption(bool isSpinAgain);
+
+    bool isWatchVideo = false; ///< The countdown stays in view.
+
+private:
+    void onWake() override;
+    void onStart() override;
+    void onPause(bool paused) override;
+    void onQuit() override;
+
+    void restartTick();
+    Task tick();
+    void showCoolDown();
+    void endCoolDown();
+    void updateWheel();
+
+    QDateTime unbiasedTimerEndTimestamp;
+    int totalSec = 0;
 };

@@ -4,7 +4,7 @@
 #include "meta/ads/mediation/vx_ad_sdk.hpp"
 #include "meta/config_file.hpp"
 #include "vxplugins/core/plugins_manager.hpp"
-#include "vxplugins/core/store/vx_player_pref.hpp"
+#include "vxplugins/core/storage/vx_player_pref.hpp"
 #include "vxplugins/core/vx_plugins_logs.hpp"
 #include "vxplugins/core/web/vx_country_util.hpp"
 #include "vxplugins/liveops/variables/game_balancing_plugin.hpp"

@@ -1,11 +1,10 @@
 #include "meta/ads/mediation/ad_monetization_manager.hpp"
 
 #include "engine/parse.hpp"
-#include "engine/world.hpp"
 #include "meta/ads/mediation/ad_types.hpp"
-#include "meta/local_milliseconds.hpp"
+#include "vxplugins/core/util/util.hpp"
 #include "vxplugins/core/plugins_manager.hpp"
-#include "vxplugins/core/store/vx_player_pref.hpp"
+#include "vxplugins/core/storage/vx_player_pref.hpp"
 #include "vxplugins/core/web/vx_country_util.hpp"
 
 namespace VXPlugins::AdMediation {
@@ -19,7 +18,7 @@ constexpr auto lastRewardedKey = "vx_ad_monetization_last_rewarded_shown_time";
 constexpr auto lastInterstitialKey = "vx_ad_monetization_last_interstitial_shown_time";
 
 qint64 stampOfNow() {
-    return localMilliseconds(World::current().localTime());
+    return Utilities::Util::GetMilliSeconds();
 }
 
 qint64 stampIn(const QString& text) {

@@ -3,7 +3,7 @@
 #include "engine/json.hpp"
 #include "meta/ads/mediation/ad_monetization_manager.hpp"
 #include "meta/ads/mediation/ad_types.hpp"
-#include "vxplugins/core/store/vx_player_pref.hpp"
+#include "vxplugins/core/storage/vx_player_pref.hpp"
 #include "vxplugins/core/vx_plugins_logs.hpp"
 
 namespace VXPlugins::AdMediation {

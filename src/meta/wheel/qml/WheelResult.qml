@@ -1,0 +1,54 @@
+import QtQuick
+import Ludo.Engine
+import Ludo.Game
+import Ludo.Ui
+
+Node {
+    id: result
+
+    readonly property alias prize: prize
+    readonly property alias countdown: countdown
+
+    signal collected
+
+    objectName: "wheelResultPanel"
+    active: false
+
+    Treasure { y: 110; width: parent.width; pictureSize: 290; source: "art/chest" }
+
+    Label { y: 24; width: parent.width; size: Theme.fontHuge + 8; text: Texts.get("wheelYouWon") }
+
+    Panel {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 450
+        width: 340
+        height: 116
+
+        CoinLabel { id: prize; objectName: "txtWinCoin"; anchors.centerIn: parent; size: 60 }
+    }
+
+    Button {
+        objectName: "btnCollect"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 612
+        width: 340
+        height: 80
+        radius: 24
+        size: Theme.fontTitle
+        text: Texts.get("rewardCollect")
+        onClicked: result.collected()
+    }
+
+    Label {
+        id: caption
+
+        x: (parent.width - width - 96) / 2
+        y: 714
+        color: Theme.textSoft
+        text: Texts.get("wheelFreeSpinIn")
+    }
+
+    Label { id: countdown; anchors { left: caption.right; leftMargin: 8; baseline: caption.baseline } }
+
+    Confetti { x: parent.width / 2; y: 250 }
+}
