@@ -47,10 +47,17 @@ def tick():
 
 
 def spin():
-    pegs, length = 52, 4
-    # Under steady friction, the angle left to turn falls with the square of the time left.
-    starts = [length * (1 - (1 - peg / pegs) ** 0.5) for peg in range(pegs)] + [length - 0.1]
-    return mix((start, knock(1600 - 110 * start + 90 * (peg % 2)), 1) for peg, start in enumerate(starts))
+    """A knock for each peg of the wheel's six-second turn, which is heard from 0.5 s on at a changing pitch."""
+    pegs, steps = 52, 3000
+    starts, passed = [], 0
+    for step in range(steps):
+        t = step / steps
+        peg = int(pegs * t**3 * (t * (6 * t - 15) + 10) + 0.5)
+        time = 6 * t
+        if peg > passed and time > 0.5:
+            starts.append(0.8 * (min(time, 1) - 0.5) + min(max(time - 1, 0), 4) + 0.7 * max(time - 5, 0))
+        passed = peg
+    return mix((start, knock(1600 - 80 * start + 90 * (peg % 2)), 1) for peg, start in enumerate(starts))
 
 
 def coins():

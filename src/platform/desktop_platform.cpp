@@ -1,6 +1,7 @@
 #include "platform/desktop_platform.hpp"
 
 #include "engine/world.hpp"
+#include "platform/ads/desktop_ad_networks.hpp"
 #include "platform/desktop/desktop_analytics.hpp"
 #include "platform/desktop/desktop_connectivity.hpp"
 #include "platform/desktop/desktop_device.hpp"
@@ -10,6 +11,7 @@
 #include "platform/desktop/desktop_overlays.hpp"
 #include "platform/desktop/desktop_permissions.hpp"
 #include "platform/desktop/desktop_share.hpp"
+#include "platform/game_services/desktop_game_services.hpp"
 #include "platform/rooms/relay_room_client.hpp"
 #include "platform/social_login/desktop_social_login.hpp"
 
@@ -29,6 +31,10 @@ void installDesktopPlatform(World& world) {
     provideDefault<SocialLogin, DesktopSocialLogin>(world, world);
     provideDefault<RoomClient, RelayRoomClient>(world, world);
     provideDefault<SharePlugin, DesktopShare>(world);
+    provideDefault<BannerSdk, DesktopBanner>(world);
+    provideDefault<IronSourceSdk, DesktopIronSource>(world);
+    provideDefault<ZaprSdk, DesktopZapr>(world);
+    provideDefault<GameServices, DesktopGameServices>(world);
     provideDefault<UtilPlugin, DesktopUtil>(world);
     provideDefault<DevicePlugin, DesktopDevice>(world);
     provideDefault<PermissionPlugin, DesktopPermissions>(world);

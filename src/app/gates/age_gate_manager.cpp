@@ -2,7 +2,7 @@
 
 #include "engine/parse.hpp"
 #include "engine/world.hpp"
-#include "meta/ads/ad_mediation_manager.hpp"
+#include "meta/ads/mediation/ad_mediation_manager.hpp"
 #include "vxplugins/core/native/android_permission_util.hpp"
 #include "vxplugins/core/vx_plugins_manager.hpp"
 

@@ -7,6 +7,7 @@
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
 #include "match/app_state/pref_keys.hpp"
+#include "meta/ads/mediation/ad_mediation_manager.hpp"
 #include "meta/ads/vx_admob_manager.hpp"
 #include "meta/inventory/inventory_config.hpp"
 #include "online/transport/photon_controller.hpp"
@@ -86,6 +87,9 @@ void EventManage::onStart() {
     WebServices::SharedInstance()->getOnlinePlayersList();
     updateTotalUsersInGameMode();
     updateHomeOffer();
+    // On the first visit of a run the ad networks start after the menu.
+    VXPlugins::AdMediation::AdMediationManager::OnAdAvailabilityChange().subscribe(
+        this, [this](auto, bool) { updateHomeOffer(); });
     updateLikeButton();
     InventoryConfig::instance().ReadDataFromPlugin();
 }

@@ -155,15 +155,15 @@ private:
 
     SCENE_REF_AS(QQuickItem, HomeFreeCoinsButton, homeFreeCoinsButton)
     SCENE_REF_AS(QQuickItem, FacebookLikeButton, facebookLikeButton)
-    SCENE_OPTIONAL(QQuickItem, dailyRewardPanel)
-    SCENE_OPTIONAL_AS(QQuickItem, WheelScreen, wheelScreen)
-    SCENE_OPTIONAL(QQuickItem, wheelPanel)
-    SCENE_OPTIONAL(QQuickItem, wheelResultPanel)
-    SCENE_OPTIONAL_AS(QQuickItem, RewardScreen, rewardScreen)
-    SCENE_OPTIONAL_AS(QQuickItem, FBRewardScreen, fbRewardScreen)
-    SCENE_OPTIONAL_AS(QQuickItem, InventoyScreen, inventoyScreen)
-    SCENE_OPTIONAL_AS(QQuickItem, InAppPurchaseScreen, inAppPurchaseScreen)
-    SCENE_OPTIONAL_AS(QQuickItem, GetFreeCoin, getFreeCoin)
+    SCENE_REF(QQuickItem, dailyRewardPanel)
+    SCENE_REF_AS(QQuickItem, WheelScreen, wheelScreen)
+    SCENE_REF(QQuickItem, wheelPanel)
+    SCENE_REF(QQuickItem, wheelResultPanel)
+    SCENE_REF_AS(QQuickItem, RewardScreen, rewardScreen)
+    SCENE_REF_AS(QQuickItem, FBRewardScreen, fbRewardScreen)
+    SCENE_REF_AS(QQuickItem, InventoyScreen, inventoyScreen)
+    SCENE_REF_AS(QQuickItem, InAppPurchaseScreen, inAppPurchaseScreen)
+    SCENE_REF_AS(QQuickItem, GetFreeCoin, getFreeCoin)
 
 public:
     void showDailyRewards(bool isShow);

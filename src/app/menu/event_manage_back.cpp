@@ -77,7 +77,7 @@ void EventManage::BackClick() {
         disableAllComputerScreens();
         break;
     case STATIC_SCREEN:
-        setActiveIfPresent(FBholder::SharedInstance()->staticScreen, false);
+        setActive(FBholder::SharedInstance()->staticScreen, false);
         break;
     default:
         return;
@@ -89,19 +89,17 @@ void EventManage::BackClick() {
 
 void EventManage::leaveWheel() {
     FortuneWheelResult* wheel = FortuneWheelResult::instance();
-    if (wheel && wheel->isSpinning)
+    if (wheel->isSpinning)
         return;
     buttonClick();
-    setActiveIfPresent(WheelScreen, false);
+    setActive(WheelScreen, false);
     appState().gameStates = GameStates::MAINMENU;
     if (!std::exchange(appState().isrewardFreespinSeen, false))
-        VXAdSupportManager::ShowInterstitialAd("Free_Spin_Exit");
+        VXAdSupportManager::ShowInterstitialAd(VXAdSupportManager::PLACEMENT_FREE_SPIN);
     if (appState().isMusicOn)
         bgSound->play();
-    if (wheel && !wheel->isSpinDone) {
+    if (!wheel->isSpinDone)
         wheel->spinButton->setEnabled(true);
-        setActive(wheel->animSpinClick, false);
-    }
 }
 
 void EventManage::leaveOnlineFlow() {

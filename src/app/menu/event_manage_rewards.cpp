@@ -10,24 +10,23 @@
 #include "meta/bonus/daily_bonus_script.hpp"
 #include "meta/bonus/video_reward.hpp"
 #include "meta/game_services/google_play_integration.hpp"
-#include "meta/wheel/fortune_wheel_result.hpp"
 #include "meta/wheel/set_timer_for_spin_wheel.hpp"
 #include "texts/menu.hpp"
+#include "texts/rewards.hpp"
 
 namespace {
 
-constexpr auto homeOffer = "Free_Coins_Home";
-constexpr auto storeOffer = "Free_Coins_Store";
+constexpr auto homeOffer = VXAdSupportManager::PLACEMENT_GET_FREE_COINS_HOME_SCREEN;
+constexpr auto storeOffer = VXAdSupportManager::PLACEMENT_GET_FREE_COINS_STORE;
 
 } // namespace
 
 void EventManage::showDailyRewards(bool isShow) {
-    setActiveIfPresent(dailyRewardPanel, isShow);
+    setActive(dailyRewardPanel, isShow);
     if (!isShow)
         return VXAdmobManager::Instance().DestroyBannerAd();
     VXAdmobManager::Instance().ShowAdMobBanner("Banner_DailyReward", AdPosition::Bottom);
-    if (DailyBonusScript* bonus = DailyBonusScript::instance())
-        bonus->InstantiateDailyBonus();
+    DailyBonusScript::instance()->InstantiateDailyBonus();
 }
 
 void EventManage::closeRewardPanel() {
@@ -45,16 +44,9 @@ void EventManage::OnClaimDailyPrize(int coins) {
 void EventManage::btnmenuSpeenClick() {
     logTap(analytics::Free_Spin);
     buttonClick();
-    FortuneWheelResult* wheel = FortuneWheelResult::instance();
-    SetTimerForSpinWheel* timer = SetTimerForSpinWheel::instance();
-    if (!wheel || !timer)
-        return;
-
     AgainWheel();
-    setActiveIfPresent(wheelResultPanel, false);
-    wheel->isSpinActive = true;
-    wheel->isSpinning = false;
-    timer->CheckGray();
+    setActive(wheelResultPanel, false);
+    SetTimerForSpinWheel::instance()->CheckGray();
     // An adopted account may have a cool-down, which the timer shows in the next frame.
     if (prefs().getInt(pref::isClickYes) == 1 && WebServices::IfInternetIsConnected()) {
         showLoadingScreen(true);
@@ -63,12 +55,12 @@ void EventManage::btnmenuSpeenClick() {
 }
 
 void EventManage::watchAdWheel() {
-    setActiveIfPresent(wheelPanel, true);
+    setActive(wheelPanel, true);
 }
 
 void EventManage::AgainWheel() {
     appState().gameStates = GameStates::WHEEL_SCREEN;
-    setActiveIfPresent(WheelScreen, true);
+    setActive(WheelScreen, true);
     watchAdWheel();
 }
 
@@ -87,7 +79,7 @@ void EventManage::GetFreeCoins(bool isGiveFixedValue) {
 }
 
 void EventManage::ShowVideoReward(bool isShow) {
-    setActiveIfPresent(RewardScreen, isShow);
+    setActive(RewardScreen, isShow);
     const QString text = localised(textkey::RewardedCoins);
     const int amount = isFixedRateVideo ? appState().homeAddValue : appState().addValue;
     if (VideoReward* reward = VideoReward::SharedInstance(); reward && isShow)
@@ -96,9 +88,10 @@ void EventManage::ShowVideoReward(bool isShow) {
 
 void EventManage::showStore() {
     buttonClick();
-    setActiveIfPresent(InAppPurchaseScreen, true);
-    setActiveIfPresent(GetFreeCoin, VXAdSupportManager::IsVideoAdAvailable(storeOffer) &&
-                                        VXAdSupportManager::state().Free_Coins_Store_cap_value > 0);
+    setActive(InAppPurchaseScreen, true);
+    setItemProperty(GetFreeCoin, "amount", appState().addValue);
+    setActive(GetFreeCoin, VXAdSupportManager::IsVideoAdAvailable(storeOffer) &&
+                               VXAdSupportManager::state().Free_Coins_Store_cap_value > 0);
 }
 
 void EventManage::hidePurchaseDeviceBack() {
@@ -106,15 +99,17 @@ void EventManage::hidePurchaseDeviceBack() {
 }
 
 void EventManage::disableAdsButtons() {
-    setActiveIfPresent(GetFreeCoin, false);
+    setActive(GetFreeCoin, false);
 }
 
 void EventManage::ShowAddButton() {
-    setActiveIfPresent(GetFreeCoin, true);
+    setActive(GetFreeCoin, true);
 }
 
 void EventManage::ShowFBlikeReward(bool isShow) {
-    setActiveIfPresent(FBRewardScreen, isShow);
+    setActive(FBRewardScreen, isShow);
+    VideoReward::SharedInstance()->ShowFBlikeRewardMsg(
+        localised(textkey::likeMessage).arg(appState().addValue));
 }
 
 void EventManage::updateLikeButton() {
@@ -123,7 +118,7 @@ void EventManage::updateLikeButton() {
 
 void EventManage::ShowInventoryScreen() {
     buttonClick();
-    setActiveIfPresent(InventoyScreen, true);
+    setActive(InventoyScreen, true);
 }
 
 void EventManage::HideInventoryScreen() {
@@ -132,7 +127,7 @@ void EventManage::HideInventoryScreen() {
 
 void EventManage::leaveOverlay(QQuickItem* screen) {
     buttonClick();
-    setActiveIfPresent(screen, false);
+    setActive(screen, false);
     GameControler& state = appState();
     const bool isInFriendsFlow = state.isPlayfriends && state.gameStates == GameStates::ONLINE_MULTIPLAYER;
     if (!isInFriendsFlow && !isShowing(batingScreen))

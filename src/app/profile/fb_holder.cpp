@@ -124,8 +124,7 @@ void FBholder::continueClick() {
 
     appState().gameStates = GameStates::MAINMENU;
     setActive(updateProfileScreen, false);
-    if (staticScreen)
-        setActive(staticScreen, false);
+    setActive(staticScreen, false);
     DropdownManager::SharedInstance()->ClickOnCountry(storedCountry());
     UpdateName();
     if (WebServices::IfInternetIsConnected())
@@ -146,8 +145,6 @@ void FBholder::ShowStaticScreen() {
         EventManage::logTap(analytics::Profile);
     EventManage::click();
     refreshPicture();
-    if (!staticScreen)
-        return;
     VXAdmobManager::Instance().ShowAdMobBanner("Banner_Statistics", AdPosition::Bottom);
     setActive(staticScreen, true);
     appState().gameStates = GameStates::STATIC_SCREEN;

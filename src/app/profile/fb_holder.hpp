@@ -21,7 +21,7 @@ class FBholder : public Behaviour {
     SCENE_REF(QQuickItem, btnlogin)
     SCENE_REF(QQuickItem, btnlogout)
     SCENE_REF(QQuickItem, profileScrollRect)
-    SCENE_OPTIONAL(QQuickItem, staticScreen)
+    SCENE_REF(QQuickItem, staticScreen)
 
 public:
     /// Null outside the menu.

@@ -46,7 +46,6 @@ void startSpinCoolDown(int seconds) {
     const bool isFirstTimeOpen = std::exchange(appState().isFirstTimeOpen, false);
     if (SetTimerForSpinWheel* timer = SetTimerForSpinWheel::instance()) {
         timer->StartTimer(seconds);
-        setActive(timer->parentAnimator, false);
         if (isFirstTimeOpen) {
             timer->isWatchVideo = true;
             setActive(timer->timerObj, true);

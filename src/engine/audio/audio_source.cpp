@@ -43,6 +43,14 @@ void AudioSource::unpause() {
     }
 }
 
+void AudioSource::setPitch(double newPitch) {
+    pitch = std::max(newPitch, 0.1);
+    for (Sound& sound : sounds_) {
+        const Seconds now = sound.voice->isPaused ? 0s : world_.realTime();
+        sound.end = now + (sound.end - now) * std::exchange(sound.voice->pitch, pitch) / pitch;
+    }
+}
+
 bool AudioSource::isSounding(const Sound& sound) const {
     return !sound.voice->isPaused && (sound.voice->loops || world_.realTime() < sound.end);
 }

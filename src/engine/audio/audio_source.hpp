@@ -27,6 +27,8 @@ public:
     void pause();
     void unpause();
     bool isPlaying() const;
+    /// Also bends the sounds that are playing.
+    void setPitch(double newPitch);
 
     // Read when a sound starts.
     QString clip;

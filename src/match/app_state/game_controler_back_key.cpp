@@ -189,7 +189,7 @@ void GameControler::ShowexitScreem() {
         return;
     VXAdmobManager::Instance().ShowAdMobBanner(quitBanner, AdPosition::Bottom);
     setActive(exitScreen, true);
-    VXAdSupportManager::ShowInterstitialAd("Game_Exit");
+    VXAdSupportManager::ShowInterstitialAd(VXAdSupportManager::PLACEMENT_GAME_EXIT);
     gameStates = GameStates::EXIT;
 }
 

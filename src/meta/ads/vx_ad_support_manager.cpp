@@ -96,5 +96,6 @@ void VXAdSupportManager::ShowInterstitialAd(const QString& placement, Handler ha
 
 void VXAdSupportManager::ShowInterstitialAd_Delay(const QString& placement, Seconds delay, Handler handler) {
     if (VXAdSupportManager* host = SharedInstance())
-        host->invoke("ShowInterstitialAd_Delay", delay, [placement, handler] { ShowInterstitialAd(placement, handler); });
+        host->invoke("ShowInterstitialAd_Delay", delay,
+                     [placement, handler] { ShowInterstitialAd(placement, handler); });
 }

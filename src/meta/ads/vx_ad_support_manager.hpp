@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.hpp"
+#include "meta/ads/mediation/ad_types.hpp"
 
 /// The game's front for advertisements and, through its start task, the app's boot step.
 class VXAdSupportManager : public Behaviour {
@@ -8,6 +9,20 @@ class VXAdSupportManager : public Behaviour {
     QML_ELEMENT
 
 public:
+    using AdRequestInfo = VXPlugins::AdMediation::AdRequestInfo;
+    using Handler = VXPlugins::AdMediation::OnAdRequestResult;
+
+    // Rewarded videos
+    static constexpr auto PLACEMENT_DAILY_REWARDS_DOUBLE = "Daily_Bonus";
+    static constexpr auto PLACEMENT_GET_FREE_COINS_HOME_SCREEN = "Free_Coins_Home";
+    static constexpr auto PLACEMENT_GET_FREE_COINS_STORE = "Free_Coins_Store";
+    static constexpr auto PLACEMENT_FREE_SPIN_WHEEL = "Free_Spin";
+    static constexpr auto PLACEMENT_RESULT_SCREEN_REWARD_DOUBLE = "Result_Screen_Reward_Double";
+    // Interstitials
+    static constexpr auto PLACEMENT_GAME_EXIT = "Game_Exit";
+    static constexpr auto PLACEMENT_RESULT_SCREEN = "Result_Screen";
+    static constexpr auto PLACEMENT_FREE_SPIN = "Free_Spin_Exit";
+
     /// What the boot step reads from the game variables, and the pacing clocks.
     struct State {
         Seconds interstitialDelayTime{};
@@ -37,9 +52,22 @@ public:
     static VXAdSupportManager* SharedInstance() { return World::current().find<VXAdSupportManager>(); }
     static State& state() { return World::current().local<State>(); }
 
-    static bool IsVideoAdAvailable(const QString& /*placement*/) { return false; }
-    static void ShowVideoRewardAd(const QString& /*placement*/) {}
-    static void ShowInterstitialAd(const QString& /*placement*/) {}
+    // Requests: vx_ad_support_manager.cpp. One that the daily views or the pacing refuse calls no handler.
+
+    static bool IsVideoAdAvailable(const QString& placement);
+    /// Asks for a preload when there is none.
+    static bool IsInterstitialAvailable(const QString& placement);
+    static void PreloadVideoRewardAd(const QString& placement, Handler handler = {});
+    static void PreloadInterstitialAd(const QString& placement, Handler handler = {});
+    /// Spends one of today's views, whatever comes of it. Without a handler the result goes to `OnAdResult`.
+    static void ShowVideoRewardAd(const QString& placement, Handler handler = {});
+    static void ShowInterstitialAd(const QString& placement, Handler handler = {});
+    static void ShowInterstitialAd_Delay(const QString& placement, Seconds delay, Handler handler = {});
+
+    // Rewards: vx_ad_support_manager_rewards.cpp
+
+    static void OnAdResult(const AdRequestInfo& info);
+    static void ReleaseReward(const AdRequestInfo& info);
 
 private:
     // The boot step: vx_ad_support_manager_boot.cpp

@@ -1,5 +1,6 @@
 #include "engine/parse.hpp"
 #include "match/app_state/game_controler.hpp"
+#include "meta/ads/daily_caps.hpp"
 #include "meta/ads/vx_ad_support_manager.hpp"
 #include "meta/share/vx_social_share.hpp"
 #include "vxplugins/core/plugins_manager.hpp"
@@ -12,21 +13,7 @@ using AdState = VXAdSupportManager::State;
 constexpr auto freeCoinsKey = "Free_Coins_value";
 constexpr auto refillDateKey = "todaysdate";
 
-struct DailyCap {
-    int AdState::*counter;
-    const char* variable;
-
-    QString preferenceKey() const { return QString(variable) + "_value"; }
-};
-
-constexpr DailyCap dailyCaps[] = {
-    {&AdState::Free_Coins_Store_cap_value, "Free_Coins_Store_cap"},
-    {&AdState::Free_Spin_cap_value, "Free_Spin_cap"},
-    {&AdState::Result_Screen_Reward_Double_cap_value, "Result_Screen_Reward_Double_cap"},
-    {&AdState::Free_Coins_Home_cap_value, "Free_Coins_Home_cap"},
-};
-
-std::optional<int> integerVariable(const char* name) {
+std::optional<int> integerVariable(const QString& name) {
     return parseInt(VXPlugins::PluginsManager::GetVariableValue(name));
 }
 
@@ -44,7 +31,7 @@ void readBootVariables(AdState& state) {
     state.MAX_RECONNECT_COUNT = integerVariable("RECONNECT_COUNT").value_or(3);
     state.ENABLE_TESTING_ALGO = integerVariable("ENABLE_TESTING_ALGO").value_or(0);
     for (const DailyCap& cap : dailyCaps)
-        state.*cap.counter = integerVariable(cap.variable).value_or(0);
+        state.*cap.counter = integerVariable(cap.variable()).value_or(0);
     if (const auto coins = integerVariable("Free_Coins")) {
         state.Free_Coins_value = *coins;
         prefs().setInt(freeCoinsKey, *coins);

@@ -58,5 +58,6 @@ void VXAdSupportManager::ReleaseReward(const AdRequestInfo& info) {
         payFreeCoins(placement == PLACEMENT_GET_FREE_COINS_HOME_SCREEN);
     else if (placement != PLACEMENT_RESULT_SCREEN_REWARD_DOUBLE || !doubleMatchPrize())
         return;
-    FireBaseAnalyticsIntegration::LogFirebaseEvent(analytics::Rewarded_Ad, {{analytics::Placement_Name, placement}});
+    FireBaseAnalyticsIntegration::LogFirebaseEvent(analytics::Rewarded_Ad,
+                                                   {{analytics::Placement_Name, placement}});
 }

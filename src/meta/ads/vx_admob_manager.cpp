@@ -10,8 +10,8 @@ void logBanner(const QString& line) {
 }
 
 void logBannerNotice(BannerSdk::Notice notice, const QString& message) {
-    constexpr std::array handlers{"HandleAdLoaded", "HandleAdFailedToLoad", "HandleAdOpened", "HandleAdClosed",
-                                  "HandleAdLeftApplication"};
+    constexpr std::array handlers{"HandleAdLoaded", "HandleAdFailedToLoad", "HandleAdOpened",
+                                  "HandleAdClosed", "HandleAdLeftApplication"};
     const QString handler = handlers.at(static_cast<std::size_t>(notice));
     VXPlugins::VXPluginsLogs::Log("VXAdmobManager-->" + handler + "()--> " +
                                   (notice == BannerSdk::Notice::FailedToLoad
@@ -35,7 +35,8 @@ void VXAdmobManager::ShowAdMobBanner(const QString& placement, AdPosition positi
     sdk_->destroy();
     logBanner("Placement" + placement);
     logBanner("ShowAdMobBanner()");
-    sdk_->load(asText(member(settings_.at("adUnits"), placement.toStdString())).value_or(placement), position);
+    sdk_->load(asText(member(settings_.at("adUnits"), placement.toStdString())).value_or(placement),
+               position);
 }
 
 void VXAdmobManager::DestroyBannerAd() {

@@ -13,8 +13,8 @@ namespace {
 constexpr auto bonusPlacement = VXAdSupportManager::PLACEMENT_DAILY_REWARDS_DOUBLE;
 
 void logDailyReward(const char* method) {
-    FireBaseAnalyticsIntegration::LogFirebaseEvent(analytics::Daily_Reward,
-                                                   {{analytics::Day_Count, appState().day}, {analytics::Method, method}});
+    FireBaseAnalyticsIntegration::LogFirebaseEvent(
+        analytics::Daily_Reward, {{analytics::Day_Count, appState().day}, {analytics::Method, method}});
 }
 
 void payDailyBonus(bool isDoubled) {
@@ -52,7 +52,8 @@ void DailyBonusScript::OnSuccessDoubleUp() {
 }
 
 void DailyBonusScript::claimDailyBonus() {
-    LogHandller::printNormalText("dailyBonus " + QString::number(appState().dailyBonus) + " day " + appState().day);
+    LogHandller::printNormalText("dailyBonus " + QString::number(appState().dailyBonus) + " day " +
+                                 appState().day);
     EventManage::click();
     EventManage::SharedInstance()->closeRewardPanel();
     payDailyBonus(std::exchange(bDoubleUp, false));

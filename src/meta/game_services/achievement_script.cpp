@@ -13,7 +13,8 @@ void reportIfAmong(const QString& series, qint64 count, std::initializer_list<in
 }
 
 void checkAchievements(const QString& opponent, int wins, int streak) {
-    const qint64 allWins = qint64{prefs().getInt(pref::WinMatchCount)} + prefs().getInt(pref::WinComputerMatchCount);
+    const qint64 allWins =
+        qint64{prefs().getInt(pref::WinMatchCount)} + prefs().getInt(pref::WinComputerMatchCount);
     reportIfAmong(opponent + "_wins", wins, {5, 20, 50, 300});
     reportIfAmong(opponent + "_streak", streak, {3, 7});
     reportIfAmong("all_wins", allWins, {20});
@@ -30,11 +31,13 @@ void AchievementScript::UnlockAchievement(const QString& achievementID, double s
     if (!services)
         return;
     services->UnlockAchievement(achievementID, steps);
-    FireBaseAnalyticsIntegration::LogFirebaseEvent(analytics::Unlock_Achievement, {{analytics::Achievement_Id, achievementID}});
+    FireBaseAnalyticsIntegration::LogFirebaseEvent(analytics::Unlock_Achievement,
+                                                   {{analytics::Achievement_Id, achievementID}});
 }
 
 void AchievementScript::totalWinVsComputer() {
-    checkAchievements("computer", prefs().getInt(pref::WinComputerMatchCount), appState().consecutuiveComputerWin);
+    checkAchievements("computer", prefs().getInt(pref::WinComputerMatchCount),
+                      appState().consecutuiveComputerWin);
 }
 
 void AchievementScript::totalWinVsMultiplayer() {

@@ -105,7 +105,8 @@ Task GooglePlayIntegration::loadTextre(QString url) {
     playerTexture = CalculateTexture(96, 96, 47.5, 45, 47.3, QImage::fromData(response.body));
 }
 
-QImage GooglePlayIntegration::CalculateTexture(int h, int w, double r, double cx, double cy, const QImage& source) {
+QImage GooglePlayIntegration::CalculateTexture(int h, int w, double r, double cx, double cy,
+                                               const QImage& source) {
     QImage crop(w, h, QImage::Format_ARGB32);
     crop.fill(Qt::transparent);
     for (int i = 0; i < std::min(h * w, source.width() * source.height()); ++i) {

@@ -5,10 +5,13 @@
 
 namespace {
 
-constexpr auto projectFilePath = "Resources/VantoraGamesData/game_variable_api_files/cdn_files/InventoryConfig.txt";
+constexpr auto projectFilePath =
+    "Resources/VantoraGamesData/game_variable_api_files/cdn_files/InventoryConfig.txt";
 
 std::optional<InventoryItem> readInventoryItem(const Json& json) {
-    const auto number = [&](const char* key) { return member(json, key).is_null() ? 0 : asInt(member(json, key)); };
+    const auto number = [&](const char* key) {
+        return member(json, key).is_null() ? 0 : asInt(member(json, key));
+    };
     const auto skin = number("DiceType");
     const auto unlock = number("UnlockType");
     const auto cost = number("UnlockCost");

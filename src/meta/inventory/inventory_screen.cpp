@@ -30,23 +30,25 @@ void unlockSkin(const InventoryItem& item, const char* method, const QString& du
     } else {
         app.SetDiceUnlockPeriod(item.DiceType, item.UnlockPeriod);
     }
-    Analytics::LogFirebaseEvent(analytics::Unlock_Content, {{analytics::Content_Type, diceContent},
-                                                            {analytics::Item_Id, analytics::diceName(item.DiceType)},
-                                                            {analytics::Method, method},
-                                                            {analytics::Duration, duration}});
+    Analytics::LogFirebaseEvent(analytics::Unlock_Content,
+                                {{analytics::Content_Type, diceContent},
+                                 {analytics::Item_Id, analytics::diceName(item.DiceType)},
+                                 {analytics::Method, method},
+                                 {analytics::Duration, duration}});
 }
 
 void showLook(const DiceContainer& entry, const DiceInfo& look) {
-    for (const auto& [image, picture] : {std::pair(entry.DiceImage, look.DiceImage),
-                                         std::pair(entry.ContainerBg, look.ContainerBg),
-                                         std::pair(entry.DesignImage, look.DesignBg)})
+    for (const auto& [image, picture] :
+         {std::pair(entry.DiceImage, look.DiceImage), std::pair(entry.ContainerBg, look.ContainerBg),
+          std::pair(entry.DesignImage, look.DesignBg)})
         if (!picture.isEmpty())
             setSprite(image, picture);
     setItemProperty(entry.DiceName, "color", look.HeadingColor);
 }
 
 void showTimeLeft(const DiceContainer& entry, eDiceType skin) {
-    const std::chrono::seconds left(World::current().localTime().secsTo(appState().GetDiceUnlockPeriod(skin)));
+    const std::chrono::seconds left(
+        World::current().localTime().secsTo(appState().GetDiceUnlockPeriod(skin)));
     setText(entry.RemTimer, QString("%1D:%2H").arg(left / 24h).arg(left / 1h % 24));
 }
 
@@ -54,10 +56,12 @@ void showPrice(const DiceContainer& entry, const InventoryItem& item) {
     const int watched = appState().GetDiceAdCount(item.UnlockKey);
     setText(entry.CoinPrice, item.UnlockCost);
     setText(entry.AdCount, QString("%1/%2").arg(watched).arg(item.UnlockCost));
-    setItemProperty(entry.AdSlider, "value", item.UnlockCost > 0 ? static_cast<double>(watched) / item.UnlockCost : 0.0);
-    showText(entry.UnlockPeriod, item.isForGood()
-                                     ? localised(textkey::txtKeepForever)
-                                     : localised(textkey::txtForXDay).replace("{0}", QString::number(item.UnlockPeriod)));
+    setItemProperty(entry.AdSlider, "value",
+                    item.UnlockCost > 0 ? static_cast<double>(watched) / item.UnlockCost : 0.0);
+    showText(entry.UnlockPeriod,
+             item.isForGood()
+                 ? localised(textkey::txtKeepForever)
+                 : localised(textkey::txtForXDay).replace("{0}", QString::number(item.UnlockPeriod)));
 }
 
 } // namespace
@@ -82,10 +86,11 @@ void InventoryScreen::Populate() {
     for (int index = 0; index < std::ssize(listOfDiceInventory); ++index) {
         const InventoryItem& item = listOfDiceInventory[index];
         // A skin that is owned is listed once, however many ways there were to get it.
-        if (item.DiceType != eDiceType::DEFAULT && isOwned(item.DiceType) && !PurchasedDices.insert(item.DiceType).second)
+        if (item.DiceType != eDiceType::DEFAULT && isOwned(item.DiceType) &&
+            !PurchasedDices.insert(item.DiceType).second)
             continue;
-        QQuickItem* card =
-            world().scenes().instantiate(diceContainer, contentParent, {{"objectName", "dice" + QString::number(index)}});
+        QQuickItem* card = world().scenes().instantiate(diceContainer, contentParent,
+                                                        {{"objectName", "dice" + QString::number(index)}});
         DiceContainer& entry = *card->findChild<DiceContainer*>();
         entry.Index = index;
         UpdateItem(entry, item);
@@ -140,8 +145,9 @@ void InventoryScreen::OnBuyButtonClicked(int index) {
     appState().SubtractTotalCoins(item.UnlockCost);
     // Dashboards expect "permanent" for every purchase, a rental too.
     unlockSkin(item, analytics::Coins, permanent);
-    Analytics::LogFirebaseEvent(analytics::Spend_Currency, {{analytics::Currency_Name, analytics::Coins},
-                                                            {analytics::Item_Name, analytics::diceName(item.DiceType)}});
+    Analytics::LogFirebaseEvent(analytics::Spend_Currency,
+                                {{analytics::Currency_Name, analytics::Coins},
+                                 {analytics::Item_Name, analytics::diceName(item.DiceType)}});
     Populate();
     UpdateCoins();
 }
@@ -159,9 +165,10 @@ void InventoryScreen::UpdateAdCount(const InventoryItem& item) {
     GameControler& app = appState();
     app.UpdateDiceAdCount(item.UnlockKey);
     const int watched = app.GetDiceAdCount(item.UnlockKey);
-    Analytics::LogFirebaseEvent(analytics::Rewarded_Ad, {{analytics::Placement_Name, item.UnlockKey},
-                                                         {analytics::Item_Id, analytics::diceName(item.DiceType)},
-                                                         {analytics::Ad_Counter, QString::number(watched)}});
+    Analytics::LogFirebaseEvent(analytics::Rewarded_Ad,
+                                {{analytics::Placement_Name, item.UnlockKey},
+                                 {analytics::Item_Id, analytics::diceName(item.DiceType)},
+                                 {analytics::Ad_Counter, QString::number(watched)}});
     if (watched >= item.UnlockCost) {
         unlockSkin(item, analytics::Rewarded_Ad,
                    item.isForGood() ? QString(permanent) : QString("limited_%1day").arg(item.UnlockPeriod));

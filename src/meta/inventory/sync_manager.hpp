@@ -30,7 +30,9 @@ public:
     }
 
 private:
-    static QString fullPath(const QString& path) { return World::current().options().dataFolder + '/' + path; }
+    static QString fullPath(const QString& path) {
+        return World::current().options().dataFolder + '/' + path;
+    }
 
     template <class T>
     static std::optional<T> parse(const QString& text, bool showLog) {

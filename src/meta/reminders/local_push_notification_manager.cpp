@@ -24,7 +24,8 @@ void onRemoteNotificationOpened(const VXPushNotification::Opened& items) {
         return;
     for (const VXPlugins::PushNotificationData& item : *items) {
         VXPlugins::VXPluginsLogs::Log("Notification Push Data: " + item.pushData);
-        VXPlugins::VXPluginsLogs::Log("Notification IsLocal: " + VXPlugins::boolText(item.isLocalNotification));
+        VXPlugins::VXPluginsLogs::Log("Notification IsLocal: " +
+                                      VXPlugins::boolText(item.isLocalNotification));
     }
 }
 

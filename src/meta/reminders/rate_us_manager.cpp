@@ -8,5 +8,6 @@ void RateUsManager::IncreaseSessionCount(int count) {
 }
 
 bool RateUsManager::IsRateUsAvailable() const {
-    return !IsRateUsDone() && !IsDontRateUs() && SessionCount() >= VXAdSupportManager::state().RATE_US_SESSION_COUNT;
+    return !IsRateUsDone() && !IsDontRateUs() &&
+           SessionCount() >= VXAdSupportManager::state().RATE_US_SESSION_COUNT;
 }

@@ -52,9 +52,11 @@ void VXSocialShare::ShareImageToAll(const QByteArray& png, const QString& textMe
                                          QString::fromLatin1(png.toBase64()), *targets);
 }
 
-void VXSocialShare::ShareVideoToAll(const QString& filePath, const QString& textMessage, const QString& title) {
+void VXSocialShare::ShareVideoToAll(const QString& filePath, const QString& textMessage,
+                                    const QString& title) {
     if (const auto targets = shareTargets())
-        AndroidNativeManager::CallStatic(&SharePlugin::OnSocialShareVideoText, textMessage, title, filePath, *targets);
+        AndroidNativeManager::CallStatic(&SharePlugin::OnSocialShareVideoText, textMessage, title, filePath,
+                                         *targets);
 }
 
 Task VXSocialShare::CaptureScreenShot(QString textMessage, QString title) {

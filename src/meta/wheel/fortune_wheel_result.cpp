@@ -205,7 +205,8 @@ void FortuneWheelResult::CollectCoinMenu() {
 }
 
 bool FortuneWheelResult::checkIfAdAvailable() {
-    return VXAdSupportManager::IsVideoAdAvailable(spinPlacement) && VXAdSupportManager::state().Free_Spin_cap_value > 0;
+    return VXAdSupportManager::IsVideoAdAvailable(spinPlacement) &&
+           VXAdSupportManager::state().Free_Spin_cap_value > 0;
 }
 
 void FortuneWheelResult::checkAdAvailable() {

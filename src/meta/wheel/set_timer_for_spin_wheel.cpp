@@ -99,7 +99,8 @@ Task SetTimerForSpinWheel::tick() {
         // While nobody sees the countdown, only its end matters. Opening the wheel starts this anew.
         const FortuneWheelResult* wheel = FortuneWheelResult::instance();
         const bool isWatched = wheel && wheel->isActiveAndEnabled();
-        co_await wait(std::chrono::seconds(isWatched ? 1 : std::min<qint64>(remainingSeconds(), FreeSpinDurationSec)));
+        co_await wait(
+            std::chrono::seconds(isWatched ? 1 : std::min<qint64>(remainingSeconds(), FreeSpinDurationSec)));
     }
     endCoolDown();
 }
@@ -113,7 +114,8 @@ void SetTimerForSpinWheel::showCoolDown() {
         setActive(timerObj, true);
     // A whole day reads as 23:59:59, since the labels have no place for days.
     const qint64 seconds = remainingSeconds();
-    const auto dayPart = static_cast<int>((seconds == FreeSpinDurationSec ? seconds - 1 : seconds) % FreeSpinDurationSec);
+    const auto dayPart =
+        static_cast<int>((seconds == FreeSpinDurationSec ? seconds - 1 : seconds) % FreeSpinDurationSec);
     const QString text = QTime(0, 0).addSecs(dayPart).toString("H:mm:ss");
     setText(timerText, text);
     setText(timertxt2, text);

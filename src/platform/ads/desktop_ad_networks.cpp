@@ -24,7 +24,8 @@ void DesktopBanner::load(const QString& adUnit, AdPosition position) {
     HouseAds& ads = HouseAds::instance();
     if (!ads.hasFill())
         return answerLater([this] { noticed(Notice::FailedToLoad, noFill); });
-    strip_.show({{"subject", ads.nextSubject()}, {"adUnit", adUnit}, {"isAtTop", position == AdPosition::Top}});
+    strip_.show(
+        {{"subject", ads.nextSubject()}, {"adUnit", adUnit}, {"isAtTop", position == AdPosition::Top}});
     answerLater([this] { noticed(Notice::Loaded, {}); });
 }
 

@@ -21,8 +21,10 @@ void HouseAds::play(Kind kind, std::function<void(Outcome)> ended) {
             ended(outcome);
         });
     };
-    QQuickItem* ad =
-        item_.show({{"subject", nextSubject()}, {"isRewarded", kind == Kind::Video}, {"seconds", length.count()}});
-    ad->findChild<OverlayChoice*>()->chosen = [endAfter](const QString&) { endAfter(0s, Outcome::ClosedEarly); };
+    QQuickItem* ad = item_.show(
+        {{"subject", nextSubject()}, {"isRewarded", kind == Kind::Video}, {"seconds", length.count()}});
+    ad->findChild<OverlayChoice*>()->chosen = [endAfter](const QString&) {
+        endAfter(0s, Outcome::ClosedEarly);
+    };
     endAfter(length, Outcome::Finished);
 }

@@ -94,12 +94,15 @@ void DesktopGameServices::reportProgress(const QString& achievement, double perc
     prefs().setInt(unlockedKey(achievement), 1);
     World& world = World::current();
     if (auto* notices = world.service<NoticePlugin>(); notices && isAuthenticated_)
-        notices->showToast(world.texts().forDisplay(localised(textkey::achievementUnlocked)).arg(found->title), 0);
+        notices->showToast(
+            world.texts().forDisplay(localised(textkey::achievementUnlocked)).arg(found->title), 0);
 }
 
 void DesktopGameServices::showAchievements() {
     std::vector<Achievement> all = allAchievements();
-    const auto isUnlocked = [](const Achievement& achievement) { return prefs().has(unlockedKey(achievement.id)); };
+    const auto isUnlocked = [](const Achievement& achievement) {
+        return prefs().has(unlockedKey(achievement.id));
+    };
     std::ranges::stable_sort(all, {}, [&](const Achievement& achievement) {
         return std::pair(!isUnlocked(achievement), achievement.count);
     });
@@ -120,9 +123,9 @@ void DesktopGameServices::showLeaderboards(const QString& leaderboard) {
             continue;
         QVariantList scores;
         for (const Score& score : storedScores(id))
-            scores.append(QVariantMap{
-                {"points", score.points},
-                {"date", QDate::fromString(score.date, Qt::ISODate).toString("dd/MM/yyyy")}});
+            scores.append(
+                QVariantMap{{"points", score.points},
+                            {"date", QDate::fromString(score.date, Qt::ISODate).toString("dd/MM/yyyy")}});
         entries.append(QVariantMap{{"name", id},
                                    {"title", shownText(board.at("title"))},
                                    {"picture", board.at("picture").get<QString>()},

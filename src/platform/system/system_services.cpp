@@ -2,6 +2,7 @@
 
 #include "platform/system/clipboard.hpp"
 #include "platform/system/url_opener.hpp"
+#include "platform/time/unbiased_time.hpp"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -23,5 +24,6 @@ public:
 
 void installSystemServices(World& world) {
     world.provide<UrlOpener>(std::make_shared<SystemUrlOpener>());
+    world.provide<Uptime>(std::make_shared<SystemUptime>());
     world.provide<Clipboard>(std::make_shared<SystemClipboard>());
 }

@@ -40,6 +40,7 @@ Node {
         height: column.y + column.height + Theme.margin
 
         Slab {
+            visible: heading.text.trim() !== ""
             anchors.horizontalCenter: parent.horizontalCenter
             y: -30
             width: card.width - 120

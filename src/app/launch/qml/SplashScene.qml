@@ -9,6 +9,7 @@ Backdrop {
     WebServices {}
     WebSocketController {}
     VXAdSupportManager {}
+    GooglePlayIntegration {}
 
     Splash {
         id: splash

@@ -24,6 +24,16 @@ Node {
         facebookLikeButton: home.likeButton
         moreGamesButton: home.moreGamesButton
 
+        dailyRewardPanel: dailyBonus
+        wheelScreen: wheel
+        wheelPanel: wheel.wheelPanel
+        wheelResultPanel: wheel.resultPanel
+        rewardScreen: videoReward
+        fbRewardScreen: likeReward
+        inventoyScreen: inventory
+        inAppPurchaseScreen: store
+        getFreeCoin: store.offerButton
+
         computerScreen: computerSetUp
         offlineScreen: localSetUp
         twoPlayerFields: localSetUp.twoPlayerFields
@@ -73,6 +83,7 @@ Node {
         id: fbHolder
 
         fbLoginScreen: login
+        staticScreen: statistics
         agreementscreen: agreement
         profile_picture: home.topBar.picture
         txtname: home.topBar.name
@@ -99,6 +110,16 @@ Node {
 
     MemoryManager {}
 
+    SetTimerForSpinWheel {
+        timerText: wheel.timerText
+        timertxt2: wheel.resultPanel.countdown
+        timerObj: wheel.timerObj
+        txtspinAgain: wheel.spinAgainCaption
+        txtfreeSpin: wheel.freeSpinCaption
+    }
+
+    VideoReward { id: rewards; txtreward: videoReward.message; txtreward_FBLike: likeReward.message }
+
     HomeScreen { id: home; menu: eventManage; profile: fbHolder }
 
     ComputerSetUp { id: computerSetUp; menu: eventManage }
@@ -115,6 +136,37 @@ Node {
 
     NotEnoughCoinsDialog { id: notEnoughCoins; menu: eventManage }
 
+    WheelScreen { id: wheel; menu: eventManage; coins: home.topBar.coins.text }
+
+    StatisticsPage { id: statistics; menu: eventManage }
+
+    StoreScreen { id: store; menu: eventManage; coins: home.topBar.coins.text }
+
+    InventoryPage { id: inventory; menu: eventManage }
+
+    RewardDialog {
+        id: videoReward
+
+        objectName: "RewardScreen"
+        title: Texts.get("videoRewardHeading")
+        picture: "art/chest"
+        celebrates: true
+        buttonText: Texts.get("rewardCollect")
+        onClaimed: rewards.ClaimedReward()
+    }
+
+    RewardDialog {
+        id: likeReward
+
+        objectName: "FBRewardScreen"
+        title: Texts.get("likeHeading")
+        picture: "art/like"
+        closable: true
+        buttonText: Texts.get("likeClaim")
+        onClaimed: rewards.likePage()
+        onCloseRequested: eventManage.ShowFBlikeReward(false)
+    }
+
     SettingsScreen { id: settings; menu: eventManage }
 
     RulesScreen { id: rules; menu: eventManage }
@@ -122,6 +174,10 @@ Node {
     CreditsDialog { id: credits; menu: eventManage }
 
     SupportDialog { id: support; menu: eventManage }
+
+    DailyBonusDialog { id: dailyBonus }
+
+    CoinShower { wallet: wheel.active ? Qt.point(418, 51) : Qt.point(307, 52) }
 
     ProfileScreen { id: profileScreen; profile: fbHolder; picker: countryPicker }
 

@@ -121,5 +121,5 @@ void GameManager::leaveFor(const QString& sceneName) {
 
 void GameManager::showResultInterstitial() {
     if (!std::exchange(appState().isdoubleupAdsScene, false))
-        VXAdSupportManager::ShowInterstitialAd("Result_Screen");
+        VXAdSupportManager::ShowInterstitialAd(VXAdSupportManager::PLACEMENT_RESULT_SCREEN);
 }

@@ -51,8 +51,8 @@ void GameManager::settleComputerMatch() {
         ++app.consecutuiveComputerWin;
         result->showPrize(prizeText(prize));
 
-        if (AchievementScript* achievements = AchievementScript::instance(); achievements && place == 0)
-            achievements->UnlockAchievement(AchievementScript::firstComputerWin, 100);
+        if (place == 0)
+            AchievementScript::UnlockAchievement(AchievementScript::firstComputerWin, 100);
         if (auto* services = GooglePlayIntegration::SharedInstance(); services && (place == 0 || isyouWin))
             services->submitScoreComputer(computerPrizes.front());
     }

@@ -130,8 +130,7 @@ void GameManager::settleOnlineWin(int place) {
 
     if (auto* services = GooglePlayIntegration::SharedInstance())
         services->submitScoreMultiplayer(app.currentWiningPrice);
-    if (AchievementScript* achievements = AchievementScript::instance())
-        achievements->UnlockAchievement(AchievementScript::firstOnlineWin, 100);
+    AchievementScript::UnlockAchievement(AchievementScript::firstOnlineWin, 100);
     AchievementScript::totalWinVsMultiplayer();
 }
 

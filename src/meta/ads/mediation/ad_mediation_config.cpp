@@ -16,8 +16,10 @@ QString shippedSdkKey(const QString& key, const QString& fallback) {
     const auto shipped = AdMediationConfig::CreateInstance(
         GameBalancing::GameBalancingPlugin::GetDefaultFileData(AdMediationConfig::fileName, false));
     if (!shipped)
-        adLog(QString("AdMediationConfig GetSDKKey()->>No Ad mediation config file present in build, FileName: ") +
-              AdMediationConfig::fileName);
+        adLog(
+            QString(
+                "AdMediationConfig GetSDKKey()->>No Ad mediation config file present in build, FileName: ") +
+            AdMediationConfig::fileName);
     if (!shipped || !shipped->sdkKeys.contains(key))
         return fallback;
     adLog("AdMediationConfig GetSDKKey()->>Returning Value from default file");
@@ -51,7 +53,8 @@ std::shared_ptr<VXAdPlacement> AdMediationConfig::GetPlacementInfo(const QString
 }
 
 const QStringList& AdMediationConfig::defaultOrder(AdType type) const {
-    return type == AdType::AD_INTERSTITIAL ? defaultSdkOrderForInterstitialAds : defaultSdkOrderForVideoRewardAds;
+    return type == AdType::AD_INTERSTITIAL ? defaultSdkOrderForInterstitialAds
+                                           : defaultSdkOrderForVideoRewardAds;
 }
 
 bool AdMediationConfig::IsSDKNotEnabledForChildren(AdSdk sdk, double currentAge) const {
@@ -64,9 +67,12 @@ bool AdMediationConfig::IsSDKNotEnabledForChildren(AdSdk sdk, double currentAge)
 
 bool AdMediationConfig::IsSDKEnabledForCountry(AdSdk sdk) const {
     const QString code = VXCountryUtil::GetCountryCode();
-    const auto listFor = [sdk](const auto& lists) { return lists.contains(sdk) ? lists.at(sdk) : QStringList(); };
+    const auto listFor = [sdk](const auto& lists) {
+        return lists.contains(sdk) ? lists.at(sdk) : QStringList();
+    };
     const QStringList only = listFor(enableAdSdkForCountry);
-    const bool isEnabled = only.isEmpty() ? !listFor(disableAdSdkForCountry).contains(code) : only.contains(code);
+    const bool isEnabled =
+        only.isEmpty() ? !listFor(disableAdSdkForCountry).contains(code) : only.contains(code);
     adLog("AdMediationConfig enableAdSdkForCountry->> userCountry:  " + code + ", + adSdk: " + nameOf(sdk) +
           ", IsSDKEnabledForCountry : " + boolText(isEnabled));
     return isEnabled;
@@ -93,8 +99,10 @@ std::vector<AdSdk> AdMediationConfig::GetSdkOrderFromJsonData(const Json& tree, 
     for (const QString& name : ReadStringArrayFromJsonDict(tree, key)) {
         const auto sdk = sdkNamed(name);
         if (!sdk || !enabledAdSdk.contains(nameOf(*sdk)))
-            adLog("VXAdMediationManager.GetSdkOrderFromJsonData()->> SDK is disabled, so not adding into sdk order, "
-                  "SDK Name: " + name);
+            adLog("VXAdMediationManager.GetSdkOrderFromJsonData()->> SDK is disabled, so not adding into sdk "
+                  "order, "
+                  "SDK Name: " +
+                  name);
         else if (std::ranges::count(order, *sdk) == 0)
             order.push_back(*sdk);
     }

@@ -86,7 +86,8 @@ private:
     }
 
     void read(const Json& json, std::vector<std::pair<Tier, QStringList>>& tiers) {
-        readMembers<Tier, QStringList>(json, [&](Tier tier, const QStringList& names) { tiers.emplace_back(tier, names); });
+        readMembers<Tier, QStringList>(
+            json, [&](Tier tier, const QStringList& names) { tiers.emplace_back(tier, names); });
     }
 
     void read(const Json& json, std::vector<std::shared_ptr<VXAdPlacement>>& placements) {
@@ -103,7 +104,8 @@ private:
         field(json, "sdkPlacementKeys", placement.sdkPlacementKeys);
         if (const Json& limits = member(json, "frequencyPerDay"); !limits.is_null()) {
             auto& byCountry = placement.frequencyPerDay.emplace();
-            readMembers<QString, int>(limits, [&](const QString& country, int limit) { byCountry[country.toLower()] = limit; });
+            readMembers<QString, int>(
+                limits, [&](const QString& country, int limit) { byCountry[country.toLower()] = limit; });
         }
     }
 

@@ -30,7 +30,8 @@ AdMediationManager::State& AdMediationManager::state() {
     return World::current().local<State>();
 }
 
-void AdMediationManager::InitializeAdMediation(std::shared_ptr<AdMediationManager> manager, double currentAge) {
+void AdMediationManager::InitializeAdMediation(std::shared_ptr<AdMediationManager> manager,
+                                               double currentAge) {
     if (!state().instance) {
         AdMonetizationManager::SetSessionStartTime();
         AdMonetizationManager::SaveUserSessionCount();
@@ -38,7 +39,7 @@ void AdMediationManager::InitializeAdMediation(std::shared_ptr<AdMediationManage
     }
     SaveCurrentAgeIntoPref(currentAge);
     state().instance = std::move(manager);
-    GameBalancing::GameBalancingPlugin::OnFileDownloadComplete() = OnGameBalancingFileDownloadComplete;
+    GameBalancing::GameBalancingPlugin::state().OnFileDownloadComplete = OnGameBalancingFileDownloadComplete;
     InitializeVXAdMediationPlugin();
 }
 
@@ -83,7 +84,8 @@ VXAdSDK* AdMediationManager::GetSdkInstance(AdSdk sdk) {
 bool AdMediationManager::IsSDkEnabled(AdSdk sdk, double currentAge) {
     const AdMediationConfig* config = AdMediationConfig::GetInstance();
     if (!config)
-        return loggedRefusal("VXAdMediationManager.ProcessAdrequest()->>Ad mediation manager is not initialize");
+        return loggedRefusal(
+            "VXAdMediationManager.ProcessAdrequest()->>Ad mediation manager is not initialize");
     if (!config->IsSDKEnabledForCountry(sdk))
         return loggedRefusal("AdMediationConfig.IsSDKEnabledForCountry()->> : false");
     if (config->IsSDKNotEnabledForChildren(sdk, currentAge))

@@ -38,9 +38,11 @@ public:
     static bool IsVideoAdAvailable(const QString& placement, AdAudience audience = {});
     static bool IsInterstitialAdAvailable(const QString& placement, AdAudience audience = {});
     static void PreloadVideoAd(const QString& placement, OnAdRequestResult handler, AdAudience audience = {});
-    static void PreloadInterstitialAd(const QString& placement, OnAdRequestResult handler, AdAudience audience = {});
+    static void PreloadInterstitialAd(const QString& placement, OnAdRequestResult handler,
+                                      AdAudience audience = {});
     static void ShowVideoAd(const QString& placement, OnAdRequestResult handler, AdAudience audience = {});
-    static void ShowInterstitialAd(const QString& placement, OnAdRequestResult handler, AdAudience audience = {});
+    static void ShowInterstitialAd(const QString& placement, OnAdRequestResult handler,
+                                   AdAudience audience = {});
 
     // What adapters report about the show request in flight.
 

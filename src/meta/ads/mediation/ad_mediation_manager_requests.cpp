@@ -6,7 +6,8 @@
 namespace VXPlugins::AdMediation {
 namespace {
 
-constexpr auto noConfigLine = "VXAdMediationManager.IsAdAvailable()->>Ad Mediation Config Not initialize, Placement: ";
+constexpr auto noConfigLine =
+    "VXAdMediationManager.IsAdAvailable()->>Ad Mediation Config Not initialize, Placement: ";
 
 AdRequestInfo newRequest(const QString& placement, AdType type, RequestType request) {
     return {.PlacementKey = placement, .AdTypeEnum = type, .AdRequestType = request};
@@ -15,8 +16,10 @@ AdRequestInfo newRequest(const QString& placement, AdType type, RequestType requ
 std::shared_ptr<VXAdPlacement> placementFor(const AdMediationConfig& config, const AdRequestInfo& info) {
     auto placement = config.GetPlacementInfo(info.PlacementKey);
     if (!placement) {
-        adLog("VXAdMediationManager.IsAdAvailable()->>Placement is not exist in ad mediation config file, Using "
-              "defualt settings, Placement is: " + info.PlacementKey);
+        adLog("VXAdMediationManager.IsAdAvailable()->>Placement is not exist in ad mediation config file, "
+              "Using "
+              "defualt settings, Placement is: " +
+              info.PlacementKey);
         placement = std::make_shared<VXAdPlacement>(VXAdPlacement{.name = info.PlacementKey});
     }
     if (placement->sdkOrder.isEmpty())
@@ -34,10 +37,12 @@ bool CheckAdMonetizationConditions(const AdMediationConfig& config, AdType type)
     return true;
 }
 
-bool CheckAllMonetizationCondition(const AdMediationConfig& config, const VXAdRequest& request, AdAudience audience) {
+bool CheckAllMonetizationCondition(const AdMediationConfig& config, const VXAdRequest& request,
+                                   AdAudience audience) {
     const AdType type = request.AdReqInfo.AdTypeEnum;
     return config.tierWiseAdMonetizationConfig.IsTierConditionsSatisfied(type, audience) &&
-           CheckAdMonetizationConditions(config, type) && !request.PlacementInfo->IsAdFrequencyReached(adCountry());
+           CheckAdMonetizationConditions(config, type) &&
+           !request.PlacementInfo->IsAdFrequencyReached(adCountry());
 }
 
 } // namespace
@@ -50,20 +55,28 @@ bool AdMediationManager::IsInterstitialAdAvailable(const QString& placement, AdA
     return IsAdAvailable(placement, AdType::AD_INTERSTITIAL, audience);
 }
 
-void AdMediationManager::PreloadVideoAd(const QString& placement, OnAdRequestResult handler, AdAudience audience) {
-    ProcessAdRequest(newRequest(placement, AdType::AD_REWARD_VIDEO, RequestType::AD_PRELOAD), std::move(handler), audience);
+void AdMediationManager::PreloadVideoAd(const QString& placement, OnAdRequestResult handler,
+                                        AdAudience audience) {
+    ProcessAdRequest(newRequest(placement, AdType::AD_REWARD_VIDEO, RequestType::AD_PRELOAD),
+                     std::move(handler), audience);
 }
 
-void AdMediationManager::PreloadInterstitialAd(const QString& placement, OnAdRequestResult handler, AdAudience audience) {
-    ProcessAdRequest(newRequest(placement, AdType::AD_INTERSTITIAL, RequestType::AD_PRELOAD), std::move(handler), audience);
+void AdMediationManager::PreloadInterstitialAd(const QString& placement, OnAdRequestResult handler,
+                                               AdAudience audience) {
+    ProcessAdRequest(newRequest(placement, AdType::AD_INTERSTITIAL, RequestType::AD_PRELOAD),
+                     std::move(handler), audience);
 }
 
-void AdMediationManager::ShowVideoAd(const QString& placement, OnAdRequestResult handler, AdAudience audience) {
-    ProcessAdRequest(newRequest(placement, AdType::AD_REWARD_VIDEO, RequestType::AD_SHOW), std::move(handler), audience);
+void AdMediationManager::ShowVideoAd(const QString& placement, OnAdRequestResult handler,
+                                     AdAudience audience) {
+    ProcessAdRequest(newRequest(placement, AdType::AD_REWARD_VIDEO, RequestType::AD_SHOW), std::move(handler),
+                     audience);
 }
 
-void AdMediationManager::ShowInterstitialAd(const QString& placement, OnAdRequestResult handler, AdAudience audience) {
-    ProcessAdRequest(newRequest(placement, AdType::AD_INTERSTITIAL, RequestType::AD_SHOW), std::move(handler), audience);
+void AdMediationManager::ShowInterstitialAd(const QString& placement, OnAdRequestResult handler,
+                                            AdAudience audience) {
+    ProcessAdRequest(newRequest(placement, AdType::AD_INTERSTITIAL, RequestType::AD_SHOW), std::move(handler),
+                     audience);
 }
 
 bool AdMediationManager::IsAdAvailable(const QString& placement, AdType type, AdAudience audience) {
@@ -71,8 +84,9 @@ bool AdMediationManager::IsAdAvailable(const QString& placement, AdType type, Ad
         return false;
     const AdMediationConfig* config = AdMediationConfig::GetInstance();
     if (placement.isEmpty() || !config) {
-        adLog(placement.isEmpty() ? "VXAdMediationManager.IsAdAvailable()->>Ad Not Available, Placement is: Null"
-                                  : noConfigLine + placement);
+        adLog(placement.isEmpty()
+                  ? "VXAdMediationManager.IsAdAvailable()->>Ad Not Available, Placement is: Null"
+                  : noConfigLine + placement);
         return false;
     }
     const AdRequestInfo info = newRequest(placement, type, RequestType::AD_PRELOAD);
@@ -80,7 +94,8 @@ bool AdMediationManager::IsAdAvailable(const QString& placement, AdType type, Ad
     return CheckAllMonetizationCondition(*config, probe, audience) && probe.IsAdAvailable();
 }
 
-void AdMediationManager::ProcessAdRequest(const AdRequestInfo& info, OnAdRequestResult handler, AdAudience audience) {
+void AdMediationManager::ProcessAdRequest(const AdRequestInfo& info, OnAdRequestResult handler,
+                                          AdAudience audience) {
     const QString prefix = "VXAdMediationManager.ProcessAdrequest()->>";
     const auto refuse = [&](const QString& reason) {
         adLog(reason);

@@ -2,9 +2,9 @@
 
 #include "engine/parse.hpp"
 #include "meta/ads/mediation/ad_types.hpp"
-#include "vxplugins/core/util/util.hpp"
 #include "vxplugins/core/plugins_manager.hpp"
 #include "vxplugins/core/storage/vx_player_pref.hpp"
+#include "vxplugins/core/util/util.hpp"
 #include "vxplugins/core/web/vx_country_util.hpp"
 
 namespace VXPlugins::AdMediation {
@@ -76,7 +76,8 @@ bool AdMonetizationKeys::allowInterstitial() const {
     return hasExpired(Books::GetSessionStartTime(), interstitialDelayAfterLaunchInSec, "isLaunchDelayExpired",
                       "Launch Delay Not Expired") &&
            hasExpired(Books::GetLastRewardedAdShownTime(), interstitialDelayOnRewardedAdsInSec,
-                      "isInterstitialDelayAfteRewardAdExpired", "Interstitial Delay After Reward Ad Not Expired") &&
+                      "isInterstitialDelayAfteRewardAdExpired",
+                      "Interstitial Delay After Reward Ad Not Expired") &&
            hasExpired(Books::GetLastInterstitialAdShownTime(), interstitialDelayInSec,
                       "isInterstitialDelayAfteInterstitialExpired",
                       "Interstitial Delay After Interstitial Ad Not Expired");

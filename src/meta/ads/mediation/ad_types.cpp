@@ -45,8 +45,9 @@ std::optional<Tier> tierNamed(const QString& name) {
 }
 
 QString AdRequestInfo::ToString() const {
-    return QString("Placementkey: %1, requestedSDK: %2, adType: %3, AdRequestType: %4, IsRequestSuccessfull: %5, "
-                   "Currency: %6, Quantity: %7, IsVGP: %8")
+    return QString(
+               "Placementkey: %1, requestedSDK: %2, adType: %3, AdRequestType: %4, IsRequestSuccessfull: %5, "
+               "Currency: %6, Quantity: %7, IsVGP: %8")
         .arg(PlacementKey, nameOf(RequestedSDK), nameOf(AdTypeEnum), nameOf(AdRequestType),
              boolText(IsRequestSuccessfull), Currency, QString::number(Quantity), boolText(IsVGPRequested));
 }

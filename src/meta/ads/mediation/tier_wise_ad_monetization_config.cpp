@@ -64,9 +64,9 @@ Tier TierRules::GetUserTierBasedOnCountry(AdType adType) const {
 }
 
 bool TierRules::IsMinDaysExpiredToShowAds(Tier tier, AdType adType) const {
-    const int days = GetValueFromDictByTier(
-        adType == AdType::AD_INTERSTITIAL ? minDaysToShowInterstitialAds : minDaysToShowRewardedAds, tier,
-        tierLogPrefix(__func__) + "minDaysDict");
+    const int days = GetValueFromDictByTier(adType == AdType::AD_INTERSTITIAL ? minDaysToShowInterstitialAds
+                                                                              : minDaysToShowRewardedAds,
+                                            tier, tierLogPrefix(__func__) + "minDaysDict");
     const StoredMoment firstLaunch(firstLaunchKey);
     // No minimum holds nothing back, not even when the clock was set to before the first launch.
     return days <= 0 || (!firstLaunch.text().isEmpty() && firstLaunch.age() / 24h >= days);
@@ -89,9 +89,9 @@ bool TierRules::CanShowAdToPaidUsers(AdType adType, Tier tier, double spendAmoun
 }
 
 bool TierRules::IsMinXPLevelExpiredToShowAds(Tier tier, AdType adType, int userXP) const {
-    return userXP >= GetValueFromDictByTier(
-                         adType == AdType::AD_INTERSTITIAL ? minUserXPToShowInterstitialAds : minUserXPToShowRewardedAds,
-                         tier, tierLogPrefix(__func__) + "minXPDict");
+    return userXP >= GetValueFromDictByTier(adType == AdType::AD_INTERSTITIAL ? minUserXPToShowInterstitialAds
+                                                                              : minUserXPToShowRewardedAds,
+                                            tier, tierLogPrefix(__func__) + "minXPDict");
 }
 
 void TierRules::VerifyConfigData() const {

@@ -26,7 +26,8 @@ QString VXAdPlacement::GetPlacementKeyForSDK(const QString& sdkName, const QStri
     const auto alias = sdkPlacementKeys.find(sdkName);
     if (alias == sdkPlacementKeys.end())
         return placementName;
-    adLog("VXAdPlacement.GetPlacementKeyForSDK()->>Returnin Alias Placement Key for " + sdkName + '=' + alias->second);
+    adLog("VXAdPlacement.GetPlacementKeyForSDK()->>Returnin Alias Placement Key for " + sdkName + '=' +
+          alias->second);
     return alias->second;
 }
 
@@ -59,7 +60,8 @@ bool VXAdPlacement::IsAdFrequencyReached(const QString& userCountry) const {
     const int count = GetFrequencyValueForDays();
     const bool isReached = limit > 0 && count >= limit;
     adLog(prefix + "isFrequencyReached: " + boolText(isReached) + ", userCountry: " + userCountry +
-          ", configFileFrequencyValue: " + QString::number(limit) + ", SavedFrequency:" + QString::number(count));
+          ", configFileFrequencyValue: " + QString::number(limit) +
+          ", SavedFrequency:" + QString::number(count));
     return isReached;
 }
 

@@ -44,7 +44,8 @@ void VXAdRequest::ProcessAdRequest() {
     // An adapter may end the request before its call returns.
     const auto self = shared_from_this();
     while (++currentAdSdkOrderIndex < PlacementInfo->sdkOrder.size()) {
-        const AdSdk network = sdkNamed(PlacementInfo->sdkOrder.at(currentAdSdkOrderIndex)).value_or(AdSdk::NONE);
+        const AdSdk network =
+            sdkNamed(PlacementInfo->sdkOrder.at(currentAdSdkOrderIndex)).value_or(AdSdk::NONE);
         AdReqInfo.RequestedSDK = network;
         const bool isRegistered = AdMediationManager::IsSDKInitializedAlready(network);
         if (!isRegistered || !isEnabledForPlayer(network)) {

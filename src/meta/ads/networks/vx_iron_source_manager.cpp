@@ -12,8 +12,8 @@ void logIronSource(const QString& line) {
 }
 
 bool isServed(const QString& linePrefix, const QString& placement, bool isReady, bool isCapped) {
-    logIronSource(linePrefix + " Ad Availablity for placement :- " + placement + "  :- is +" + boolText(isReady) +
-                  " and isCapped :- " + boolText(isCapped));
+    logIronSource(linePrefix + " Ad Availablity for placement :- " + placement + "  :- is +" +
+                  boolText(isReady) + " and isCapped :- " + boolText(isCapped));
     return isReady && !isCapped;
 }
 
@@ -21,7 +21,8 @@ void SetSegments(IronSourceSdk::Settings& settings) {
     const AdMediationConfig* config = AdMediationConfig::GetInstance();
     settings.age = static_cast<int>(AdMediationManager::GetCurrentAgeFromPref());
     // The network knows the segments by these names, whatever age is configured.
-    settings.segmentName = config && settings.age >= config->GetSafeAgeForChild() ? "Age above 13" : "Age below 13";
+    settings.segmentName =
+        config && settings.age >= config->GetSafeAgeForChild() ? "Age above 13" : "Age below 13";
     logIronSource("SetSegments()-> segmentName" + settings.segmentName);
     logIronSource("SetSegments()-> sage" + QString::number(settings.age));
 }
@@ -56,13 +57,15 @@ void VXIronSourceManager::onEnable() {
     using Manager = AdMediationManager;
     listener_ = std::make_unique<QObject>();
     const QObject* owner = listener_.get();
-    sdk_.videoRewarded.subscribe(owner, [](const QString& name, int amount) { Manager::OnAdRequestSuccess(name, amount); });
+    sdk_.videoRewarded.subscribe(
+        owner, [](const QString& name, int amount) { Manager::OnAdRequestSuccess(name, amount); });
     sdk_.videoShowFailed.subscribe(owner, [](const QString& error) {
         logIronSource("OnRewardedVideoShownFailEvent()->>Called, Value: " + error);
         Manager::OnAdRequestFailed();
     });
-    sdk_.videoAvailabilityChanged.subscribe(
-        owner, [](bool isAvailable) { Manager::OnAdAvailabilityChange()(AdType::AD_REWARD_VIDEO, isAvailable); });
+    sdk_.videoAvailabilityChanged.subscribe(owner, [](bool isAvailable) {
+        Manager::OnAdAvailabilityChange()(AdType::AD_REWARD_VIDEO, isAvailable);
+    });
     sdk_.interstitialClosed.subscribe(owner, [this] {
         Manager::OnAdRequestSuccess();
         sdk_.loadInterstitial();
@@ -72,9 +75,12 @@ void VXIronSourceManager::onEnable() {
         Manager::OnAdRequestFailed();
         sdk_.loadInterstitial();
     });
-    sdk_.interstitialReady.subscribe(owner, [] { Manager::OnAdAvailabilityChange()(AdType::AD_INTERSTITIAL, true); });
+    sdk_.interstitialReady.subscribe(
+        owner, [] { Manager::OnAdAvailabilityChange()(AdType::AD_INTERSTITIAL, true); });
     sdk_.offerwallCredited.subscribe(owner, [](int credits, int total) {
-        adLog(QString("I got OfferwallAdCreditedEvent, current credits = %1 totalCredits = %2").arg(credits).arg(total));
+        adLog(QString("I got OfferwallAdCreditedEvent, current credits = %1 totalCredits = %2")
+                  .arg(credits)
+                  .arg(total));
     });
     sdk_.noticed.subscribe(owner, [](const QString& event) { logIronSource(event + "()->>Called"); });
 }

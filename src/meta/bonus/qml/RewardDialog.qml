@@ -22,7 +22,7 @@ Dialog {
         width: dialog.innerWidth
         pictureSize: 190
 
-        Confetti { visible: dialog.celebrates; anchors.centerIn: parent }
+        PaperBurst { visible: dialog.celebrates; anchors.centerIn: parent }
 
         Node {
             active: dialog.closable

@@ -63,14 +63,12 @@ Item {
     BulbOnOff { id: lights; child: glow }
 
     Sprite {
-        // How far the wheel is past the last peg, from 0 to 1.
-        readonly property real travel: (circle.rotation + 22.5) % 45 / 45
-
         x: (wheel.width - width) / 2
         y: -24
         width: 64
         height: 84
         source: "rewards/wheel_pointer"
+        // Each peg that passes flicks it.
         transform: Rotation { origin.x: 32; origin.y: 28; angle: -24 * Math.max(0, 1 - (circle.rotation + 27) % 45 / 14) }
     }
 

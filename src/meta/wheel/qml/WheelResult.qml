@@ -50,5 +50,5 @@ Node {
 
     Label { id: countdown; anchors { left: caption.right; leftMargin: 8; baseline: caption.baseline } }
 
-    Confetti { x: parent.width / 2; y: 250 }
+    PaperBurst { x: parent.width / 2; y: 250 }
 }

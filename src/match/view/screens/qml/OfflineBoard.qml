@@ -54,7 +54,7 @@ Node {
 
     InGameAudioPlay { audioSource: AudioSource { clip: "music"; loop: true; volume: 0.5 } }
 
-    RateUsHost {}
+    RateUsHost { goRateUsPopup: rateUs }
 
     Sprite { id: background; anchors.fill: parent; fill: Fill.Stretch }
 
@@ -123,6 +123,8 @@ Node {
     }
 
     LoadingOverlay { id: loading }
+
+    RateUsDialog { id: rateUs }
 
     MessagePopup {}
 }

@@ -65,7 +65,7 @@ Node {
 
     InGameAudioPlay { audioSource: AudioSource { clip: "music"; loop: true; volume: 0.5 } }
 
-    RateUsHost {}
+    RateUsHost { goRateUsPopup: rateUs }
 
     Sprite { id: background; anchors.fill: parent; fill: Fill.Stretch }
 
@@ -160,6 +160,8 @@ Node {
     ResultPage { id: result; objectName: "winnerScreen"; container: canvas; onMenuRequested: screen.handleWinMenu() }
 
     LoadingOverlay { id: loading }
+
+    RateUsDialog { id: rateUs }
 
     MessagePopup {}
 }

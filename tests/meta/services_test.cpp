@@ -1,0 +1,119 @@
+#include "match/app_state/pref_keys.hpp"
+#include "meta/game_services/achievement_script.hpp"
+#include "meta/game_services/google_play_integration.hpp"
+#include "meta/meta_support.hpp"
+#include "meta/reminders/rate_us_manager.hpp"
+#include "meta/share/vx_social_share.hpp"
+#include "platform/desktop/desktop_notifications.hpp"
+#include "platform/plugin/share_plugin.hpp"
+#include "platform/system/url_opener.hpp"
+#include "vxplugins/liveops/variables/variable_overrides.hpp"
+
+using testing::ElementsAre;
+
+namespace {
+
+struct RecordedShares final : SharePlugin {
+    void OnSocialShareText(const QString&, const QString&, const QString& list) override {
+        targets.append(list);
+    }
+    void OnSocialShareImageText(const QString&, const QString&, const QString& path,
+                                const QString&) override {
+        picture = path;
+    }
+    void OnSocialShareVideoText(const QString&, const QString&, const QString&, const QString&) override {}
+    bool isPackageInstalled(const QString&) override { return false; }
+
+    QStringList targets;
+    QString picture;
+};
+
+void openService(TestGame& game, const char* control) {
+    game.tap(control);
+    game.advance(1s);
+}
+
+} // namespace
+
+TEST(GameServices, AWinShowsInAchievementsScoresAndStatistics) {
+    TestGame game;
+    beatComputer(game);
+    const QString prize = QString::number(wallet() - 1000);
+    relaunch(game);
+    openService(game, "btnAchievements");
+    EXPECT_EQ(game.text("unlockedCount"), "1 of 26 unlocked");
+    game.back();
+    openService(game, "btnLeaderboard");
+    EXPECT_EQ(game.text("computer/score0"), prize);
+    EXPECT_FALSE(game.shows("online/score0"));
+    game.tap("btnBack");
+
+    appState().winMatchesCount = 7;
+    appState().lossMatchesCount = 3;
+    game.tap("btnStatistics");
+    EXPECT_EQ(game.text("computer/won") + game.text("online/won") + game.text("online/lost"), "173");
+    EXPECT_EQ(game.text("levelBarText"), "3/6");
+}
+
+TEST(GameServices, EachAchievementIsReportedAtItsOneWin) {
+    TestGame game;
+    for (int wins = 1; wins <= 501; ++wins) {
+        prefs().setInt(pref::WinMatchCount, appState().consecutuiveMultiPlayerWin = wins);
+        AchievementScript::totalWinVsMultiplayer();
+        prefs().setInt(pref::WinComputerMatchCount, appState().consecutuiveComputerWin = wins);
+        AchievementScript::totalWinVsComputer();
+    }
+    EXPECT_EQ(logged("unlock_achievement", "achievement_id").size(), 24);
+    openService(game, "btnAchievements");
+    EXPECT_EQ(game.text("unlockedCount"), "24 of 26 unlocked");
+}
+
+TEST(GameServices, SigningOutLastsUntilAScreenIsAskedFor) {
+    TestGame game;
+    GooglePlayIntegration::SharedInstance()->logout();
+    EXPECT_EQ(game.text("Toast"), "Log out Successfully");
+    relaunch(game);
+    EXPECT_FALSE(GooglePlayIntegration::SharedInstance()->isValidorNot());
+    GooglePlayIntegration::SharedInstance()->submitScoreComputer(500);
+    openService(game, "btnLeaderboard");
+    EXPECT_TRUE(game.shows("BestScoresPage"));
+    EXPECT_FALSE(game.shows("score0"));
+}
+
+TEST(RateUs, ComesBackOnlyAfterNotNow) {
+    for (const QString answer : {"back", "btnNotNow", "btnNever", "btnSure"}) {
+        TestGame game([](World& world) { VXPlugins::overrideVariable(world, "RATE_US_SESSION_COUNT", "1"); });
+        beatComputer(game);
+        ASSERT_TRUE(game.shows("RateUsPopup"));
+        answer == "back" ? game.back() : game.tap(answer);
+        EXPECT_TRUE(game.canTap("btnMenu"));
+        EXPECT_EQ(urlOpener().opened().size(), answer == "btnSure");
+        EXPECT_FALSE(appState().RateUsPopupManager()->IsRateUsAvailable());
+        relaunch(game);
+        EXPECT_EQ(appState().RateUsPopupManager()->IsRateUsAvailable(),
+                  answer == "back" || answer == "btnNotNow");
+    }
+}
+
+TEST(Reminders, ArePendingOnlyWhileThePlayerIsAway) {
+    TestGame game;
+    game.world().setPaused(true);
+    std::vector<qint64> hours;
+    for (const Json& reminder : pendingNotifications())
+        hours.push_back((reminder.at("due").get<qint64>() - game.world().localTime().toMSecsSinceEpoch()) /
+                        (1h / 1ms));
+    EXPECT_THAT(hours, ElementsAre(1, 24, 72));
+    game.world().setPaused(false);
+    EXPECT_TRUE(pendingNotifications().empty());
+}
+
+TEST(Sharing, PassesTheListedTargets) {
+    const auto shares = std::make_shared<RecordedShares>();
+    TestGame game([shares](World& world) { world.provide<SharePlugin>(shares); });
+    VXSocialShare::ShareTextToAll("text", "title");
+    publishFile(game, VXSocialShare::socialFileName, "example.one ");
+    VXSocialShare::ShareTextToAll("text", "title");
+    EXPECT_THAT(shares->targets, ElementsAre("example.messages,example.mail", "example.one,"));
+    VXSocialShare::ShareImageToAll("PNG", "text", "title");
+    EXPECT_EQ(shares->picture, "UE5H");
+}
