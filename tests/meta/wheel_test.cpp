@@ -63,6 +63,7 @@ TEST(Wheel, AFreeSpinPaysOnceAndItsCoolDownSurvivesARestartAndTheClock) {
     game.advance(1h);
     game.simulation().clock().setLocalTime(game.world().localTime().addDays(2));
     relaunch(game);
+    game.tap("btnOk");
     openWheel(game);
     EXPECT_FALSE(offersSpin(game));
     EXPECT_TRUE(game.text("timerText").startsWith("22:59:"));

@@ -22,7 +22,7 @@ std::optional<QString> shareTargets() {
         logUnusableConfig(VXSocialShare::socialFileName);
         return std::nullopt;
     }
-    targets.remove(' ');
+    targets = targets.simplified().remove(' ');
     // The plugin expects a comma even after a lone name.
     return targets.contains(',') ? targets : targets + ',';
 }

@@ -44,26 +44,27 @@ ServicesPage {
             }
 
             Repeater {
-                model: board.modelData.scores
+                model: board.modelData.scores.length > 0 ? 5 : 0
 
                 Well {
                     id: row
 
-                    required property var modelData
                     required property int index
+                    readonly property var score: board.modelData.scores[index] ?? null
 
                     x: 20
                     y: 90 + 58 * index
                     width: board.width - 2 * x
                     height: 50
+                    opacity: score ? 1 : 0.45
 
                     Sprite { x: 10; y: 4; width: 42; height: 42; source: row.index < 3 ? "rank/" + (row.index + 1) : "" }
 
                     Label { active: row.index >= 3; x: 10; width: 42; height: row.height; color: Theme.textSoft; text: row.index + 1 }
 
-                    Label { x: 68; height: row.height; color: Theme.textSoft; text: row.modelData.date }
+                    Label { x: 68; height: row.height; color: Theme.textSoft; text: row.score ? row.score.date : "" }
 
-                    CoinLabel { objectName: "score" + row.index; x: row.width - width - 16; height: row.height; text: row.modelData.points }
+                    CoinLabel { active: row.score !== null; objectName: "score" + row.index; x: row.width - width - 16; height: row.height; text: row.score ? row.score.points : "" }
                 }
             }
         }
