@@ -8,6 +8,13 @@ constexpr Seconds briefLoss = 10s;
 /// Longer than the relay's grace and the board's watchdogs, any of which might still take the seat.
 constexpr Seconds aftermath = 45s;
 
+bool isNearlyHome(const PlayersGroup* seat) {
+    int stepsLeft = 0;
+    for (const Player* pawn : seat->playerScript)
+        stepsLeft += rules::home - pawn->currentPosition;
+    return stepsLeft <= 12;
+}
+
 } // namespace
 
 Faults::Faults(std::deque<Visitor>& visitors, std::uint64_t seed) : visitors_(visitors), random_(seed) {
@@ -20,11 +27,9 @@ Faults::Fault Faults::draw() {
     using enum Kind;
     Fault fault{.kind = random_.pick(std::array{Break, Outage, Outage, Stall, Pause, Pause, Idle, Quit}),
                 .victim = random_.pick(std::array{Victim::Anybody, Victim::Master, Victim::BotDriver}),
-                .phase = random_.pick(std::array{SettingOut, Announced, Playing, Playing, Playing, Playing})};
-    const double latest = fault.phase == SettingOut  ? 35
-                          : fault.phase == Announced ? 6
-                                                     : random_.pick(std::array{60, 600, 1500});
-    fault.delay = Seconds(random_.real(0, latest));
+                .phase = random_.pick(std::array{SettingOut, Announced, Playing, Playing, LastMoves, LastMoves})};
+    const std::array<int, PhaseCount> latest{35, 6, random_.pick(std::array{60, 600}), 30};
+    fault.delay = Seconds(random_.real(0, latest[fault.phase]));
     const Seconds longest = random_.pick(std::array<Seconds, 4>{briefLoss, briefLoss, 40s, 200s});
     fault.length = fault.kind == Break || fault.kind == Quit ? 0s : longest * random_.real(0.03, 0.97);
     return fault;
@@ -34,8 +39,11 @@ void Faults::notePhases() {
     for (Visitor& visitor : visitors_) {
         if (!phaseStarts_[Announced] && visitor.ask(PhotonController::IsMatchStartTriggered))
             phaseStarts_[Announced] = now();
-        if (!phaseStarts_[Playing] && visitor.liveSeat())
+        const PlayersGroup* seat = visitor.liveSeat();
+        if (!phaseStarts_[Playing] && seat)
             phaseStarts_[Playing] = now();
+        if (!phaseStarts_[LastMoves] && seat && std::ranges::any_of(seat->manager->playerGroupScript, isNearlyHome))
+            phaseStarts_[LastMoves] = now();
     }
 }
 
@@ -117,18 +125,20 @@ void Faults::lift(Fault& fault) {
         fault.struck->player.isIdle = false;
 }
 
-bool Faults::hasActiveCompany(Visitor& visitor) {
-    const int id = visitor.client.world().find<GameControler>()->USER_ID;
-    return std::ranges::any_of(visitors_, [&](Visitor& other) {
-        return &other != &visitor && other.liveSeat() && other.liveSeat()->manager->GetPlayerGroup(id) &&
-               other.ask(PhotonController::IsUserConnectedToRoom);
-    });
-}
-
 void Faults::checkPromise(Fault& fault) {
-    Visitor& visitor = *fault.struck;
-    fault.promisesSeat = now() < fault.end + aftermath && hasActiveCompany(visitor);
-    if (fault.promisesSeat && visitor.seesLostPanel())
+    const int id = fault.struck->ask([] { return appState().USER_ID; });
+    bool hasCompany = false;
+    bool isSeatLost = fault.struck->seesLostPanel();
+    for (Visitor& other : visitors_) {
+        const PlayersGroup* theirs = &other == fault.struck ? nullptr : other.liveSeat();
+        const PlayersGroup* seen = theirs ? theirs->manager->GetPlayerGroup(id) : nullptr;
+        if (seen && other.ask(PhotonController::IsUserConnectedToRoom)) {
+            hasCompany = true;
+            isSeatLost |= seen->isConnectionLost;
+        }
+    }
+    fault.promisesSeat = hasCompany && now() < fault.end + aftermath;
+    if (fault.promisesSeat && isSeatLost)
         throw std::runtime_error("a link that was back within 10 s lost its seat");
 }
 

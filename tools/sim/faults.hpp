@@ -20,7 +20,7 @@ private:
     enum class Kind { Break, Outage, Stall, Pause, Idle, Quit };
     enum class Victim { Anybody, Master, BotDriver };
     /// A fault comes some time after the first client has reached its phase.
-    enum Phase { SettingOut, Announced, Playing, PhaseCount };
+    enum Phase { SettingOut, Announced, Playing, LastMoves, PhaseCount };
 
     struct Fault {
         Kind kind;
@@ -39,7 +39,6 @@ private:
     Visitor* choose(Victim victim);
     void strike(Fault& fault, Visitor& visitor);
     void lift(Fault& fault);
-    bool hasActiveCompany(Visitor& visitor);
     void checkPromise(Fault& fault);
     Ticks now() const { return visitors_.front().client.simulation().clock().now(); }
 

@@ -194,7 +194,8 @@ void WebSocketController::closeSocket() {
 }
 
 void WebSocketController::resetConnection(const QString& reason) {
-    isMatchRunning = isGamePause = isPlayerBusy = false;
+    // A reconnection that is still due would take a player who has left back into the room.
+    isMatchRunning = isReConnect = isGamePause = isPlayerBusy = false;
     reportPlayState(InMenu);
     clearRoster();
     appState().isFirstUser = false;

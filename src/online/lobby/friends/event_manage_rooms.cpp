@@ -78,7 +78,6 @@ void EventManage::CreateRoomClick() {
 
 Task EventManage::PhotonCreateRoom() {
     GameControler& state = appState();
-    co_await leaveCurrentRoom();
     const bool isConnected = co_await connectToRooms(QString());
     if (!isConnected)
         co_return;
@@ -153,7 +152,6 @@ void EventManage::requestToJoin(const QString& roomName) {
 
 Task EventManage::PhotonJoinRoom(QString roomName) {
     showLoadingScreen(true);
-    co_await leaveCurrentRoom();
     co_await wait(200ms);
 
     PhotonController* photon = PhotonController::Instance();

@@ -86,6 +86,7 @@ TaskOf<bool> EventManage::connectToRooms(QString region) {
     constexpr int livesAtStart = 3;
     showLoadingScreen(true);
     PhotonController::Init();
+    co_await leaveCurrentRoom();
 
     // The account check's answer brings the name.
     PhotonPlayerDetails& details = appState().photonPlayerDetails;
