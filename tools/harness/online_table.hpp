@@ -4,6 +4,7 @@
 #include "match/app_state/pref_keys.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
+#include "online/lobby/roster/roster_entries.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
 
@@ -86,17 +87,10 @@ private:
         const PhotonController& room = *PhotonController::Instance();
         auto& roster = app.onlinePlayersDetails = {};
         for (const QString& nick : room.Seats()) {
-            const PhotonPlayerDetails profile = room.ExtractPlayerDetails(nick).value();
-            roster.push_back(std::make_shared<PlayerDetails>(
-                PlayerDetails{.id = profile.id,
-                              .userName = profile.userName,
-                              .countryName = profile.countryName,
-                              .profilePicture = "user_icon/" + profile.userProfileUrl,
-                              .userLevel = profile.userLevel,
-                              .indexNumber = static_cast<int>(roster.size()),
-                              .winMatches = profile.winMatches,
-                              .loseMatches = profile.loseMatches,
-                              .life = PlayersGroup::fullLives}));
+            const PlayerDetailsPtr player = rosterEntry(room.ExtractPlayerDetails(nick).value());
+            player->indexNumber = static_cast<int>(roster.size());
+            player->life = PlayersGroup::fullLives;
+            roster.push_back(player);
         }
         std::ranges::sort(roster, {}, &PlayerDetails::id);
         Colour colour = Colour::Blue;

@@ -27,7 +27,8 @@ Faults::Fault Faults::draw() {
     using enum Kind;
     Fault fault{.kind = random_.pick(std::array{Break, Outage, Outage, Stall, Pause, Pause, Idle, Quit}),
                 .victim = random_.pick(std::array{Victim::Anybody, Victim::Master, Victim::BotDriver}),
-                .phase = random_.pick(std::array{SettingOut, Announced, Playing, Playing, LastMoves, LastMoves})};
+                .phase =
+                    random_.pick(std::array{SettingOut, Announced, Playing, Playing, LastMoves, LastMoves})};
     const std::array<int, PhaseCount> latest{35, 6, random_.pick(std::array{60, 600}), 30};
     fault.delay = Seconds(random_.real(0, latest[fault.phase]));
     const Seconds longest = random_.pick(std::array<Seconds, 4>{briefLoss, briefLoss, 40s, 200s});
@@ -42,7 +43,8 @@ void Faults::notePhases() {
         const PlayersGroup* seat = visitor.liveSeat();
         if (!phaseStarts_[Playing] && seat)
             phaseStarts_[Playing] = now();
-        if (!phaseStarts_[LastMoves] && seat && std::ranges::any_of(seat->manager->playerGroupScript, isNearlyHome))
+        if (!phaseStarts_[LastMoves] && seat &&
+            std::ranges::any_of(seat->manager->playerGroupScript, isNearlyHome))
             phaseStarts_[LastMoves] = now();
     }
 }

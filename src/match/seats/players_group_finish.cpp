@@ -61,12 +61,12 @@ void PlayersGroup::Finish() {
 
 void PlayersGroup::finishOnline() {
     WebSocketController& socket = *WebSocketController::SharedInstance();
-    if (isOwn()) {
-        appState().isPlayerWin = true;
-        invoke("waitAndCloseConnection", 3s, [&socket] { socket.resetConnection("waitAndCloseConnection"); });
+    // The own last move was played before anybody heard of it. It earns its place when its report comes back,
+    // or a broken link would leave two players with the same prize.
+    if (!isOwn()) {
+        manager->addWinner(*this);
+        manager->showWinnerScreen();
     }
-    manager->addWinner(*this);
-    manager->showWinnerScreen();
     // No end-of-turn step follows a finish, so nothing else would notice a hand-over that never comes.
     manager->startFinishResponseCount();
 
@@ -91,6 +91,11 @@ void PlayersGroup::makeThisPlayerWin() {
         pawn->validatePositions(rules::home);
     takePawnsOffBoard();
     showFinished();
+    if (isOwn()) {
+        appState().isPlayerWin = true;
+        invoke("waitAndCloseConnection", 3s,
+               [] { WebSocketController::SharedInstance()->resetConnection("waitAndCloseConnection"); });
+    }
     LogHandller::printNormalText("2 makeThisPlayerWin");
 }
 

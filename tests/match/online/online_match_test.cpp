@@ -156,6 +156,33 @@ TEST(OnlineMatch, AWinnerLearntFromAReportOrAReconnectEndsTheMatchAsALoss) {
     }
 }
 
+TEST(OnlineMatch, AFinishWhileTheLinkIsDownIsPaidOnlyOnceTheOthersHaveHeardOfIt) {
+    CheckedTable table(2, 2);
+    table[1].network().setReachable(false);
+    table.on(1, [&] {
+        PlayersGroup& own = table.seatOf(1, 1);
+        own.validatePositions({.pawnPositions = {57, 57, 57, 56}});
+        own.moveOnlinePlayersPawn(1, 3, 56);
+    });
+    table.advance(6s);
+    EXPECT_EQ(table.gain(1), -OnlineTable::fee);
+
+    table[1].network().setReachable(true);
+    table.advance(5s);
+    EXPECT_EQ(table.gain(1), OnlineTable::prizes[0] - OnlineTable::fee);
+    EXPECT_TRUE(table[0].shows("winnerScreen/lose"));
+}
+
+TEST(OnlineMatch, QuittingJustAsTheLinkBreaksDoesNotRejoinTheRoomFromTheMenu) {
+    CheckedTable table(2, 1);
+    table[0].network().breakSockets();
+    table.advance(100ms);
+    table[0].back();
+    table[0].tap("QuitScreen/btnYes");
+    table.advance(5s);
+    EXPECT_FALSE(table.on(0, PhotonController::IsUserConnectedToRoom));
+}
+
 TEST(OnlineMatch, AReconnectedIdleBoardPassesTheTurnByItsWatchdog) {
     CheckedTable table(2, 2);
     table[1].world().setPaused(true);

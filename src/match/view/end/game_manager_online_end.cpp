@@ -62,7 +62,7 @@ void GameManager::placeOwnSeat() {
     // Behind the connection-lost panel, the others only seem to be gone.
     if (!own || isMatchOver() || isShowing(BoardRotationHandller::instance()->connectionLostPanel))
         return;
-    if (!own->isOutOfMatch()) {
+    if (!own->isConnectionLost) {
         appState().isPlayerWin = true;
         addWinner(*own);
     }

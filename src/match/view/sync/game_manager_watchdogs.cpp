@@ -136,6 +136,11 @@ void GameManager::SyncDataAfterReconnecting(const std::vector<PlayerRecords>& re
 
     appState().canSendData = true;
     screen.toggleReconnectScreen(false);
+    if (ownSeat() && ownSeat()->isWin() && !isMatchOver()) {
+        // The report of the own finish was lost with the link.
+        WebSocketController::SharedInstance()->sendDiceData(dice_code::result, 0);
+        WebSocketController::SharedInstance()->finishPlaying(0, false);
+    }
     const PlayersGroup* current = seatInTurn();
     const bool isTurnRunning = current && (current->isRunTimer() || current->isRoutineRunning());
     if (isCoinDeducted && !isTurnRunning && !isTaskRunning(finishWatchdog))
