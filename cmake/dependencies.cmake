@@ -1,5 +1,6 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Multimedia Network Qml Quick Svg WebSockets)
 find_package(Boost 1.81 REQUIRED)
+find_package(Bullet MODULE REQUIRED)
 find_package(GTest CONFIG REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)
 find_package(OpenSSL REQUIRED)

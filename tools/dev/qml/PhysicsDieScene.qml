@@ -1,0 +1,56 @@
+import QtQuick
+import Ludo.Dev
+import Ludo.Ui
+
+DevPage {
+    id: page
+
+    property bool isThrown
+    property int value
+
+    title: "Physics die"
+
+    DieBody { id: body; view: tray }
+
+    RollDice { rb: body; rend: tray; slowWheelMaterial: Theme.ivory; fastWheelMaterial: Theme.yellow }
+
+    DiceValueDetector {
+        id: detector
+
+        dice: body
+        target: Qt.vector3d(-231, 12, -310)
+        onSubmitted: value => page.value = value
+    }
+
+    DieView { id: tray; x: -Theme.margin; width: Theme.designWidth; height: 620 }
+
+    Label {
+        objectName: "result"
+        y: 630
+        width: parent.width
+        size: Theme.fontTitle
+        text: page.value ? "You rolled a " + page.value : page.isThrown ? "Waiting for the die…" : "Ready"
+    }
+
+    Button {
+        objectName: "btnReset"
+        y: 700
+        width: 234
+        colour: Theme.secondary
+        enabled: page.value > 0
+        sprite: "icons/replay"
+        text: "Pick up"
+        onClicked: { page.isThrown = false; page.value = 0; detector.ResetDice(); }
+    }
+
+    Button {
+        objectName: "btnRoll"
+        anchors.right: parent.right
+        y: 700
+        width: 234
+        enabled: !page.isThrown
+        sprite: "icons/dice"
+        text: "Roll"
+        onClicked: { page.isThrown = true; detector.RollDice(); }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Ludo.Dev
+import Ludo.Ui
+
+Backdrop {
+    DummyScript {}
+}
