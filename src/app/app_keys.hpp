@@ -11,6 +11,8 @@ inline constexpr auto isUserLogedIN = "isUserLogedIN";
 inline constexpr auto isUserLogIn = "isUserLogIn";
 inline constexpr auto FirstTimeLogin = "FirstTimeLogin";
 inline constexpr auto isFirstTimeFb = "isFirstTimeFb";
+inline constexpr auto profileBeforeSignIn = "profileBeforeSignIn";
+inline constexpr auto isSigningOut = "isSigningOut";
 
 // Gates
 inline constexpr auto Agreement = "Agreement";

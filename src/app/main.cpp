@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 #include "app/launch/command_line.hpp"
+#include "app/launch/home_server.hpp"
 #include "engine/audio/speaker.hpp"
 #include "engine/net/real_network.hpp"
 #include "engine/scene/game_window.hpp"
@@ -106,6 +107,8 @@ int main(int argc, char** argv) {
                         ? "the game is already running on " + launch.dataFolder +
                               "; give a second copy its own --data-dir."
                         : "cannot write to " + launch.dataFolder + ".");
+    if (const auto refusal = claimForServer(launch))
+        return fail(*refusal);
     if (!hasDisplay())
         return fail("there is no display to open a window on.");
     return play(launch, 1, argv);

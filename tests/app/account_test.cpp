@@ -1,3 +1,4 @@
+#include "app/profile/fb_holder.hpp"
 #include "app_support.hpp"
 
 #include <QDirIterator>
@@ -131,7 +132,7 @@ TEST(SignIn, OneThatEndsBadlyLeavesTheGuestAsBefore) {
     wire.answer("gender", "{}");
     const std::function<void()> endings[] = {
         [&] { game.tap("btnlogin"), game.back(); },
-        [&] { game.tap("btnlogin"), signIn(game, "Asha"); },
+        [&] { game.tap("btnlogin"), signIn(game, "Asha"), game.tap("MessagePopup/btnOk"); },
         [&] {
             game.network().setReachable(false);
             game.tap("btnlogin");
@@ -149,6 +150,103 @@ TEST(SignIn, OneThatEndsBadlyLeavesTheGuestAsBefore) {
         EXPECT_GT(game.world().gameTime(), before);
         EXPECT_EQ(appState().USER_ID, guest);
         EXPECT_THAT(wire.sentTo("loginUser"), IsEmpty());
+    }
+}
+
+TEST(SignIn, OneThatTheGameServerFailsIsTakenBack) {
+    for (const auto& [path, body, status] :
+         {std::tuple{"loginUser", "", 0}, {"loginUser", "{}", 429}, {"registerUser", "{}", 500}}) {
+        SCOPED_TRACE(status);
+        TestGame game;
+        const int guest = appState().USER_ID;
+        const QString name = game.text("txtname");
+        {
+            Wire wire(game);
+            wire.answer(path, body, status);
+            game.tap("btnProfile");
+            game.tap("btnlogin");
+            signIn(game, "Asha");
+            game.tap("ErrorMsgScreen/btnOk");
+        }
+        EXPECT_TRUE(game.canTap("btnlogin"));
+        EXPECT_EQ(spriteOf(game.item("btnProfile/picture")), "user_icon/00");
+        game.tap("btnContinue");
+        game.advance(1s);
+        EXPECT_EQ(appState().USER_ID, guest);
+        EXPECT_EQ(asText(guestOnServer(game)["userName"]), name);
+        EXPECT_FALSE(prefs().has(pref::fbemail));
+    }
+}
+
+TEST(SignIn, OneThatIsInterruptedLeavesTheGuestsAccountAlone) {
+    using Step = std::function<void(TestGame&)>;
+    const std::pair<Step, bool> interruptions[] = {
+        {[](TestGame&) { FBholder::SharedInstance()->continueClick(); }, true},
+        {[](TestGame& game) { game.killAndRestart(), game.awaitMenuScene(); }, false},
+        {[](TestGame& game) {
+             game.network().setReachable(false);
+             game.advance(3s);
+             game.network().setReachable(true);
+         },
+         false},
+    };
+    for (const auto& [interrupt, signsIn] : interruptions) {
+        TestGame game;
+        const int guest = appState().USER_ID;
+        const QString name = game.text("txtname");
+        game.network().setDelay(200ms, 200ms);
+        game.tap("btnProfile");
+        game.tap("btnlogin");
+        game.type("signInName", "Asha");
+        game.type("signInPassphrase", "open sesame");
+        game.tap("btnSubmitSignIn");
+        ASSERT_TRUE(game.advanceUntil([] { return prefs().has(pref::fbemail); }));
+        EXPECT_FALSE(game.canTap("btnContinue"));
+        interrupt(game);
+        game.advance(5s);
+
+        EXPECT_EQ(appState().USER_ID != guest, signsIn);
+        EXPECT_EQ(game.text("txtname"), signsIn ? "Asha" : name);
+        EXPECT_EQ(asText(guestOnServer(game)["userName"]), name);
+        EXPECT_FALSE(appState().isLoginWithFacebook);
+        EXPECT_FALSE(game.shows("loadingScreen"));
+    }
+}
+
+TEST(SignIn, NeedsNoPicture) {
+    TestGame game;
+    const int guest = appState().USER_ID;
+    Wire wire(game);
+    wire.answer("gender", R"({"id":"7","name":"Asha","picture":{"data":{"url":""}}})");
+    wire.answer("loginUser", R"({"status":false,"message":"No user found"})");
+    wire.answer("registerUser", "{}", 500);
+    game.tap("btnProfile");
+    game.tap("btnlogin");
+    signIn(game, "Asha");
+    EXPECT_THAT(wire.sentTo("registerUser"), SizeIs(1));
+    EXPECT_EQ(appState().USER_ID, guest);
+}
+
+TEST(SignOut, OneThatTheServerMissesIsFinishedLater) {
+    const std::function<void(TestGame&)> occasions[] = {
+        [](TestGame& game) { game.tap("btnContinue"); },
+        [](TestGame& game) { game.restart(), game.awaitMenuScene(); },
+    };
+    for (const auto& occasion : occasions) {
+        TestGame game;
+        const int guest = appState().USER_ID;
+        signInFromProfile(game, "Asha");
+        game.simulation().server().stop();
+        game.tap("btnProfile");
+        game.tap("btnlogout");
+        game.advance(2s);
+        game.tap("ErrorMsgScreen/btnOk");
+
+        game.simulation().server().start();
+        occasion(game);
+        game.advance(2s);
+        EXPECT_EQ(appState().USER_ID, guest);
+        EXPECT_FALSE(prefs().has(pref::isSigningOut));
     }
 }
 
@@ -180,6 +278,21 @@ TEST(Tokens, ASignedInPlayerWithoutOneIsAskedToSignIn) {
     EXPECT_FALSE(game.shows("fbLoginScreen"));
 }
 
+TEST(Tokens, WhoeverPlaysAsGuestInsteadGetsTheGuestsAccount) {
+    TestGame game;
+    const int guest = appState().USER_ID;
+    signInFromProfile(game, "Asha");
+    restartWithTokens(game, "{}");
+    game.tap("fbLoginScreen/btnSignIn");
+    game.back();
+    game.advance(1s);
+
+    game.reachMenu();
+    earn(game, 9);
+    EXPECT_EQ(appState().USER_ID, guest);
+    EXPECT_EQ(coinsOnServer(game), 1009);
+}
+
 TEST(Tokens, NoneGoesToAServerThatDidNotIssueIt) {
     TestGame game;
     std::vector<HttpRequest> elsewhere;
@@ -195,8 +308,14 @@ TEST(Tokens, NoneGoesToAServerThatDidNotIssueIt) {
 
     ASSERT_FALSE(elsewhere.empty());
     EXPECT_EQ(elsewhere.back().url, "http://other.test/zuduru/users/updateGamePoints");
+
+    game.tap("btnProfile");
+    game.tap("btnlogin");
+    signIn(game, "Asha");
+    EXPECT_EQ(elsewhere.back().url, "http://other.test/zuduru/users/loginUser");
     for (const HttpRequest& request : elsewhere)
-        EXPECT_EQ(findHeader(request.headers, "Authorization"), std::nullopt);
+        for (const char* header : {"Authorization", "X-Identity-Proof"})
+            EXPECT_EQ(findHeader(request.headers, header), std::nullopt);
 }
 
 TEST(Tokens, SecretsLieOnlyInFilesThatOthersCannotRead) {

@@ -1,4 +1,5 @@
 #include "app/launch/command_line.hpp"
+#include "app/launch/home_server.hpp"
 #include "support/test_client.hpp"
 
 namespace {
@@ -26,4 +27,17 @@ TEST(CommandLine, ABadArgumentGivesOneLineAndAFailure) {
         EXPECT_FALSE(exit.text.contains('\n')) << arguments;
     }
     EXPECT_EQ(std::get<EarlyExit>(parse("--version")).exitCode, 0);
+}
+
+TEST(CommandLine, AProfileStaysWithItsFirstServer) {
+    Simulation simulation;
+    const QString folder = simulation.makeFolder();
+    EXPECT_FALSE(claimForServer({folder, "http://a"}));
+    EXPECT_TRUE(claimForServer({folder, "http://b"}));
+    EXPECT_TRUE(claimForServer({folder, ""}));
+    EXPECT_FALSE(claimForServer({folder, "http://a"}));
+
+    writeFileAtomically(folder + "/home_server.json", R"({"server":"ht)");
+    EXPECT_FALSE(claimForServer({folder, ""})) << "a damaged file must not lock the player out";
+    EXPECT_TRUE(claimForServer({folder, "http://a"}));
 }

@@ -127,6 +127,33 @@ TEST(RealNetwork, TellsAWholeAnswerFromATruncatedOrMisdirectedOne) {
     }
 }
 
+TEST(RealNetwork, NoCredentialFollowsARedirectToAnotherServer) {
+    QTcpServer home;
+    QTcpServer elsewhere;
+    const auto serve = [](QTcpServer& server, const QByteArray& head) {
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+        QObject::connect(&server, &QTcpServer::newConnection, [&server, head] {
+            QTcpSocket* peer = server.nextPendingConnection();
+            QObject::connect(peer, &QTcpSocket::readyRead, [head, peer] {
+                peer->write("HTTP/1.1 " + head + "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+                peer->disconnectFromHost();
+            });
+        });
+    };
+    serve(elsewhere, "200 OK");
+    serve(home, "302 Go\r\nLocation: http://127.0.0.1:" + QByteArray::number(elsewhere.serverPort()));
+    RealNetwork network;
+    for (const auto& [header, status] :
+         {std::pair{"Accept", 200}, {"Authorization", 0}, {"X-Identity-Proof", 0}}) {
+        std::optional<HttpResponse> response;
+        const Subscription pending = network.send(
+            {.url = "http://127.0.0.1:" + QString::number(home.serverPort()), .headers = {{header, "x"}}},
+            [&](HttpResponse answer) { response = answer; });
+        ASSERT_TRUE(spinUntil([&] { return response.has_value(); })) << header;
+        EXPECT_EQ(response->status, status) << header;
+    }
+}
+
 TEST(RealNetwork, CarriesAWebSocket) {
     QWebSocketServer server({}, QWebSocketServer::NonSecureMode);
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));

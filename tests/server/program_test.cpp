@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <list>
 
 namespace {
 
@@ -143,6 +144,24 @@ TEST(ServerHost, ABinaryFrameIsRubbishWhateverItHolds) {
         client.write(std::string{kind, static_cast<char>(0x80 | hello.size()), 0, 0, 0, 0} + hello);
         EXPECT_THAT(client.readSome(), HasSubstr(cause));
     }
+}
+
+TEST(ServerProgram, OneAddressCannotTakeAllPlacesForSigningIn) {
+    const ScratchFolder folder;
+    const ServerProcess server(folder);
+    const auto signInFrom = [](const std::string& addresses) {
+        const std::string body = R"({"name":"Asha","passphrase":"open sesame"})";
+        return "POST /identity/signin HTTP/1.1\r\nConnection: close\r\nX-Forwarded-For: " + addresses +
+               "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    };
+    std::list<RawConnection> flood;
+    for (int count = 0; count < 40; ++count)
+        flood.emplace_back(server, signInFrom("10.0.0." + std::to_string(count) + ", 192.0.2.1"));
+    EXPECT_THAT(RawConnection(server, signInFrom("192.0.2.2")).readToEnd(), StartsWith("HTTP/1.1 200"));
+
+    for (const RawConnection& connection : flood)
+        connection.readToEnd();
+    EXPECT_THAT(RawConnection(server, signInFrom("192.0.2.1")).readToEnd(), StartsWith("HTTP/1.1 200"));
 }
 
 TEST(ServerProgram, CarriesALoad) {

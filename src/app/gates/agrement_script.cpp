@@ -80,3 +80,19 @@ void AgrementScript::AgreementBackClick() {
     appState().isagreementotherScreenActive = false;
     setActive(documentScreen, false);
 }
+
+void AgrementScript::privacyPolicy() {
+    EventManage::SharedInstance()->showPrivacyterms();
+}
+
+void AgrementScript::termsConditions() {
+    EventManage::SharedInstance()->showtermsConditions();
+}
+
+void AgrementScript::termsUSe() {
+    EventManage::SharedInstance()->showtermsofUse();
+}
+
+void AgrementScript::BRPrivacyPolicy() {
+    EventManage::SharedInstance()->showBRPrivacy();
+}

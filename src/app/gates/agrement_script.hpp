@@ -30,6 +30,12 @@ public:
     Q_INVOKABLE void closeConditionsScreen();
     void AgreementBackClick();
 
+    // The pages on the web: the publisher's two, then the licensor's.
+    Q_INVOKABLE void privacyPolicy();
+    Q_INVOKABLE void termsConditions();
+    Q_INVOKABLE void termsUSe();
+    Q_INVOKABLE void BRPrivacyPolicy();
+
     bool isInfo = false;
 
 private:

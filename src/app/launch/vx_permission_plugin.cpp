@@ -1,6 +1,7 @@
 #include "app/launch/vx_permission_plugin.hpp"
 
 #include "engine/scene/scenes.hpp"
+#include "vxplugins/core/native/android_permission_util.hpp"
 #include "vxplugins/core/native/engine_bg_image_manager.hpp"
 #include "vxplugins/core/vx_plugins_manager.hpp"
 
@@ -12,4 +13,9 @@ void VXPermissionPlugin::onWake() {
 Task VXPermissionPlugin::LogoDelay() {
     co_await waitRealTime(100ms);
     world().scenes().load(1);
+}
+
+Task VXPermissionPlugin::CallPermissions() {
+    co_await waitRealTime(100ms);
+    VXPlugins::Utilities::AndroidPermissionUtil::AskOnlyOptionalPermissions();
 }

@@ -7,6 +7,10 @@ class VXPermissionPlugin : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
 
+public:
+    /// For a launcher that asks before the gates do; the shipped one does not.
+    static Task CallPermissions();
+
 private:
     void onWake() override;
     void onStart() override { startTask(LogoDelay()); }

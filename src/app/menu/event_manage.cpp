@@ -211,9 +211,8 @@ Task EventManage::IncreaseCoin(double coins) {
 }
 
 void EventManage::updateTotalUsersInGameMode() {
-    const int players = appState().totalOnlinePlayerInGame;
-    setActive(totalUsers, WebServices::IfInternetIsConnected() && players > 0);
-    setText(txtcountOnlineUser, players);
+    setActive(totalUsers, WebServices::IfInternetIsConnected());
+    setText(txtcountOnlineUser, appState().totalOnlinePlayerInGame);
 }
 
 void EventManage::showFriendsLimits() {

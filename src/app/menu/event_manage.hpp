@@ -78,6 +78,7 @@ private:
 
     SCENE_REF_AS(QQuickItem, ExitScreen, exitScreen)
     SCENE_REF_AS(QQuickItem, SettingMsgScreen, settingMsgScreen)
+    SCENE_OPTIONAL(QQuickItem, userProfileScreen)
 
 public:
     /// Leaves the flow that the screen state names.
@@ -86,6 +87,7 @@ public:
     Q_INVOKABLE void btnNoClick();
     Q_INVOKABLE void ShowMsg();
     Q_INVOKABLE void HideMsg();
+    Q_INVOKABLE void hideMyProfileScreen();
 
     bool isMsg = false;
 
@@ -141,6 +143,7 @@ public:
     Q_INVOKABLE void showBRPrivacy();
     Q_INVOKABLE void SendMail();
     Q_INVOKABLE void NewGame();
+    Q_INVOKABLE void MoreGames() { buttonClick(); }
     Q_INVOKABLE void creditsLink();
     Q_INVOKABLE void ShareScreenshotWithText();
     Q_INVOKABLE void moregame();
@@ -200,6 +203,11 @@ private:
     SCENE_REF_AS(QQuickItem, ComputerScreen, computerScreen)
     SCENE_REF_AS(QQuickItem, OfflineScreen, offlineScreen)
     SCENE_REF(QQuickItem, modeScreen)
+    /// The shipped menu has no screen for the opponent's gender, and always asks for any.
+    SCENE_OPTIONAL_AS(QQuickItem, GenderScreen, genderScreen)
+    SCENE_OPTIONAL(QQuickItem, maleCheck)
+    SCENE_OPTIONAL(QQuickItem, femaleCheck)
+    SCENE_OPTIONAL(QQuickItem, anyCheck)
     /// The name fields: of two and of four players in seat order, and of players 1 to 3.
     SCENE_LIST(QQuickItem, twoPlayerFields)
     SCENE_LIST(QQuickItem, threePlayerFields)
@@ -222,6 +230,7 @@ public:
     /// Two local players take red and yellow, or blue and green.
     Q_INVOKABLE void firstSelection();
     Q_INVOKABLE void secondSelection();
+    Q_INVOKABLE void selectColorLocalPlayer(const QString& /*colour*/) { buttonClick(); }
     /// One of three local players, 0 to 2, takes a colour; whoever held it gets theirs.
     Q_INVOKABLE void PlayerChooseColor(int player, const QString& colour);
     Q_INVOKABLE void RemoveBadWordsOne(QQuickItem* field);
@@ -235,7 +244,9 @@ public:
     Q_INVOKABLE void fancyMode();
     /// Stores the board style: 1 normal, 2 fancy.
     void SetMode(int style);
-    void GenderSlection(const QString& gender);
+    void GoForColorSelection();
+    Q_INVOKABLE void GenderSlection(const QString& gender);
+    Q_INVOKABLE void GenderPlay();
     void disableAllComputerScreens();
 
     int playerCount = 2;

@@ -169,3 +169,9 @@ void EventManage::HideMsg() {
     setActive(SettingMsgScreen, false);
     appState().gameStates = GameStates::MAINMENU;
 }
+
+void EventManage::hideMyProfileScreen() {
+    buttonClick();
+    setActiveIfPresent(userProfileScreen, false);
+    appState().gameStates = GameStates::MAINMENU;
+}

@@ -6,10 +6,12 @@
 #include "app/profile/avatars.hpp"
 #include "app/profile/countries.hpp"
 #include "app/profile/dropdown_manager.hpp"
+#include "app/profile/identity_change.hpp"
 #include "app/profile/player_names.hpp"
 #include "app/rest/web_services.hpp"
 #include "match/app_state/firebase_analytics_integration.hpp"
 #include "match/app_state/game_controler.hpp"
+#include "match/app_state/pref_keys.hpp"
 #include "meta/ads/vx_admob_manager.hpp"
 
 namespace {
@@ -22,6 +24,8 @@ void makeNameIfNone() {
 } // namespace
 
 void FBholder::onWake() {
+    if (identity::isSigningIn()) // The last run ended in the middle of it.
+        identity::undoSignIn();
     passGates();
     UpdateName();
     showPicture(appState().userProfielPic);
@@ -31,6 +35,7 @@ void FBholder::onWake() {
 void FBholder::onStart() {
     beginFirstRun();
     refreshPicture();
+    WebServices::SharedInstance()->resumeSignOut();
 }
 
 void FBholder::refreshPicture() {
@@ -72,6 +77,12 @@ void FBholder::playAsGuest() {
     if (!IsMinor())
         EventManage::click();
     appState().isLoginWithFacebook = false;
+    // Somebody who was asked to sign in again still holds the social account.
+    if (!prefs().getString(pref::fbemail).isEmpty()) {
+        identity::beginSignOut();
+        showSignedOut();
+        WebServices::SharedInstance()->resumeSignOut();
+    }
     makeNameIfNone();
     prefs().save();
     setActive(fbLoginScreen, false);
@@ -127,7 +138,8 @@ void FBholder::continueClick() {
     setActive(staticScreen, false);
     DropdownManager::SharedInstance()->ClickOnCountry(storedCountry());
     UpdateName();
-    if (WebServices::IfInternetIsConnected())
+    // A sign-in uploads the profile by itself, once it has the right account.
+    if (WebServices::IfInternetIsConnected() && !identity::isSigningIn())
         uploadUserData();
     RemoveBadWordsOne();
 }

@@ -66,6 +66,8 @@ public:
     Q_INVOKABLE void LikeOnFacebook();
     /// The server no longer takes this device for the signed-in player.
     void askToSignInAgain();
+    /// Ends a sign-in that was cancelled or has failed, and leaves the player as before it.
+    static void abandonLogin();
     void OnLoginSuccessfull();
     void toggleLoginScreen(bool isActive);
     /// Soon takes down a loading screen that an abandoned sign-in has left up.
@@ -94,7 +96,7 @@ private:
     void SetInit();
     void AuthCallBack();
     void UserCallBack(const GraphResult& result);
-    void abandonLogin();
+    void showSignedOut();
     void LoadPicture(const GraphResult& result);
     Task DownloadProfilePicFromFacebook(QString url);
     void takeSocialPicture(const QImage& picture);

@@ -3,15 +3,18 @@
 #include "app/menu/event_manage.hpp"
 #include "app/profile/dropdown_manager.hpp"
 #include "app/profile/fb_holder.hpp"
+#include "app/profile/identity_change.hpp"
 #include "app/rest/web_services.hpp"
 #include "engine/net/http.hpp"
 #include "engine/scene/sprites.hpp"
 #include "match/app_state/firebase_analytics_integration.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
+#include "match/app_state/message_script.hpp"
 #include "match/app_state/pref_keys.hpp"
 #include "platform/social_login/social_login.hpp"
 #include "platform/system/url_opener.hpp"
+#include "texts/common.hpp"
 #include "texts/profile.hpp"
 #include "vxplugins/core/native/android_util.hpp"
 
@@ -63,8 +66,7 @@ void FBholder::FBlogin() {
     appState().isLoginWithFacebook = EventManage::requireConnection();
     if (!appState().isLoginWithFacebook)
         return;
-    if (appState().USER_ID <= 0)
-        EventManage::SharedInstance()->showLoadingScreen(true);
+    EventManage::SharedInstance()->showLoadingScreen(true);
     if (!IsLoggedIn())
         startSocialSdk();
     SocialLogin::current().logIn(this, [this] { AuthCallBack(); });
@@ -78,6 +80,7 @@ void FBholder::loginWithFacebook() {
 void FBholder::AuthCallBack() {
     if (!IsLoggedIn())
         return abandonLogin();
+    identity::beginSignIn();
     prefs().setInt(pref::isLoginWithFacebook, 1);
     prefs().save();
     SocialLogin::current().query("me?fields=id,name,email,picture.width(512).height(512),gender", this,
@@ -86,22 +89,39 @@ void FBholder::AuthCallBack() {
 }
 
 void FBholder::abandonLogin() {
-    SocialLogin::current().logOut();
-    appState().isLoginWithFacebook = false;
-    prefs().setInt(pref::isLoginWithFacebook, 0);
-    prefs().save();
+    identity::undoSignIn();
     EventManage::hideLoadingScreen();
-    if (!isShowing(updateProfileScreen))
-        toggleLoginScreen(true);
+    FBholder* profile = SharedInstance();
+    if (!profile)
+        return;
+    profile->showSignedOut();
+    if (!isShowing(profile->updateProfileScreen))
+        profile->toggleLoginScreen(true);
+}
+
+void FBholder::showSignedOut() {
+    IsFBPictureLoaded = false;
+    UpdatePic();
+    showSocialButtons();
+    // A name that is being typed stays, unless it is the one that the sign-in put there.
+    if (textOf(txtname) != prefs().getString(pref::fbname))
+        UpdateName();
 }
 
 void FBholder::UserCallBack(const GraphResult& result) {
+    if (!identity::isSigningIn())
+        return; // The player has signed out meanwhile.
     const Json user = parseJson(result.raw).value_or(Json());
     const auto id = asText(member(user, "id"));
     const auto name = asText(member(user, "name"));
     const auto picture = asText(member(member(member(user, "picture"), "data"), "url"));
-    if (!IsLoggedIn() || !id || !name || !picture)
+    if (!IsLoggedIn() || !id || !name || !picture) {
+        if (MessageScript* popup = MessageScript::SharedInstance()) {
+            popup->showMessage(textkey::ServerConectionValidation, textkey::ServerConectionValidationHeading);
+            popup->JustClosePopup = true;
+        }
         return abandonLogin();
+    }
 
     prefs().setString(pref::facebookProfileUrl, *picture);
     startTask(DownloadProfilePicFromFacebook(*picture));
@@ -123,7 +143,7 @@ void FBholder::UserCallBack(const GraphResult& result) {
 Task FBholder::DownloadProfilePicFromFacebook(QString url) {
     const HttpRequest request{.url = url};
     const HttpResponse response = co_await fetch(request);
-    if (prefs().getString(pref::facebookProfileUrl).isEmpty())
+    if (prefs().getString(pref::fbemail).isEmpty())
         co_return; // The player has signed out meanwhile.
     takeSocialPicture(response.failed() ? QImage() : decodeProfilePicture(response.body));
     uploadUserData();
@@ -138,7 +158,7 @@ void FBholder::FBLoadPic() {
 void FBholder::FBLoadPicUrl() {
     // The download ends in a login, which must not run into one that is under way.
     if (const QString address = prefs().getString(pref::facebookProfileUrl);
-        !address.isEmpty() && !appState().isLoginWithFacebook)
+        !address.isEmpty() && !appState().isLoginWithFacebook && !identity::isSigningIn())
         startTask(DownloadProfilePicFromFacebook(onPresentPort(address)));
 }
 
@@ -167,15 +187,8 @@ void FBholder::Logout() {
     if (!EventManage::requireConnection())
         return;
     if (IsLoggedIn()) {
-        SocialLogin::current().logOut();
-        IsFBPictureLoaded = false;
-        UpdatePic();
-        showSocialButtons();
-        prefs().setInt(pref::isLoginWithFacebook, 0);
-        // Left in place, these would put the social id and picture on the guest's profile.
-        prefs().remove(pref::fbemail);
-        prefs().remove(pref::facebookProfileUrl);
-        prefs().save();
+        identity::beginSignOut();
+        showSignedOut();
         WebServices::SharedInstance()->CallRegister(true);
     }
     WebServices::SharedInstance()->checkAccountExist(false);

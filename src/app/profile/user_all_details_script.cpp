@@ -6,8 +6,12 @@
 
 namespace {
 
+QString typedInto(const QQuickItem* input) {
+    return input ? textOf(input) : QString();
+}
+
 bool storeInput(const char* key, const QQuickItem* input) {
-    const bool isFilled = input && !textOf(input).isEmpty();
+    const bool isFilled = !typedInto(input).isEmpty();
     if (isFilled)
         prefs().setString(key, textOf(input));
     return isFilled;
@@ -21,7 +25,30 @@ void UserAllDetails_Script::showReferalCode() {
 }
 
 void UserAllDetails_Script::GetUserDetails() {
+    MobileNo = typedInto(MobileInput);
+    PanNo = typedInto(PanInput);
+    AadharNo = typedInto(AadharInput);
+    Address = typedInto(AddressInput);
+    AccountNo = typedInto(AccountInput);
     storeInput(pref::MobileNo, MobileInput);
+}
+
+void UserAllDetails_Script::LoginScreenGetUserDetails() {
+    userDetailLoginID = userDetailNewreistraionLoginID = typedInto(userDetailLoginIDInput);
+    userDetailPassword = userDetailNewreistraionPassword = typedInto(userDetailPasswordInput);
+    userDetailEmialId = typedInto(userDetailEmialIdInput);
+}
+
+void UserAllDetails_Script::ForgetPasswordGetEmailDetails() {
+    ForgotPasswordPannalEmail = typedInto(ForgotPasswordPannalEmailInpute);
+}
+
+void UserAllDetails_Script::EnterInRefrealcode() {
+    referalCode = typedInto(referalCodeInpute);
+}
+
+void UserAllDetails_Script::InappScreenEnterValue() {
+    InappScreenEnterAmountValue = typedInto(InappScreenEnterAmountInpute);
 }
 
 void UserAllDetails_Script::updateValues(const QString& formName) {

@@ -28,8 +28,11 @@ AccountTokens::AccountTokens()
 
 std::string AccountTokens::keyOf(const QString& url, int accountId) const {
     // The profile's own server goes unnamed: the built-in one has another port on every run.
-    const QString origin = originOf(url);
-    return (QString::number(accountId) + (origin == homeServer_ ? "" : '@' + origin)).toStdString();
+    return (QString::number(accountId) + (isHome(url) ? "" : '@' + originOf(url))).toStdString();
+}
+
+bool AccountTokens::isHome(const QString& url) const {
+    return originOf(url) == homeServer_;
 }
 
 QString AccountTokens::find(const QString& url, int accountId) const {

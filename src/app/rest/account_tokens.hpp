@@ -13,6 +13,8 @@ public:
     /// Takes the token from an answer of `url`. One that could not stand in a header is dropped.
     void keep(const QString& url, int accountId, const QString& token);
     void forget(const QString& url, int accountId);
+    /// Whether `url` is on the profile's own server, and not on one that it has sent us to.
+    bool isHome(const QString& url) const;
 
 private:
     std::string keyOf(const QString& url, int accountId) const;

@@ -101,7 +101,7 @@ TaskOf<ServerAnswer> WebServices::logIn(bool isSocial) {
 
 TaskOf<ServerAnswer> WebServices::postIdentity(QString url, Json record, bool isSocial) {
     HttpRequest request = jsonPost(url, record);
-    if (isSocial)
+    if (isSocial && tokens_.isHome(url))
         request.headers.append({"X-Identity-Proof", SocialLogin::current().identityProof()});
     const ServerAnswer answer(co_await fetch(request));
 

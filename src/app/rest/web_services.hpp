@@ -37,6 +37,8 @@ public:
     /// Logs in with the identity in use, or uploads the profile when that account is bound already.
     void CallRegister(bool isLogOut);
     void checkAccountExist(bool isSocial);
+    /// Looks the device's account up again if a sign-out has not reached it yet.
+    void resumeSignOut();
     /// Looks the device's account up, only to remember its id.
     void getGuestAccount();
     void RegisterUser(bool isSocial);
@@ -93,7 +95,7 @@ private:
     Task uploadProfileBehindLoadingScreen();
     Task checkBlock();
     void adoptAccount(const AccountRecord& account, bool isSocial);
-    void finishLogin();
+    void finishLogin(bool isSocial);
 
     /// Whether there is a network. Without one it says so.
     static bool requireNetwork();

@@ -2,6 +2,7 @@
 #include "app/menu/event_manage.hpp"
 #include "app/profile/dropdown_manager.hpp"
 #include "app/profile/fb_holder.hpp"
+#include "app/profile/identity_change.hpp"
 #include "app/profile/user_all_details_script.hpp"
 #include "app/rest/request_records.hpp"
 #include "app/rest/web_services.hpp"
@@ -18,10 +19,19 @@
 namespace {
 
 /// Ends a login that has failed.
-void showAccountError(TextKey heading, const QString& message) {
-    EventManage::hideLoadingScreen();
+void failLogin(bool isSocial, TextKey heading, const QString& message) {
+    isSocial ? FBholder::abandonLogin() : EventManage::hideLoadingScreen();
     if (EventManage* menu = EventManage::SharedInstance())
         menu->showErrorMessage(localised(heading), message);
+}
+
+void failToConnect(bool isSocial) {
+    failLogin(isSocial, textkey::txterrorheading, "Connection Error.");
+}
+
+/// Ends a login whose answer holds no account. Only a sign-in has something to take back and to explain.
+void endWithoutAccount(bool isSocial) {
+    isSocial ? failToConnect(true) : EventManage::hideLoadingScreen();
 }
 
 void bindAccount(int userId) {
@@ -59,13 +69,16 @@ void reloadProgress() {
 } // namespace
 
 void WebServices::CallRegister(bool isLogOut) {
-    if (!requireNetwork())
+    const bool isSocial = std::exchange(appState().isLoginWithFacebook, false);
+    if (!requireNetwork()) {
+        if (isSocial)
+            FBholder::abandonLogin();
         return;
+    }
     const bool hasAccount = appState().USER_ID > 0;
-    if (hasAccount && isLogOut)
+    if (hasAccount && (isLogOut || (identity::isSigningOut() && !isSocial)))
         return checkAccountExist(false);
 
-    const bool isSocial = std::exchange(appState().isLoginWithFacebook, false);
     prefs().setInt(pref::ProfilePictureSource, isSocial);
     prefs().save();
     if (isSocial && !hasAccount)
@@ -80,17 +93,22 @@ void WebServices::checkAccountExist(bool isSocial) {
     startTask(lookUpAccount(isSocial));
 }
 
+void WebServices::resumeSignOut() {
+    if (identity::isSigningOut() && IfInternetIsConnected())
+        checkAccountExist(false);
+}
+
 Task WebServices::lookUpAccount(bool isSocial) {
     const ServerAnswer answer = co_await logIn(isSocial);
     if (answer.body.isEmpty())
-        co_return showAccountError(textkey::txterrorheading, "Connection Error.");
+        co_return failToConnect(isSocial);
 
     const bool hasAccount = appState().USER_ID > 0;
     if (answer.findsNoUser() || (!answer.holdsAccount() && !hasAccount))
         co_return RegisterUser(isSocial);
     const auto account = answer.holdsAccount() ? AccountRecord::from(answer.user()) : std::nullopt;
     if (!account)
-        co_return EventManage::hideLoadingScreen();
+        co_return endWithoutAccount(isSocial);
     if (isSocial || hasAccount)
         co_return adoptAccount(*account, isSocial);
 
@@ -111,14 +129,15 @@ void WebServices::adoptAccount(const AccountRecord& account, bool isSocial) {
 
     updateUserProfile();
     updateValues();
-    finishLogin();
+    finishLogin(isSocial);
     if (FBholder* profile = FBholder::SharedInstance(); profile && !isSocial)
         profile->UpdatePic();
     if (auto* picker = DropdownManager::SharedInstance())
         picker->UpdateCountry();
 }
 
-void WebServices::finishLogin() {
+void WebServices::finishLogin(bool isSocial) {
+    identity::settle(isSocial);
     updateGamePoints(false);
     SendDeviceTokan();
     checkIfUserBlock();
@@ -174,7 +193,8 @@ Task WebServices::uploadProfileBehindLoadingScreen() {
 
 void WebServices::RegisterUser(bool isSocial) {
     if (!IfInternetIsConnected())
-        return showAccountError(textkey::noInternetHeading, localised(textkey::InternetConectionValidation));
+        return failLogin(isSocial, textkey::noInternetHeading,
+                         localised(textkey::InternetConectionValidation));
     // A sign-out looks the device up twice, and a second registration would be refused as a duplicate.
     const char* task = isSocial ? "socialSignUp" : "guestSignUp";
     if (!isTaskRunning(task))
@@ -188,20 +208,20 @@ Task WebServices::signUp(bool isSocial) {
     const ServerAnswer answer = co_await postIdentity(WebServicesConstants::instance().SIGN_UP_LINK,
                                                       request::RegisterUserDetails(isSocial), isSocial);
     if (answer.hasHttpError)
-        co_return showAccountError(textkey::createAccountErrorHeading,
-                                   localised(textkey::createAccountErrorMessage) + "!");
+        co_return failLogin(isSocial, textkey::createAccountErrorHeading,
+                            localised(textkey::createAccountErrorMessage) + "!");
     if (answer.refusesWith("User Already Present With given deviceId"))
-        co_return showAccountError(textkey::userAlreadyPresentHeading,
-                                   localised(textkey::userAlreadyPresentMessage));
+        co_return failLogin(isSocial, textkey::userAlreadyPresentHeading,
+                            localised(textkey::userAlreadyPresentMessage));
     const auto account = answer.isSuccess() ? NewAccount::from(answer.user()) : std::nullopt;
     if (!account)
-        co_return EventManage::hideLoadingScreen();
+        co_return endWithoutAccount(isSocial);
 
     prefs().setInt(pref::isUserLogIn, 1);
     takeNewAccount(*account);
     updateValues();
     updateUserProfile();
-    finishLogin();
+    finishLogin(isSocial);
 }
 
 void WebServices::getGuestAccount() {

@@ -72,6 +72,7 @@ void EventManage::disableAllComputerScreens() {
     stopTask(waitForPlayTask);
     cancelOnlineEntry();
     setActive(batingScreen, false);
+    setActiveIfPresent(GenderScreen, false);
     setActive(ComputerScreen, false);
     if (OnlinePlayerDataManager* search = OnlinePlayerDataManager::instance())
         search->closeSocket();
@@ -101,13 +102,31 @@ void EventManage::SelectPlayer(int count) {
         buttonClick();
     appState().totalPlayersCount = playerCount = count;
     if (!appState().isPlayfriends)
-        GenderSlection("Any");
+        GoForColorSelection();
     emit setUpChanged();
 }
 
+// The opponent's gender
+
+void EventManage::GoForColorSelection() {
+    GenderPlay();
+    GenderSlection("Any");
+}
+
 void EventManage::GenderSlection(const QString& gender) {
-    if (gender == "Male" || gender == "Female" || gender == "Any")
+    buttonClick();
+    const std::map<QString, QQuickItem*> checks{
+        {"Male", maleCheck}, {"Female", femaleCheck}, {"Any", anyCheck}};
+    if (checks.contains(gender)) {
+        for (const auto& [name, check] : checks)
+            setActiveIfPresent(check, name == gender);
         prefs().setString(pref::ChoseGender, gender);
+    }
+    prefs().save();
+}
+
+void EventManage::GenderPlay() {
+    setActiveIfPresent(GenderScreen, false);
 }
 
 // Colours and names of a local match
@@ -257,7 +276,8 @@ void EventManage::Play() {
         return;
     if (isOnlineSetUp())
         return goForBating();
-    buttonClick();
+    if (style == normalBoard)
+        buttonClick();
     showLoadingScreen(true);
     world().scenes().load(style == normalBoard ? scene::Traditional : scene::InGame);
     appState().gameStates = GameStates::INGAME;

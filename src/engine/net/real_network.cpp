@@ -85,7 +85,8 @@ Subscription RealNetwork::send(const HttpRequest& request, std::function<void(Ht
         outgoing.setRawHeader(name, value);
     outgoing.setMaximumRedirectsAllowed(maxRedirects);
     // Either way a redirect leads to http or https only; credentials never follow one to another server.
-    const bool hasCredentials = !request.body.isEmpty() || outgoing.hasRawHeader("Authorization");
+    const bool hasCredentials = !request.body.isEmpty() || outgoing.hasRawHeader("Authorization") ||
+                                outgoing.hasRawHeader("X-Identity-Proof");
     outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                           hasCredentials ? QNetworkRequest::SameOriginRedirectPolicy
                                          : QNetworkRequest::NoLessSafeRedirectPolicy);

@@ -53,6 +53,7 @@ public:
     QString DeviceToken;
     PhotonPlayerDetails photonPlayerDetails;
     bool isLoginWithFacebook = false;
+    bool HasNotch = false; ///< No window has one.
     bool isLogoutFacebook = false;
     bool isFacebookProfile = false;
     QString userProfielPic; ///< A sprite path.

@@ -49,23 +49,36 @@ private:
         if (!error && parser_->get().target() == relay::path && beast::websocket::is_upgrade(parser_->get()))
             serveRelay(stream_.release_socket(), parser_->get(), site_);
         else if (!error)
-            dispatch(toRequest(parser_->release()));
+            dispatch();
         else if (error == http::error::body_limit || error == http::error::header_limit)
             write(Response::failure(413, "The request is too large"));
         else if (error != http::error::end_of_stream && error != beast::error::timeout)
             write(Response::failure(400, "Malformed request"));
     }
 
-    void dispatch(Request request) {
+    /// The client's address. A proxy on this machine names it last in "X-Forwarded-For"; nobody else is
+    /// believed.
+    std::string clientAddress() {
+        ErrorCode error;
+        const auto peer = stream_.socket().remote_endpoint(error).address();
+        const auto [first, last] = parser_->get().equal_range("X-Forwarded-For");
+        if (first == last || !peer.is_loopback())
+            return peer.to_string();
+        const std::string chain = std::prev(last)->value();
+        return chain.substr(chain.find_last_of(", ") + 1);
+    }
+
+    void dispatch() {
+        client_ = clientAddress();
+        Request request = toRequest(parser_->release());
         Worker& worker = site_.workerOf(site_.server().laneOf(request));
-        if (worker.waiting >= worker.maxWaiting)
+        if (!worker.admit(client_))
             return write(Response::failure(429, "Too many requests"));
-        ++worker.waiting;
         asio::post(worker.thread, [self = shared_from_this(), &worker, request = std::move(request),
                                    sockets = stream_.get_executor()]() mutable {
             Response response = answerOrApologise(self->site_.server(), request);
             asio::post(sockets, [self = std::move(self), &worker, response = std::move(response)]() mutable {
-                --worker.waiting;
+                worker.release(self->client_);
                 self->write(std::move(response));
             });
         });
@@ -92,6 +105,7 @@ private:
     beast::flat_buffer buffer_{maxHeaderSize + Request::maxBodySize};
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
+    std::string client_;
     bool keepsAlive_ = false;
     bool isHead_ = false;
 };

@@ -8,6 +8,9 @@
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/http/string_body.hpp>
 
+#include <optional>
+#include <set>
+
 namespace server {
 
 namespace asio = boost::asio;
@@ -19,8 +22,18 @@ using ErrorCode = boost::system::error_code;
 
 /// The thread on which the requests of one `Lane` are answered, away from the sockets.
 struct Worker {
+    /// False when the queue, or this client's share of it, is full. Both run on the sockets' thread.
+    bool admit(const std::string& client) {
+        if (waiting.size() >= maxWaiting || (maxPerClient && waiting.count(client) >= *maxPerClient))
+            return false;
+        waiting.insert(client);
+        return true;
+    }
+    void release(const std::string& client) { waiting.erase(waiting.find(client)); }
+
     std::size_t maxWaiting;
-    std::size_t waiting = 0; ///< Counted on the sockets' thread.
+    std::optional<std::size_t> maxPerClient;
+    std::multiset<std::string> waiting;
     asio::thread_pool thread{1};
 };
 
@@ -41,7 +54,7 @@ public:
 private:
     Server& server_;
     Worker quick_{.maxWaiting = 4096};
-    Worker slow_{.maxWaiting = 16};
+    Worker slow_{.maxWaiting = 16, .maxPerClient = 2};
     asio::steady_timer ticker_;
     bool isTicking_ = false;
 };

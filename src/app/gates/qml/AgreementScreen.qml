@@ -141,5 +141,5 @@ Backdrop {
         Sprite { x: 145; y: 712; width: 250; height: 217; source: "PictelleCharacters/Resultscrren/generic" }
     }
 
-    DocumentPage { id: document; menu: screen.menu; onBackRequested: script.closeConditionsScreen() }
+    DocumentPage { id: document; agreement: script; onBackRequested: script.closeConditionsScreen() }
 }

@@ -7,12 +7,12 @@ import Ludo.Ui
 Page {
     id: page
 
-    required property EventManage menu
+    required property AgrementScript agreement
     property string document
     readonly property var openOnline: ({
-        legalTerms: () => menu.showtermsConditions(),
-        legalPrivacy: () => menu.showPrivacyterms(),
-        legalLicence: () => menu.showtermsofUse()
+        legalTerms: () => agreement.termsConditions(),
+        legalPrivacy: () => agreement.privacyPolicy(),
+        legalLicence: () => agreement.termsUSe()
     })[document]
 
     objectName: "DocumentPage"
@@ -39,13 +39,26 @@ Page {
     }
 
     Button {
+        id: readOnline
+
         objectName: "btnReadOnline"
         active: page.openOnline !== undefined
         anchors { top: sheet.bottom; topMargin: Theme.margin + 4; horizontalCenter: parent.horizontalCenter }
-        width: 280
+        width: 380
         colour: Theme.secondary
         sprite: "icons/link"
         text: Texts.get("readOnline")
         onClicked: page.openOnline()
+    }
+
+    Button {
+        objectName: "btnLicensorPrivacy"
+        active: page.document === "legalLicence"
+        anchors { top: readOnline.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
+        width: readOnline.width
+        colour: Theme.secondary
+        sprite: "icons/shield"
+        text: Texts.get("licensorPrivacy")
+        onClicked: page.agreement.BRPrivacyPolicy()
     }
 }

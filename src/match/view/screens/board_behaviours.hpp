@@ -61,7 +61,9 @@ private:
 class TroubleShootingScript : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
+    SCENE_REF(QQuickItem, text)
 
 public:
+    void showText(const QString& str) { setText(text, str); }
     Q_INVOKABLE void closeThisPanel() { destroyItem(item()); }
 };

@@ -21,5 +21,5 @@ Dialog {
         wrapMode: Text.Wrap
     }
 
-    data: TroubleShootingScript { id: script }
+    data: TroubleShootingScript { id: script; text: message }
 }
