@@ -156,12 +156,12 @@ TEST(ServerProgram, OneAddressCannotTakeAllPlacesForSigningIn) {
     };
     std::list<RawConnection> flood;
     for (int count = 0; count < 40; ++count)
-        flood.emplace_back(server, signInFrom("10.0.0." + std::to_string(count) + ", 192.0.2.1"));
-    EXPECT_THAT(RawConnection(server, signInFrom("192.0.2.2")).readToEnd(), StartsWith("HTTP/1.1 200"));
+        flood.emplace_back(server.port, signInFrom("10.0.0." + std::to_string(count) + ", 192.0.2.1"));
+    EXPECT_THAT(RawConnection(server.port, signInFrom("192.0.2.2")).readToEnd(), StartsWith("HTTP/1.1 200"));
 
     for (const RawConnection& connection : flood)
         connection.readToEnd();
-    EXPECT_THAT(RawConnection(server, signInFrom("192.0.2.1")).readToEnd(), StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(RawConnection(server.port, signInFrom("192.0.2.1")).readToEnd(), StartsWith("HTTP/1.1 200"));
 }
 
 TEST(ServerProgram, CarriesALoad) {
