@@ -1,5 +1,5 @@
-#include "app/behaviours/decorations.hpp"
 #include "app/behaviours/destroy_obj.hpp"
+#include "meta/wheel/wheel_keys.hpp"
 #include "support/test_game.hpp"
 
 namespace {
@@ -46,7 +46,7 @@ TEST(SmallBehaviours, TheWheelReopensOnlyBeforeTheVideosSpin) {
     TestGame game;
     auto* hook = game.world().create<DestroyObj>();
     for (const auto& [hasSpun, state] : {std::pair{1, GameStates::MAINMENU}, {0, GameStates::WHEEL_SCREEN}}) {
-        prefs().setInt("CompleteWatchAd", hasSpun);
+        prefs().setInt(pref::CompleteWatchAd, hasSpun);
         hook->AgainShowSpin();
         EXPECT_EQ(appState().gameStates, state);
     }

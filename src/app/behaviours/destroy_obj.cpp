@@ -2,6 +2,7 @@
 
 #include "app/menu/event_manage.hpp"
 #include "match/view/screens/board_behaviours.hpp"
+#include "meta/wheel/wheel_keys.hpp"
 
 void DestroyObj::disabledUptop() {
     BGAnimationHandller* background = BGAnimationHandller::SharedInstance();
@@ -15,6 +16,6 @@ void DestroyObj::disabledUptop() {
 
 void DestroyObj::AgainShowSpin() {
     EventManage* menu = EventManage::SharedInstance();
-    if (menu && !isShowing(menu->WheelScreen) && prefs().getInt("CompleteWatchAd") != 1)
+    if (menu && !isShowing(menu->WheelScreen) && prefs().getInt(pref::CompleteWatchAd) != 1)
         menu->AgainWheel();
 }
