@@ -1,4 +1,5 @@
 #include "app/behaviours/destroy_obj.hpp"
+#include "match/view/screens/board_behaviours.hpp"
 #include "meta/wheel/wheel_keys.hpp"
 #include "support/test_game.hpp"
 
@@ -50,4 +51,15 @@ TEST(SmallBehaviours, TheWheelReopensOnlyBeforeTheVideosSpin) {
         hook->AgainShowSpin();
         EXPECT_EQ(appState().gameStates, state);
     }
+}
+
+TEST(SmallBehaviours, TheTroubleshootingPanelShowsItsTextUntilItIsClosed) {
+    TestClient client;
+    auto* script = showWithGame(client, "TroubleShootingPanel {}")->findChild<TroubleShootingScript*>();
+    ASSERT_TRUE(script);
+    script->showText("Out of step");
+    EXPECT_THAT(client.shownTexts(), testing::Contains("Out of step"));
+    script->closeThisPanel();
+    client.advance(50ms);
+    EXPECT_FALSE(client.shows("troubleShootingPanel"));
 }

@@ -13,6 +13,8 @@ const Area firstRun("first-run", [](Tour& tour) {
     tour.open("toggleCheck", "agreement");
     tour.open("btnPrivacy", "document");
     tour.tap("btnBack");
+    tour.open("btnLicence", "licence");
+    tour.tap("btnBack");
     tour.open("btnAccept", "login");
     tour.open("btnSignIn", "sign-in");
     tour.back();

@@ -6,6 +6,7 @@
 #include "match/seats/players_group.hpp"
 #include "match/seats/seat_panel.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/view/screens/board_behaviours.hpp"
 #include "match/view/screens/board_container.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
 #include "online/transport/web_socket_controller.hpp"
@@ -84,5 +85,6 @@ void BoardRotationHandller::showTroubleShootingPanel(const QString& str) {
     if (!isDeveloper(appState().USER_ID))
         return LogHandller::printNormalText("Your Id is not debugable your id is =  " + id);
     LogHandller::printNormalText("SHOWING ID IS =   " + id);
-    world().scenes().instantiate(troubleShootingPanel, item(), {{"text", str}});
+    const QQuickItem* panel = world().scenes().instantiate(troubleShootingPanel, item());
+    panel->findChild<TroubleShootingScript*>()->showText(str);
 }

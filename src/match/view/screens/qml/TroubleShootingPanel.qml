@@ -6,8 +6,6 @@ import Ludo.Ui
 Dialog {
     id: dialog
 
-    property alias text: message.text
-
     objectName: "troubleShootingPanel"
     active: true
     title: Texts.get("txterrorheading")
