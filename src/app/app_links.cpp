@@ -3,7 +3,7 @@
 #include "app/app_keys.hpp"
 #include "engine/files.hpp"
 #include "match/app_state/game_controler.hpp"
-#include "platform/plugin/share_plugin.hpp"
+#include "meta/share/vx_social_share.hpp"
 
 #include <QCryptographicHash>
 
@@ -12,8 +12,7 @@ QString configuredLink(const char* name) {
 }
 
 bool checkPackageAppIsPresent(const QString& package) {
-    auto* plugin = World::current().service<SharePlugin>();
-    return plugin && plugin->isPackageInstalled(package);
+    return VXSocialShare::checkPackageAppIsPresent(package);
 }
 
 QString MyEscapeURL(const QString& url) {

@@ -45,6 +45,10 @@ TEST(Inventory, ASkinRentedWithVideosExpiresButStaysSelected) {
     EXPECT_THAT(logged("unlock_content", "duration"), testing::ElementsAre("limited_3day"));
 
     game.back();
+    game.playComputer();
+    game.advance(3s);
+    EXPECT_TRUE(showsSprite(game.world().scenes().root(), "Dice/lumette_1/"));
+    relaunch(game);
     game.advance(73h);
     game.tap("btnInventory");
     EXPECT_TRUE(game.shows("dice2/DiceSelected"));

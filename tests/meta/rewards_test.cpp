@@ -37,6 +37,47 @@ TEST(DailyBonus, IsPaidOncePlainOrDoubled) {
                 ElementsAre("daily_reward", "daily_reward_double"));
 }
 
+TEST(DailyBonus, WaitsForTheMenuAndIsNotLostOnQuitting) {
+    TestGame game;
+    appState().dailyBonus = 70;
+    game.world().scenes().load(scene::MainMenu);
+    game.advance(1s);
+    EXPECT_EQ(game.text("Reward"), "70");
+    game.restart();
+    EXPECT_EQ(prefs().getInt("TotalCoin"), 1070);
+}
+
+TEST(Videos, ThatAreClosedOrFailLeaveTheirOfferAsItWas) {
+    TestGame game;
+    const auto expectNothingFrom = [&](const char* control) {
+        const int coins = wallet();
+        game.tap(control);
+        game.tap("btnCloseAd");
+        game.advance(6s);
+        HouseAds::instance().failsToPlay = true;
+        game.tap(control);
+        game.advance(6s);
+        HouseAds::instance().failsToPlay = false;
+        EXPECT_TRUE(game.canTap(control)) << control;
+        EXPECT_EQ(wallet(), coins) << control;
+    };
+    comeBackTomorrow(game);
+    expectNothingFrom("doubleUpButton");
+    game.tap("btnClaim");
+    game.tap("btnInventory");
+    expectNothingFrom("dice2/AdButton");
+    EXPECT_EQ(game.text("dice2/AdButton"), "0/2");
+    game.back();
+    game.tap("btnSpin");
+    game.tap("ButtonSpin");
+    game.tapWhenReady("btnCollect");
+    game.advance(1s);
+    expectNothingFrom("btnwatchVideo");
+    game.back();
+    beatComputer(game);
+    expectNothingFrom("btndoubleup");
+}
+
 TEST(FreeCoins, RunOutForTheDayAndAreBackTheNext) {
     TestGame game;
     for (int view = 0; view < 5; ++view) {
@@ -92,6 +133,7 @@ TEST(FreeCoins, AVideoThatOutlastsTheMenuStillCounts) {
                                                        {{"btnInventory", "dice4/AdButton"}, 1000, 1}};
     for (const auto& [taps, coins, views] : cases) {
         TestGame game;
+        appState().dailyBonus = 100;
         EventManage::SharedInstance()->showDailyRewards(taps.first() == "doubleUpButton");
         for (const QString& control : taps)
             game.tap(control);

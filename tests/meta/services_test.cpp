@@ -105,6 +105,8 @@ TEST(Reminders, ArePendingOnlyWhileThePlayerIsAway) {
     EXPECT_THAT(hours, ElementsAre(1, 24, 72));
     game.world().setPaused(false);
     EXPECT_TRUE(pendingNotifications().empty());
+    relaunch(game);
+    EXPECT_TRUE(pendingNotifications().empty());
 }
 
 TEST(Sharing, PassesTheListedTargets) {

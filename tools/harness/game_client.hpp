@@ -37,8 +37,10 @@ public:
         if (canTap("FirstPopup/btnContinue"))
             tap("FirstPopup/btnContinue");
         advance(1500ms);
-        if (EventManage* menu = EventManage::SharedInstance(); isShowing(menu->dailyRewardPanel))
+        if (EventManage* menu = EventManage::SharedInstance(); isShowing(menu->dailyRewardPanel)) {
             menu->showDailyRewards(false);
+            appState().dailyBonus = 0;
+        }
     }
 
     /// From the menu, by taps. The board loads within the next second.

@@ -6,6 +6,7 @@ namespace {
 
 const Area rewards("rewards", [](Tour& tour) {
     tour.reachMenu();
+    appState().dailyBonus = 100;
     EventManage::SharedInstance()->showDailyRewards(true);
     tour.shoot("daily");
     tour.open("doubleUpButton", "video");

@@ -92,8 +92,9 @@ void Visitor::stepHomewards() {
         meeting_->isCalledOff |= isHost_;
         return;
     }
-    for (const char* wayOut : {"MessagePopup/btnOk", "comfirmationScreen/btnYes",
-                               "connectionLostPanel/btnMenu", "winnerScreen/btnMenu", "QuitScreen/btnYes"})
+    for (const char* wayOut :
+         {"btnCloseAd", "RateUsPopup/btnNotNow", "MessagePopup/btnOk", "comfirmationScreen/btnYes",
+          "connectionLostPanel/btnMenu", "winnerScreen/btnMenu", "QuitScreen/btnYes"})
         if (client.canTap(wayOut))
             return client.tap(wayOut);
     client.back();

@@ -91,6 +91,9 @@ void EventManage::onStart() {
     VXPlugins::AdMediation::AdMediationManager::OnAdAvailabilityChange().subscribe(
         this, [this](auto, bool) { updateHomeOffer(); });
     updateLikeButton();
+    // The server grants it once, and its answer may have come when the menu had gone.
+    if (state.dailyBonus > 0)
+        showDailyRewards(true);
     InventoryConfig::instance().ReadDataFromPlugin();
 }
 

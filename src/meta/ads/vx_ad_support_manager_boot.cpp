@@ -1,7 +1,10 @@
+#include "app/menu/event_manage.hpp"
 #include "engine/parse.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "meta/ads/daily_caps.hpp"
+#include "meta/ads/mediation/ad_mediation_manager.hpp"
 #include "meta/ads/vx_ad_support_manager.hpp"
+#include "meta/inventory/inventory_config.hpp"
 #include "meta/share/vx_social_share.hpp"
 #include "vxplugins/core/plugins_manager.hpp"
 #include "vxplugins/liveops/variables/game_balancing_plugin.hpp"
@@ -50,6 +53,19 @@ void restoreOrRefillDailyCaps(AdState& state, QDate today) {
     prefs().setString(refillDateKey, todaysDate);
 }
 
+/// The splash does not wait for a slow server, so the menu may have made do with the shipped files and no
+/// views.
+void catchUpWithMenu() {
+    using namespace VXPlugins::AdMediation;
+    if (!EventManage::SharedInstance())
+        return;
+    InventoryConfig::instance().ReadDataFromPlugin();
+    AdMediationManager::InitializeVXAdMediationPlugin();
+    AdMediationManager::OnAdAvailabilityChange()(
+        AdType::AD_REWARD_VIDEO,
+        VXAdSupportManager::IsVideoAdAvailable(VXAdSupportManager::PLACEMENT_GET_FREE_COINS_HOME_SCREEN));
+}
+
 } // namespace
 
 void VXAdSupportManager::onWake() {
@@ -75,6 +91,7 @@ Task VXAdSupportManager::boot() {
 
     if (GameControler* app = GameControler::SharedInstance()) {
         app->addValue = app->homeAddValue = prefs().getInt(freeCoinsKey);
+        catchUpWithMenu();
         startTask(app->InitializeVX());
     }
 }

@@ -22,5 +22,8 @@ public:
     Q_INVOKABLE void claimDailyBonus();
 
 private:
+    /// The server will not grant the bonus again.
+    void onQuit() override { claimDailyBonus(); }
+
     bool bDoubleUp = false;
 };

@@ -33,6 +33,8 @@ void onRemoteNotificationOpened(const VXPushNotification::Opened& items) {
 
 LocalPushNotificationManager::LocalPushNotificationManager() {
     VXPushNotification::onNotificationOpened().subscribe(this, onRemoteNotificationOpened);
+    // A launch is a return too, and brings no resume.
+    CancelReturnNotifications();
 }
 
 void LocalPushNotificationManager::SetReturnNotifications() {

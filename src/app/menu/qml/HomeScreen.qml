@@ -8,6 +8,8 @@ Backdrop {
 
     required property EventManage menu
     required property FBholder profile
+    // The dock gives up its place to a banner.
+    property bool hasBanner: false
     readonly property alias topBar: topBar
     readonly property alias modes: modes
     readonly property alias onlineBadge: onlineBadge
@@ -192,5 +194,5 @@ Backdrop {
         onClicked: home.menu.ShareScreenshotWithText()
     }
 
-    HomeDock { menu: home.menu }
+    HomeDock { menu: home.menu; visible: !home.hasBanner }
 }

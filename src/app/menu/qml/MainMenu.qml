@@ -120,7 +120,7 @@ Node {
 
     VideoReward { id: rewards; txtreward: videoReward.message; txtreward_FBLike: likeReward.message }
 
-    HomeScreen { id: home; menu: eventManage; profile: fbHolder }
+    HomeScreen { id: home; hasBanner: dailyBonus.active || exit.active || previousData.active; menu: eventManage; profile: fbHolder }
 
     ComputerSetUp { id: computerSetUp; menu: eventManage }
 

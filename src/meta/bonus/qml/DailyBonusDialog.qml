@@ -18,6 +18,8 @@ Dialog {
 
         DailyBonusScript { id: bonus; txtDay: day; txtReward: reward; doubleUpButton: doubleUp }
 
+        BackKeyHandler { onPressed: bonus.claimDailyBonus() }
+
         Treasure { objectName: "highlightbg"; y: 66; width: parent.width; pictureSize: 186; source: "art/gift" }
 
         Label { id: day; objectName: "Day"; y: 16; width: parent.width; size: Theme.fontTitle + 4 }
