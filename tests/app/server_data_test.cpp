@@ -65,7 +65,7 @@ TEST(ServerData, TheSpinAnswerIsTakenAsFarAsItIsSoundAndAlwaysEndsTheLoadingScre
 
 TEST(ServerData, TheDailyRewardAndTheFriendsPrizesComeFromTheServer) {
     TestGame game;
-    EXPECT_GT(appState().dailyBonus, 0);
+    EXPECT_EQ(textOf(findItem(game.world().scenes().root(), "Reward")), "100");
     EXPECT_EQ(appState().day, "Day 1");
 
     game.tap("btnFriends");

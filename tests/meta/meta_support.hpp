@@ -1,9 +1,8 @@
 #pragma once
 
-#include "harness/simulated_person.hpp"
 #include "match/app_state/log_handller.hpp"
 #include "match/app_state/message_script.hpp"
-#include "match/turns/game_manager.hpp"
+#include "match/offline/offline_game.hpp"
 #include "platform/ads/house_ads.hpp"
 #include "platform/desktop/desktop_analytics.hpp"
 #include "support/test_game.hpp"
@@ -49,10 +48,12 @@ inline QByteArray appLog() {
 
 /// From the menu to the result screen.
 inline void beatComputer(TestGame& game) {
-    game.playComputer();
-    game.advanceUntil(GameManager::SharedInstance);
-    GameManager::SharedInstance()->CheatTowin = true;
-    const SimulatedPerson person(game, 1);
-    ASSERT_TRUE(game.advanceUntil([&] { return game.shows("GameCompleteScreen"); }, 1h));
+    prefs().setInt(pref::DiceTuto, 1);
+    prefs().setInt(pref::TokenTuto, 1);
+    game.playComputer(2, Colour::Blue);
+    game.advanceUntil([] { return GameManager::SharedInstance() && OfflineGame::match().seatInTurn(); });
+    OfflineGame::place(Colour::Blue, {57, 57, 57, 56});
+    OfflineGame::match().seatInTurn()->die->rollOpponentDiceValue(0);
+    ASSERT_TRUE(game.advanceUntil([&] { return game.shows("GameCompleteScreen"); }));
     game.advance(1s);
 }
