@@ -17,7 +17,8 @@ public:
         : run_(run), agreed_{.isAmongFriends = isAmongFriends,
                              .players = run.players,
                              .humans = run.humans,
-                             .stake = Random(run.seedFor(0)).range(0, 3)} {
+                             .stake = Random(run.seedFor(0)).range(0, 3),
+                             .waitsForHost = !run.hasFaults} {
         for (int number = 0; number < run.humans; ++number)
             visitors_.emplace_back(run.clientOptions(number, &simulation_), run.seedFor(2 + number));
         if (run.hasFaults)
@@ -70,6 +71,7 @@ private:
 
         // Long enough for the relay to forget broken links, and for a late payment to show.
         simulation_.advance(45s);
+        step();
         for (const Witness& witness : witnesses) {
             if (!faults_)
                 witness.checkUndisturbed();

@@ -47,12 +47,14 @@ void Trace::start() {
 void Trace::end(MatchOutcome outcome, const std::vector<Colour>& ranks) {
     outcome_ = outcome;
     ranks_ = ranks;
+    if (!startTime_)
+        return;
     const Ticks now = client_.simulation().clock().now();
     Json details{
         {"outcome", std::array{"result", "quit", "disconnected"}.at(static_cast<std::size_t>(outcome))},
         {"ranks", Json::array()},
         {"coins", appState().GetTotalCoins()},
-        {"seconds", std::round(Seconds(now - startTime_.value_or(now)).count() * 1000) / 1000}};
+        {"seconds", std::round(Seconds(now - *startTime_).count() * 1000) / 1000}};
     for (const Colour colour : ranks)
         details["ranks"].push_back(nameOf(colour));
     write("end", details);

@@ -59,9 +59,12 @@ void Visitor::glance() {
 
 void Visitor::glanceAtLobby() {
     const bool awaitsCode = taps_.startsWith(lobby_taps::codeField) && meeting_->roomCode.isEmpty();
+    meeting_->isHostInRoom |= isHost_ && ask(PhotonController::IsUserConnectedToRoom);
+    const bool awaitsHost =
+        meeting_->waitsForHost && !isHost_ && !meeting_->isHostInRoom && taps_.size() == 1;
     if (client.shows("MessagePopup") || (awaitsCode && meeting_->isCalledOff))
         return quit();
-    if (!taps_.isEmpty() && !awaitsCode && client.canTap(taps_.first()))
+    if (!taps_.isEmpty() && !awaitsCode && !awaitsHost && client.canTap(taps_.first()))
         return lobby_taps::use(client, taps_.takeFirst(), meeting_->roomCode);
     if (!taps_.startsWith("btnOnline") && !taps_.startsWith("btnFriends") && client.canTap("btnOnline"))
         return quit();

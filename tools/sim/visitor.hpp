@@ -9,7 +9,10 @@ struct Meeting {
     int players = 2;
     int humans = 1;
     int stake = 0; ///< The table from 0, or how often a friends room's fee is raised.
+    /// Otherwise two who search in the same instant may each open a room.
+    bool waitsForHost = false;
 
+    bool isHostInRoom = false;
     QString roomCode; ///< Once the host has read it out.
     bool isCalledOff = false;
 };

@@ -40,8 +40,11 @@ Witness::Witness(const Run& run, Visitor& visitor, int number)
         wasAnyLifeLost_ = std::ranges::any_of(match.seatsInPlay(), [](const PlayersGroup* seat) {
             return seat->lifeCount < PlayersGroup::fullLives;
         });
+        hasFinished_ = match.seat(*appState().serverGivenColor).isWin();
         const auto own = std::ranges::find(ranks, *appState().serverGivenColor);
-        if (outcome == MatchOutcome::Result && own != ranks.end() && match.isPlayerWon(appState().USER_ID))
+        // With leavers, the last player on the board can stand high in the ranks and still have lost.
+        const bool hasLostAmongLeavers = run_.hasFaults && !match.isPlayerWon(appState().USER_ID);
+        if (outcome == MatchOutcome::Result && own != ranks.end() && !hasLostAmongLeavers)
             place_ = static_cast<int>(own - ranks.begin());
     });
 }
@@ -65,15 +68,19 @@ void Witness::checkUndisturbed() const {
 }
 
 void Witness::checkAgreement(const Witness& other) const {
-    // Two who search in the same instant may each open a room.
-    if (!hasStarted() || matchId_ != other.matchId_)
-        return;
     const QString name = "client " + QString::number(other.number_);
+    require(run_.hasFaults || matchId_ == other.matchId_, "never met " + name);
+    if (&other == this || !hasStarted() || matchId_ != other.matchId_)
+        return;
     if (trace_.outcome() == MatchOutcome::Result && other.trace_.outcome() == MatchOutcome::Result)
         require(trace_.ranks().at(0) == other.trace_.ranks().at(0), "names another winner than " + name);
+    require(!place_ || place_ != other.place_, "took the same place as " + name);
     if (run_.hasFaults)
         return;
+
     const auto [mine, theirs] = std::ranges::mismatch(plays_, other.plays_);
-    if (mine != plays_.end() && theirs != other.plays_.end())
+    if (mine == plays_.end())
+        require(theirs == other.plays_.end() || hasFinished_, "missed plays that " + name + " saw");
+    else if (theirs != other.plays_.end())
         require(false, QString("saw \"%1\" where %2 saw \"%3\"").arg(*mine, name, *theirs));
 }

@@ -16,7 +16,8 @@ public:
     void checkCoins(const Meeting& meeting) const;
     /// Without faults: the client came to its result, and saw nobody lose a life.
     void checkUndisturbed() const;
-    /// Two clients of one match name the same winner, and without faults saw the same play.
+    /// Two clients of one match name the same winner and take different places. Without faults all are in one
+    /// match, and saw the same play.
     void checkAgreement(const Witness& other) const;
 
 private:
@@ -30,6 +31,7 @@ private:
     QString matchId_;
     int seats_ = 0;
     std::optional<int> place_; ///< From 0, for a player who was placed.
+    bool hasFinished_ = false; ///< All four pawns came home, so the player saw no later play.
     bool wasAnyLifeLost_ = false;
     QStringList plays_;
 };

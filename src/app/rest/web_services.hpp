@@ -73,6 +73,8 @@ public:
     /// match starts when all are looked up.
     void OnMatchStartEventFound(const std::vector<int>& ids);
     void ClearOnlinePlayersRecords();
+    /// Before the start: drops those whose seat in the real-time room has run out.
+    void forgetExpiredPlayers();
     /// Repeats, for the board, who left before the match ran.
     void NotifyPlayersAlreadyLeft();
     /// Null when the roster lacks that id.

@@ -92,6 +92,7 @@ void OnlinePlayerDataManager::tickFriendsRoom() {
     PhotonController* photon = PhotonController::Live();
     if (!photon || PhotonController::IsMatchStartTriggered())
         return;
+    WebServices::SharedInstance()->forgetExpiredPlayers();
     const bool isMaster = PhotonController::IsMaster();
     const bool hasCompany = PhotonController::UsersConnectedInRoom() >= 2;
     const int fee = appState().playWithFriendsBatingPrice;
@@ -107,7 +108,7 @@ void OnlinePlayerDataManager::tickFriendsRoom() {
                                   {entryAmountKey, fee},
                                   {winningPrizeKey, prize},
                                   {wire::TimeRemaining, currentTime}});
-    if (hasCompany)
+    if (hasCompany || isActive(EventManage::SharedInstance()->frdStartBtn))
         showWhoStarts();
 
     const bool isReminderDue = currentTime == 30 || currentTime == 10 || currentTime == 5;
@@ -120,8 +121,11 @@ void OnlinePlayerDataManager::tickFriendsRoom() {
 void OnlinePlayerDataManager::showWhoStarts() {
     const auto& master = PhotonController::Instance()->MasterPlayer;
     const QString name = master ? GetUserName(master->ID()) : QString();
-    setActive(EventManage::SharedInstance()->frdStartBtn, PhotonController::IsMaster());
-    if (PhotonController::IsMaster())
+    const bool isAlone = PhotonController::UsersConnectedInRoom() < 2;
+    setActive(EventManage::SharedInstance()->frdStartBtn, PhotonController::IsMaster() && !isAlone);
+    if (isAlone)
+        showText(frdWillStartGame, textkey::txtwaitingplayer);
+    else if (PhotonController::IsMaster())
         setText(frdWillStartGame, QString());
     else if (!name.isEmpty())
         showText(frdWillStartGame, name + ' ' + localised(textkey::txtWillStartGame));
@@ -136,9 +140,10 @@ void OnlinePlayerDataManager::SyncAmount(const QString& serverResponse) {
     const Json broadcast = parseJson(serverResponse).value_or(Json());
     const auto fee = asInt(member(broadcast, entryAmountKey));
     const auto prize = asInt(member(broadcast, winningPrizeKey));
-    // The fee was agreed on joining: not even the master can change it afterwards.
-    if (!isFriendsRoom() || !isInRoomBeforeStart() || !prize || fee <= 0 ||
-        fee != PhotonController::RoomBet())
+    // The fee was agreed on joining. Any member can rewrite the room's own record of it.
+    const bool isAgreedFee =
+        fee == PhotonController::RoomBet() && fee == appState().playWithFriendsBatingPrice;
+    if (!isFriendsRoom() || !isInRoomBeforeStart() || !prize || !fee || !isAgreedFee)
         return;
     EventManage::SetFriendsBettingPrize(PlayersConnected(), *fee);
     showStakes(*fee, *prize);

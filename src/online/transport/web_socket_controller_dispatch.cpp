@@ -147,9 +147,10 @@ void WebSocketController::apply(const msg::ClientTooOld&) {
 }
 
 void WebSocketController::apply(const msg::RoomBet& bet) {
-    // Only the lobby asks for the bet; a stray answer must not change the stake of a match that has begun.
-    if (PhotonController::IsUserConnectedToRoom() &&
-        (isCallingSecondTime || bet.bet != PhotonController::RoomBet()))
+    // Only a player who is joining asks for the bet; a stray answer must not change a stake that is agreed.
+    const auto* search = OnlinePlayerDataManager::instance();
+    const bool isAgreed = GameManager::SharedInstance() || (search && search->isPanelShowing());
+    if (PhotonController::IsUserConnectedToRoom() && (isAgreed || bet.bet != PhotonController::RoomBet()))
         return;
     appState().playWithFriendsBatingPrice = appState().currentBatingPrice = bet.bet;
     if (auto* menu = EventManage::SharedInstance())

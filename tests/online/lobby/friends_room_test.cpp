@@ -53,6 +53,18 @@ TEST_F(Lobby, TheMasterStartsEarlyWithThoseWhoCame) {
     EXPECT_TRUE(comes(latecomer, "MessagePopup"));
 }
 
+TEST_F(Lobby, AHostWhoseOnlyGuestIsLongGoneWaitsAgain) {
+    TestGame& host = addPlayer();
+    TestGame& guest = addPlayer();
+    joinRoom(guest, createRoom(host, 4));
+    host.advance(8s);
+    EXPECT_TRUE(host.canTap("frdStartBtn"));
+    guest.back();
+    host.advance(125s);
+    EXPECT_FALSE(host.canTap("frdStartBtn"));
+    EXPECT_EQ(host.text("PlayerData2/lblName"), "Waiting…");
+}
+
 TEST_F(Lobby, AFailedJoinKeepsTheFormOpenForAnotherTry) {
     TestGame& host = addPlayer();
     TestGame& guest = addPlayer();
@@ -127,6 +139,7 @@ TEST_F(Lobby, NotEvenTheMasterCanChangeARoomsFee) {
     for (const int fee : {900, 0, -200}) {
         host.world().guard([fee] {
             PhotonController* room = PhotonController::Instance();
+            World::current().service<RoomClient>()->setRoomProperties({{"bettingPrize", fee}});
             room->BroadcastMessage(
                 {{"msg", "SyncAmount"}, {"EntryAmount", fee}, {"WinningPrize", 1}, {"TimeRemaining", 99}});
             room->RaiseEvent(

@@ -235,7 +235,8 @@ void EventManage::SetFriendPlayerCount() {
 void EventManage::StartFriendMatch() {
     if (!PhotonController::IsNetworkAvailable())
         return showNoInternetPopup();
-    if (!isInLiveFriendsMatch() || !PhotonController::IsMaster() || PhotonController::IsUserRoomFull())
+    if (!isInLiveFriendsMatch() || !PhotonController::IsMaster() || PhotonController::IsUserRoomFull() ||
+        PhotonController::PlayersConnected() < 2)
         return;
     buttonClick();
     takePlayerCount(PhotonController::PlayersConnected());

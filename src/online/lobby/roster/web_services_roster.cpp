@@ -42,6 +42,14 @@ PlayerDetailsPtr WebServices::findOnlinePlayer(int id) const {
     return found == onlinePlayersRecords.end() ? nullptr : *found;
 }
 
+void WebServices::forgetExpiredPlayers() {
+    const auto hasExpired = [](const PlayerDetailsPtr& player) {
+        return !PhotonController::Instance()->GetPhotonPlayer(QString::number(player->id));
+    };
+    if (matchSeats_.empty() && std::erase_if(onlinePlayersRecords, hasExpired) > 0)
+        showRoster();
+}
+
 void WebServices::DownloadPlayerRecord(const std::vector<int>& ids) {
     LogHandller::printNormalText("....DownloadPlayerRecord....");
     if (matchSeats_.empty())
