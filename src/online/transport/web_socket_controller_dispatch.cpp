@@ -90,7 +90,7 @@ void WebSocketController::performActionOnResponse() {
     if (!leftPlayerIds.empty()) {
         const int id = leftPlayerIds.front();
         leftPlayerIds.pop_front();
-        return removePlayer(id);
+        return applyRemoval(id);
     }
     if (actioToBePerform.empty())
         return;

@@ -173,6 +173,22 @@ TEST(OnlineMatch, AFinishWhileTheLinkIsDownIsPaidOnlyOnceTheOthersHaveHeardOfIt)
     EXPECT_TRUE(table[0].shows("winnerScreen/lose"));
 }
 
+TEST(OnlineMatch, APlayerRemovedDuringAPauseDoesNotWinEvenWithThreePawnsHome) {
+    CheckedTable table(2, 2);
+    for (const int viewer : {0, 1})
+        table.on(viewer, [&] {
+            table.seatOf(0, viewer).validatePositions({.pawnPositions = {57, 57, 57, 9}});
+        });
+    table.play();
+    table[0].world().setPaused(true);
+    table.advance(140s);
+    ASSERT_TRUE(table[1].shows("winnerScreen"));
+    table[0].world().setPaused(false);
+    table.advance(15s);
+    EXPECT_TRUE(table[0].shows("connectionLostPanel"));
+    EXPECT_EQ(table.gain(0), -OnlineTable::fee);
+}
+
 TEST(OnlineMatch, QuittingJustAsTheLinkBreaksDoesNotRejoinTheRoomFromTheMenu) {
     CheckedTable table(2, 1);
     table[0].network().breakSockets();
