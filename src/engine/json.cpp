@@ -5,7 +5,10 @@
 namespace {
 
 // Copying and writing a tree recurse, so depth is what a hostile text could crash us with.
-constexpr int maxDepth = 64;
+constexpr std::size_t maxDepth = 64;
+// A key is compared with all those before it in its object, so width is what a text could freeze us with.
+// This is enough for one object of 6,000 members.
+constexpr qint64 maxKeyComparisons = 20'000'000;
 
 const Json& jsonNull() {
     static const Json null;
@@ -16,25 +19,34 @@ QByteArray write(const Json& json, bool asciiOnly) {
     return QByteArray::fromStdString(json.dump(-1, ' ', asciiOnly, Json::error_handler_t::replace));
 }
 
-bool isTooDeep(const QByteArray& text) {
-    int depth = 0;
+bool isTooCostly(const QByteArray& text) {
+    std::vector<int> keyCounts; // Of each open object or array.
+    qint64 comparisons = 0;
     bool inString = false;
-    for (qsizetype i = 0; i < text.size() && depth <= maxDepth; ++i) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString && c == '\\')
             ++i;
         else if (c == '"')
             inString = !inString;
-        else if (!inString)
-            depth += (c == '[' || c == '{') - (c == ']' || c == '}');
+        else if (inString)
+            continue;
+        else if (c == '[' || c == '{')
+            keyCounts.push_back(0);
+        else if ((c == ']' || c == '}') && !keyCounts.empty())
+            keyCounts.pop_back();
+        else if (c == ':' && !keyCounts.empty())
+            comparisons += keyCounts.back()++;
+        if (keyCounts.size() > maxDepth || comparisons > maxKeyComparisons)
+            return true;
     }
-    return depth > maxDepth;
+    return false;
 }
 
 } // namespace
 
 std::optional<Json> parseJson(const QByteArray& utf8) {
-    if (isTooDeep(utf8))
+    if (isTooCostly(utf8))
         return std::nullopt;
     Json json = Json::parse(utf8.begin(), utf8.end(), nullptr, false);
     if (json.is_discarded())

@@ -46,6 +46,14 @@ TEST(Parsing, JsonKeepsItsOrderAndRefusesAbsurdDepth) {
     EXPECT_EQ(asInt(element(member(*json, "a"), 0)), 7);
     EXPECT_TRUE(member(element(member(*json, "z"), 3), "x").is_null());
     EXPECT_FALSE(parseJson(QByteArray(100'000, '[') + QByteArray(100'000, ']')));
+
+    QByteArray wide = "{", tall = "[";
+    for (int key = 0; key < 7'000; ++key) {
+        wide += '"' + QByteArray::number(key) + "\":0,";
+        tall += R"({"a":":","b":0},)";
+    }
+    EXPECT_FALSE(parseJson(QByteArray(wide + R"("last":0})")));
+    EXPECT_TRUE(parseJson(QByteArray(tall + "0]")));
 }
 
 TEST(Preferences, AFailedSaveIsReportedAndTriedAgain) {
