@@ -203,5 +203,23 @@ TEST_F(Rest, EditedContentHoldsUnlessClientsCouldNotTellItsTablesApart) {
     EXPECT_FALSE(content.read(file.native()));
 }
 
+TEST_F(Rest, ContentFollowsANewBuildExceptWhereItWasEdited) {
+    const auto folder = host.folder.path / "other";
+    const DefaultFile first[] = {{"a b/untouched", "1"}, {"edited", "1"}, {"dropped", "1"}, {"adopted", "1"}};
+    const DefaultFile second[] = {{"a b/untouched", "2"}, {"edited", "2"}, {"added", "2"}};
+    const DefaultFile third[] = {{"a b/untouched", "3"}, {"edited", "3"}, {"added", "3"}};
+    ContentFolder{folder, first};
+    for (const char* name : {"edited", "adopted"})
+        std::ofstream(folder / name) << "mine";
+    ContentFolder{folder, second};
+
+    const ContentFolder content(folder, third);
+    EXPECT_EQ(content.read("a b/untouched"), "3");
+    EXPECT_EQ(content.read("added"), "3");
+    EXPECT_EQ(content.read("edited"), "mine");
+    EXPECT_EQ(content.read("adopted"), "mine");
+    EXPECT_FALSE(content.read("dropped"));
+}
+
 } // namespace
 } // namespace server

@@ -1,12 +1,27 @@
 #include "server/content/content_folder.hpp"
 
+#include "vxplugins/wire/envelope.hpp"
+
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <sstream>
 
 namespace server {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The defaults of the last start, a line each: the MD5, a space and the path.
+constexpr std::string_view manifestName = ".defaults";
+
+std::map<std::string, std::string> digestsByPath(const std::string& manifest) {
+    std::map<std::string, std::string> digests;
+    std::istringstream lines(manifest);
+    for (std::string digest, path; std::getline(lines >> digest >> std::ws, path);)
+        digests[path] = digest;
+    return digests;
+}
 
 bool staysInside(const fs::path& path) {
     return path.is_relative() && path.native().find('\0') == std::string::npos &&
@@ -23,10 +38,24 @@ void writeWhole(const fs::path& path, std::string_view bytes) {
 
 } // namespace
 
-ContentFolder::ContentFolder(fs::path folder) : folder_(std::move(folder)) {
-    for (const auto& [path, bytes] : defaultContent())
+ContentFolder::ContentFolder(fs::path folder, std::span<const DefaultFile> defaults)
+    : folder_(std::move(folder)) {
+    std::string manifest;
+    for (const auto& [path, bytes] : defaults)
+        manifest += envelope::md5Hex(bytes) + ' ' + std::string(path) + '\n';
+
+    const std::string lastManifest = read(manifestName).value_or("");
+    auto current = digestsByPath(manifest);
+    for (const auto& [path, digest] : digestsByPath(lastManifest))
+        if (current[path] != digest)
+            if (const auto bytes = read(path); bytes && envelope::md5Hex(*bytes) == digest)
+                fs::remove(folder_ / path);
+    for (const auto& [path, bytes] : defaults)
         if (!fs::exists(folder_ / path))
             writeWhole(folder_ / path, bytes);
+    // Last, so that a start that is cut short is made up for by the next.
+    if (manifest != lastManifest)
+        writeWhole(folder_ / manifestName, manifest);
 }
 
 std::optional<std::string> ContentFolder::read(std::string_view path) const {

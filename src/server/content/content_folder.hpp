@@ -20,8 +20,10 @@ std::span<const DefaultFile> defaultContent();
 /// The plain files that an operator edits.
 class ContentFolder {
 public:
-    /// Writes each default file that is missing, and leaves edited ones alone.
-    explicit ContentFolder(std::filesystem::path folder);
+    /// Writes each default that is missing. A file that an earlier build wrote follows this build's defaults,
+    /// unless somebody has edited it.
+    explicit ContentFolder(std::filesystem::path folder,
+                           std::span<const DefaultFile> defaults = defaultContent());
 
     /// The file as it is now. Nothing when there is none, or when the path leads out of the folder.
     std::optional<std::string> read(std::string_view path) const;
