@@ -1,8 +1,12 @@
 #include "harness/simulated_server.hpp"
+#include "match/seats/players_group.hpp"
+#include "match/turns/game_manager.hpp"
 #include "meta/ads/vx_ad_support_manager.hpp"
 #include "support/test_game.hpp"
 #include "vxplugins/core/plugins_manager.hpp"
 #include "vxplugins/core/web/vx_country_util.hpp"
+#include "vxplugins/core/web/vx_internet_connection_util.hpp"
+#include "vxplugins/core/web/vx_server_time.hpp"
 #include "vxplugins/liveops/more_games/vx_more_game_manger.hpp"
 #include "vxplugins/wire/envelope.hpp"
 
@@ -37,6 +41,66 @@ TEST(LiveContent, AnEditOnTheServerHoldsFromTheNextLaunchAndOutlastsIt) {
     expectEdits();
     game.simulation().server().stop();
     expectEdits();
+}
+
+/// Six thousand rolls of a seat whose pawns are all in the yard, as digits.
+QString openingRolls(TestGame& game) {
+    game.playLocal();
+    game.advance(2s);
+    QString faces;
+    while (faces.size() < 6000)
+        faces += QString::number(GameManager::SharedInstance()->seatInTurn()->getRandomNumber() + 1);
+    return faces;
+}
+
+TEST(LiveContent, EveryRuleAtZeroGivesPlainDiceFromTheNextLaunch) {
+    TestGame game;
+    const QString path = contentPath(game, "variables.json");
+    Json variables = parseJson(*readFile(path)).value();
+    for (const auto& variable : variables.items())
+        if (variable.key().starts_with("Rule"))
+            variable.value() = "0";
+    writeFileAtomically(path, writeJson(variables));
+
+    const QString leaning = openingRolls(game);
+    EXPECT_GT(leaning.count('6'), 1700);
+    EXPECT_FALSE(leaning.contains("666") || leaning.contains("111"));
+
+    relaunch(game);
+    const QString plain = openingRolls(game);
+    for (const char face : std::string("123456"))
+        EXPECT_NEAR(static_cast<double>(plain.count(face)), 1000, 120) << face;
+    EXPECT_TRUE(plain.contains("666") && plain.contains("111"));
+}
+
+TEST(LiveContent, AllOfItComesThroughAProxysPathPrefix) {
+    const QString proxy = "http://proxy.test/ludo";
+    NewGame game(ClientOptions{.configure = [&](WorldOptions& options) { options.serverUrl = proxy; }});
+    QStringList asked;
+    const auto passOn = [&](HttpRequest request) {
+        asked.append(request.url);
+        request.url.replace(proxy, "http://" + Simulation::serverHost);
+        return request.url == asked.last() ? HttpResponse{.status = 404}
+                                           : game.network().sendBlocking(request);
+    };
+    game.simulation().internet().addHost("proxy.test", {.answer = passOn});
+    game.reachMenu();
+    game.advance(2s);
+    EXPECT_TRUE(asked.contains(proxy + "/liveops/files/MoreGames/MoreGameConfig.txt"));
+    EXPECT_TRUE(VXMoreGames::VXMoreGameManger::Instance()->bIsMoreGameInitilized());
+}
+
+TEST(LiveContent, TheShippedPingAndTimeAddressesAnswer) {
+    using VXPlugins::Utilities::VXInternetConnectionUtil;
+    TestGame game;
+    VXInternetConnectionUtil::Initialize();
+    game.advance(2s);
+    EXPECT_TRUE(VXInternetConnectionUtil::IsInternetConnectionAvailable());
+
+    const QDateTime now = game.world().localTime();
+    VXPlugins::VXDateTimeUtility::Initialize();
+    game.simulation().clock().setLocalTime(now.addDays(3));
+    EXPECT_LT(std::abs(VXPlugins::VXDateTimeUtility::GetCurrentUTCTime().secsTo(now)), 2);
 }
 
 TEST(LiveContent, FilesHaveAnETagAndNothingElseIsServed) {

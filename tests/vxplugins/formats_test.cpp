@@ -177,6 +177,20 @@ TEST(Csv, KeepsItsDialect) {
                 ElementsAre("Menu", "Game/TitleSub", "Start", "first"));
 }
 
+enum class Fruit { None, Apple, Pear };
+
+constexpr std::array<EnumMember<Fruit>, 2> membersOf(Fruit) {
+    return {{{Fruit::Apple, "Apple", "A round one"}, {Fruit::Pear, "Pear"}}};
+}
+
+TEST(Enumerations, GoByExactNamesAndDescriptions) {
+    EXPECT_EQ(Util::ParseEnum<Fruit>("Pear"), Fruit::Pear);
+    EXPECT_EQ(Util::ParseEnum<Fruit>("pear"), Fruit::None);
+    EXPECT_EQ(EnumUtils::FromDescription<Fruit>(Util::GetDescription(Fruit::Apple)), Fruit::Apple);
+    EXPECT_EQ(EnumUtils::GetDescription(Fruit::Pear), "None");
+    EXPECT_THROW(Util::GetDescription(Fruit::Pear), std::invalid_argument);
+}
+
 TEST(Util, FilesDigestsAndTimeStamps) {
     Framework client;
     Util::WriteFile(client.path("a/Log.txt"), "a\r\nb");
@@ -190,6 +204,11 @@ TEST(Util, FilesDigestsAndTimeStamps) {
     Util::CopyDirectory(client.path("a"), client.path("b"), true, ".meta");
     EXPECT_EQ(Util::SearchFileAtPath(client.path("b"), "*", SearchOption::AllDirectories),
               (QStringList{client.path("b/Log.txt"), client.path("b/sub/y.meta")}));
+    QDir().mkpath(client.path("c/Log.txt"));
+    EXPECT_FALSE(Util::CopyDirectory(QDir(client.path("a")), QDir(client.path("c")), true));
+    EXPECT_FALSE(QFile::exists(client.path("c/sub")));
+    Util::CopyDirectory(client.path("a"), client.path("c"), true);
+    EXPECT_TRUE(QFile::exists(client.path("c/sub/y.meta")));
     Util::DeleteFileRegex(client.path("a/Log"));
     EXPECT_THAT(QDir(client.path("a")).entryList(QDir::Files), ElementsAre("MyLog.meta"));
 

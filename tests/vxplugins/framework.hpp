@@ -79,6 +79,13 @@ public:
         return results.at(0);
     }
 
+    /// Makes an item from QML text, above the scenes.
+    QQuickItem* instantiate(const QByteArray& qml) {
+        const QString file = dataFolder() + "/Sample.qml";
+        writeFileAtomically(file, "import QtQuick\nimport Ludo.Engine\nimport Ludo.Plugins\n" + qml);
+        return world().scenes().instantiate(QUrl::fromLocalFile(file), world().scenes().overlay());
+    }
+
     QString path(const QString& name) { return dataFolder() + "/kestrixgames/" + name; }
     QString logFile() {
         const QFileInfoList files = QDir(path("LogFiles")).entryInfoList(QDir::Files);

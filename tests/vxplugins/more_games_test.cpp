@@ -1,6 +1,7 @@
 #include "platform/system/url_opener.hpp"
 #include "vxplugins/framework.hpp"
-#include "vxplugins/liveops/more_games/loop_script.hpp"
+#include "vxplugins/liveops/more_games/demo_ui.hpp"
+#include "vxplugins/liveops/more_games/infinit_scritp.hpp"
 #include "vxplugins/liveops/more_games/snap_controller.hpp"
 #include "vxplugins/liveops/more_games/vx_more_game_manger.hpp"
 #include "vxplugins/liveops/news/news_feed_manager.hpp"
@@ -181,13 +182,85 @@ TEST(Carousel, ClosesWithAnyNumberOfGamesAndAlsoWhenHidden) {
     }
 }
 
-TEST(LoopScript, MovesItemsToTheOtherEndWithoutAJump) {
-    QQuickItem row;
+TEST(Carousel, NamesItsCardsAndCanStartNextToOne) {
+    Promotion client(3);
+    client.open();
+    QList<QQuickItem*> centred;
+    client.snap().OnCenterScelect.subscribe(&client.world(), [&](QQuickItem* card) { centred.append(card); });
+    const double before = client.item("strip")->x();
+    client.snap().SnapToHorzontail(2, true);
+    EXPECT_EQ(before - client.item("strip")->x(), 2 * client.snap().cardPitch - 200);
+    EXPECT_EQ(client.settle(), 2);
+    client.snap().ForceOnDrag();
+    client.tap("btnLeft");
+    EXPECT_EQ(client.settle(), 0);
+    EXPECT_THAT(centred, ElementsAre(client.item("card2"), client.snap().FirstObj()));
+    EXPECT_EQ(client.snap().LasttObj(), client.item("card2"));
+}
+
+TEST(MoreGames, TheSampleScreenDrivesALandscapeCarousel) {
+    Promotion client(2);
+    client.restart();
+    QQuickItem* button = client.instantiate("Sprite { id: button; DemoUI { moreGamesButton: button } }");
+    auto* demo = button->findChild<VXMoreGames::DemoUI*>();
+    demo->show();
+    EXPECT_FALSE(VXMoreGameManger::isOpen());
+    client.advance(2s);
+    EXPECT_EQ(spriteOf(button), client.manager().GameInfoList().at(0).m_Icon);
+    EXPECT_EQ(VXMoreGameManger::LaunchCnt(), 1);
+
+    demo->show();
+    client.advance(1s);
+    EXPECT_EQ(client.item("MoreGamesPanel")->size(), Scenes::designSize.transposed());
+    for (const QQuickItem* control : client.controls())
+        EXPECT_TRUE(QRectF({}, Scenes::designSize).contains(control->mapRectToScene(control->boundingRect())))
+            << control->objectName().toStdString();
+    client.tap("btnClose");
+    EXPECT_EQ(spriteOf(button), client.manager().GameInfoList().at(1).m_Icon);
+
+    setActive(button, false);
+    client.manager().ShowMoreGames();
+    client.tap("btnClose");
+    EXPECT_EQ(spriteOf(button), client.manager().GameInfoList().at(1).m_Icon);
+}
+
+TEST(MoreGames, OnlyTheEditorSavesTheAuthoredFiles) {
+    for (const bool isEditor : {false, true}) {
+        Framework client([=](WorldOptions& options) { options.isEditor = isEditor; });
+        const QString folder = client.path("authored/MoreGames");
+        EXPECT_EQ(VXMoreGames::VXMoreGameConfig{.m_MoreGameOnLaunchSessionCnt = 3}.SaveJson(folder),
+                  isEditor);
+        EXPECT_EQ(VXMoreGames::GameInfoSo{{{.m_GameName = "Hop"}}}.SaveJson(folder), isEditor);
+        EXPECT_EQ(readFile(folder + "/MoreGameConfig.txt") ==
+                      R"({"m_ThumbnailLogic":0,"m_MoreGameOnLaunchSessionCnt":3})",
+                  isEditor);
+        EXPECT_EQ(Util::ReadFile(folder + "/MoreGameInfo.txt")
+                      .startsWith(R"({"GameInfoList":[{"m_GameName":"Hop",)"),
+                  isEditor);
+    }
+}
+
+TEST(LoopingStrip, MovesItemsToTheOtherEndWithoutAJump) {
+    Framework client;
+    QQuickItem* row =
+        client.instantiate("Item { id: row; InfinitScritp { m_container: row; objSize: 100 } }");
+    auto* host = row->findChild<VXMoreGames::InfinitScritp*>();
     for (int place = 0; place < 6; ++place)
-        (new QQuickItem(&row))->setX(place * 100);
-    VXMoreGames::LoopScript(&row, 100).moveBy(-250);
-    EXPECT_EQ(row.childItems().first()->x(), 500);
-    EXPECT_EQ(row.x() + row.childItems().at(3)->x(), 50);
+        (new QQuickItem(row))->setX(place * 100);
+    const auto placeOf = [&](int index) { return row->x() + row->childItems().at(index)->x(); };
+    client.advance(1s);
+
+    host->OnBeginDrag();
+    for (const int dragged : {-250, -260}) {
+        row->setX(dragged);
+        host->OnDrag();
+        EXPECT_EQ(placeOf(3), 300 + dragged);
+        EXPECT_EQ(placeOf(0), 600 + dragged);
+    }
+    host->OnEndDrag();
+    row->setX(row->x() - 100);
+    host->OnValueChanged();
+    EXPECT_EQ(placeOf(1), 340);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/system/url_opener.hpp"
+#include "vxplugins/core/native/device_info_manager.hpp"
 #include "vxplugins/core/storage/vx_player_pref.hpp"
 #include "vxplugins/framework.hpp"
 #include "vxplugins/liveops/inbox/inbox_system.hpp"
@@ -66,13 +67,31 @@ TEST(ForcedUpdate, NeedsItsTextsAndPicturesButMakesDoWithEarlierCopies) {
     check();
     EXPECT_EQ(client.requests["/texts.csv"].last().method, "HEAD");
 
-    client.answers.clear();
+    client.forEachFailure("/hero.png", [&] { EXPECT_EQ(check().GetImage().width(), 2); });
+    client.answers["/texts.csv"] = std::nullopt;
     const GameUpdateConfigData record = check();
     EXPECT_TRUE(record.IsVersionChanged);
     EXPECT_EQ(record.GetImage().width(), 2);
     EXPECT_EQ(record.GetLocalizedValueForKey("title", "?"), "Update, please");
     EXPECT_EQ(record.GetLocalizedValueForKey("blank", "?") + record.GetLocalizedValueForKey("absent", "!"),
               "?!");
+}
+
+TEST(ForcedUpdate, ACallersOwnTextIsDecidedAnew) {
+    Framework client;
+    EXPECT_FALSE(
+        GameUpdateConfigData::ParseGameUpdateConfigData(R"({"IsVersionChanged":true})").IsVersionChanged);
+    const auto prompts = [&] {
+        const QString text = writeJson(
+            updateOffer({{"IsVersionChanged", true}, {"Images", {{"hero", client.url("/hero.png")}}}}));
+        return client
+            .answerOf<GameUpdateConfigData>(
+                [&](auto done) { GameUpdateConfigData::ParseGameUpdateConfigData(text, done); })
+            .IsVersionChanged;
+    };
+    client.forEachFailure("/hero.png", [&] { EXPECT_FALSE(prompts()); });
+    client.serve("/hero.png", pngOf(2));
+    EXPECT_TRUE(prompts());
 }
 
 const QString redeemPath = "/liveops/redeemReward";
@@ -96,7 +115,12 @@ TEST(Redeem, GrantsAcknowledgesOnceAndRefusesACollectedCode) {
     EXPECT_EQ(granted.ToString(),
               R"({"Id":"SECRET","DeveloperData":"500 coins","IsCollected":false,"IsError":false,)"
               R"("ErrorCode":"0","ErrorDesc":"","DidSendAckToServer":true})");
-    EXPECT_FALSE(client.requests[redeemPath].at(1).body.contains("requestType"));
+    Json request{{"uniqueId", DeviceInfoManager::GetDeviceUniqueIdentifier()},
+                 {"gameId", "ludo-android"},
+                 {"redeemId", "SECRET"}};
+    EXPECT_EQ(client.requests[redeemPath].at(1).body, writeJson(request));
+    request["requestType"] = "reedemReward";
+    EXPECT_EQ(client.requests[redeemPath].at(0).body, writeJson(request));
     redeem(client, "SECRET");
     EXPECT_EQ(client.requests[redeemPath].size(), 3);
     EXPECT_FALSE(client.logFile().contains("SECRET") || client.logFile().contains("500 coins"));
@@ -114,12 +138,38 @@ TEST(Redeem, GrantsAcknowledgesOnceAndRefusesACollectedCode) {
     EXPECT_THAT(client.requests[redeemPath], IsEmpty());
 }
 
+TEST(Redeem, TwoAttemptsAtOnceArePaidOnce) {
+    Framework client;
+    client.serveSealed(redeemPath, R"({"status":"ok", "developerData":"500 coins"})");
+    QStringList outcomes;
+    for (int attempt = 0; attempt < 2; ++attempt)
+        ReedemReward::Reedem("X", [&](ReedemRewardData reward) {
+            outcomes.append(reward.DeveloperData() + reward.ErrorDesc());
+            reward.setIsCollected(true);
+        });
+    client.advance(1s);
+    EXPECT_THAT(outcomes, ElementsAre("500 coins", "Reward Already Claimed"));
+}
+
+TEST(Redeem, AFailedAcknowledgementIsSentAgain) {
+    Framework client;
+    client.forEachFailure(redeemPath, [&] {
+        const auto failure = client.answers[redeemPath];
+        client.serveSealed(redeemPath, R"({"status":"ok"})");
+        client.requests.clear();
+        ReedemReward::Reedem("X", [&](const ReedemRewardData&) { client.answers[redeemPath] = failure; });
+        client.advance(100s);
+        EXPECT_EQ(client.requests[redeemPath].size(), 2);
+    });
+    EXPECT_FALSE(ReedemRewardData("X").DidSendAckToServer());
+}
+
 TEST(Redeem, ATypedIdCannotOverwriteAnotherKey) {
     Framework client;
     redeem(client, "A");
-    redeem(client, "B_ErrorCode");
+    VXPlayerPref::SetString("vx_B_ErrorCode", "something else");
     const StoredDictionary before = VXPlayerPref::Load().GetDictionary();
-    for (const char* id : {"plugin_build_version", "A_ErrorCode", "B"})
+    for (const char* id : {"plugin_build_version", "A_ErrorCode", "A_RedeemReward_DeveloperData", "B"})
         EXPECT_EQ(redeem(client, id).ErrorCode(), Error::E001) << id;
     EXPECT_TRUE(VXPlayerPref::Load().GetDictionary() == before);
 }
@@ -133,7 +183,7 @@ bool startInbox(Framework& client, qint64 time = 1000) {
 
 RewardList inboxRewards(qint64 time = 1000) {
     RewardList rewards;
-    Inbox::GetRewardList([&](const auto& list) { rewards = list.value_or(RewardList()); }, true, time);
+    Inbox::GetRewardList([&](const RewardList* list) { rewards = list ? *list : RewardList(); }, true, time);
     return rewards;
 }
 
@@ -165,9 +215,14 @@ TEST(Inbox, ListsWhatIsActiveInTheServersOrderAndKeepsItThroughFailures) {
     inboxRewards().at(1)->SetIsRewardVisited(true);
     EXPECT_EQ(Inbox::GetNewRewardCount(), 2);
 
-    client.forEachFailure(inboxPath, [&] { EXPECT_FALSE(startInbox(client)); });
     client.serveSealed(inboxPath, R"({"status":"ok", "serverTime":1, "rewardVersion":"3"})");
     EXPECT_FALSE(startInbox(client));
+    EXPECT_EQ(client.requests[inboxPath].last().body,
+              writeJson({{"unique_id", DeviceInfoManager::GetDeviceUniqueIdentifier()},
+                         {"game_id", "ludo-android"},
+                         {"version", client.world().options().appVersion},
+                         {"rewardVersion", "2"},
+                         {"lan", "English"}}));
     client.serveSealed(inboxPath, R"({"status":"ok", "serverTime":1, "rewardVersion":"2"})");
     EXPECT_TRUE(startInbox(client));
     EXPECT_EQ(inboxNames(), "first second late\n");
@@ -179,6 +234,26 @@ TEST(Inbox, ListsWhatIsActiveInTheServersOrderAndKeepsItThroughFailures) {
     startInbox(client);
     EXPECT_EQ(VXPlayerPref::GetString("CollectedRewardListId"), "1");
     EXPECT_EQ(inboxNames(), "");
+}
+
+TEST(Inbox, AFailedFetchOrWriteLeavesWhatIsStored) {
+    Framework client;
+    const QString answerFile = client.path("InboxSystem/InboxSystem_Server.txt");
+    const QString snapshotFile = client.path("InboxSystem/InboxSystem_Reward.txt");
+    client.serveSealed(inboxPath, R"({"status":"ok", "serverTime":1000, "rewardVersion":"2", "sortBy":"",
+        "rewardResponseList":[{"rwd_id":1}, {"rwd_id":2}]})");
+    QDir().mkpath(answerFile);
+    EXPECT_TRUE(startInbox(client));
+    EXPECT_FALSE(VXPlayerPref::HasKey("rewardVersion"));
+
+    pushLocalReward("local");
+    inboxRewards().at(0)->SetIsRewardCollected(true);
+    const auto snapshot = readFile(snapshotFile);
+    client.forEachFailure(inboxPath, [&] {
+        EXPECT_FALSE(startInbox(client));
+        EXPECT_EQ(readFile(snapshotFile), snapshot);
+        EXPECT_EQ(VXPlayerPref::GetString("CollectedRewardListId"), "1");
+    });
 }
 
 TEST(Inbox, LocalRewardsLastUntilTheyAreCollected) {
@@ -196,10 +271,12 @@ TEST(Inbox, LocalRewardsLastUntilTheyAreCollected) {
     for (const char* suffix : {"_isVisited", "_isCollected"})
         VXPlayerPref::SetString(QString::number(rewards.at(3)->rewardId) + suffix, "yes");
     EXPECT_EQ(inboxNames(), "uncollected");
+    Inbox::RefreshLocalInboxItems(nullptr, false, 1000);
+    EXPECT_EQ(inboxNames(), "uncollected");
 
     client.restart();
     const QString file = client.path("InboxSystem/LocalDeveloperRelatedData.vx");
-    EXPECT_EQ(parseJson(CryptoUtil::DecryptData(Util::ReadFile(file)))->size(), 2U);
+    EXPECT_EQ(parseJson(CryptoUtil::DecryptData(Util::ReadFile(file)))->size(), 1U);
     writeFileAtomically(file, "damaged");
     client.restart();
     EXPECT_EQ(readFile(file), "damaged");
@@ -214,15 +291,15 @@ TEST(Leaderboard, AScoreIsSealedAndNeedsARealOk) {
     for (const auto& [answer, isAccepted] : {std::pair(R"({"status":"ok"})", true),
                                              {"status: looks fine", true},
                                              {R"({"status":"OK"})", false},
-                                             {R"({"status":"bad token"})", false}}) {
+                                             {R"({"status":"bad token"})", false},
+                                             {R"({"error":{"status":"bad token"}})", false}}) {
         client.serve(path, answer);
         EXPECT_EQ(post(), isAccepted) << answer;
     }
     EXPECT_EQ(CryptoUtil::DecryptData(client.requests[path].last().body),
               R"({"id":"7","gameId":"ludo-android","point":"40","facebookId":"","countryCode":"","count":0,)"
               R"("lbCategory":0,"userDetail":{"name":"Asha","pic":"","lan":"en"}})");
-    client.answers.clear();
-    EXPECT_FALSE(post());
+    client.forEachFailure(path, [&] { EXPECT_FALSE(post()); });
 }
 
 TEST(Leaderboard, BoardsAreSortedHoldThePlayerAndStayCached) {
@@ -251,9 +328,13 @@ TEST(Leaderboard, BoardsAreSortedHoldThePlayerAndStayCached) {
     EXPECT_TRUE(lifetime.at(1).profileImageUrl.contains("/..%2Fc%3F/"));
 
     client.forEachFailure(path, [&] { EXPECT_TRUE(fetchBoards().empty()); });
-    EXPECT_EQ(scoresOf(LeaderboardManager::GetLeaderboardFromCache(LeaderBoardCategory::FRIENDS,
-                                                                   LeaderBoardType::LIFETIME)),
-              "30 20 5 ");
+    const auto cached = [] {
+        return LeaderboardManager::GetLeaderboardFromCache(LeaderBoardCategory::FRIENDS,
+                                                           LeaderBoardType::LIFETIME);
+    };
+    EXPECT_EQ(scoresOf(*cached()), "30 20 5 ");
+    LeaderboardManager::AddCurrentPlayerDetails("me", "Asha", 8, "", *cached());
+    EXPECT_EQ(scoresOf(*cached()), "30 20 8 ");
 }
 
 } // namespace

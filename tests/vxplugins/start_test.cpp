@@ -17,6 +17,8 @@
 #include "vxplugins/core/native/vx_push_notification.hpp"
 #include "vxplugins/core/project_manager.hpp"
 #include "vxplugins/core/storage/vx_player_pref.hpp"
+#include "vxplugins/core/util/json_helper.hpp"
+#include "vxplugins/core/web/www_info.hpp"
 #include "vxplugins/framework.hpp"
 
 namespace {
@@ -71,6 +73,36 @@ TEST(FrameworkStart, OnlyADebugBuildHeedsTheOverrideFile) {
     }
 }
 
+TEST(FrameworkHost, StopsTheTracingLoadsBundlesAndReleasesDownloads) {
+    Framework client({}, [](World&) { AndroidNativeManager::tracesCalls() = true; });
+    EXPECT_FALSE(AndroidNativeManager::tracesCalls());
+
+    const QString bundle = client.path("bundle");
+    Util::WriteFile(bundle + "/hero.png", pngOf(3));
+    Util::WriteFile(bundle + "/story.txt", "Once");
+    EXPECT_EQ(VXPluginsManager::LoadAssetBundle<QImage>(bundle, "hero").width(), 3);
+    EXPECT_EQ(VXPluginsManager::LoadAssetBundle<QString>(bundle, "story"), "Once");
+    EXPECT_TRUE(VXPluginsManager::LoadAssetBundle<QImage>(bundle, "story").isNull());
+    EXPECT_TRUE(VXPluginsManager::LoadAssetBundle<QByteArray>(bundle, "../VXPlayerPref").isNull());
+
+    int answers = 0;
+    for (const bool isReleased : {true, false}) {
+        WWWInfo::wwwToDestroyList().push_back(
+            {client.network().send({.url = client.url("/file")}, [&](const HttpResponse&) { ++answers; })});
+        if (isReleased)
+            PluginsManager::DestroyWWWObjects();
+        client.advance(1s);
+        EXPECT_EQ(answers, isReleased ? 0 : 1);
+    }
+}
+
+TEST(FrameworkHost, ALabelCanShowTheAdPluginsVersion) {
+    Framework client([](WorldOptions& options) { options.appVersion = "7.1"; });
+    client.instantiate("Text { id: label; GetPluginVersionScript { pluginVersionText: label } }");
+    client.advance(1s);
+    EXPECT_THAT(client.shownTexts(), ElementsAre("7.1"));
+}
+
 TEST(FrameworkLog, WritesOneFileARunAndOnlyInADebugBuild) {
     Framework client(Framework::debugBuild);
     VXPluginsLogs::Log("ordinary");
@@ -123,10 +155,11 @@ TEST(Analytics, ReportTheCountryAndStayWithinTheirCap) {
 
     for (int number = 0; number < 100; ++number)
         VXFirebaseManager::LogFirebaseAnalyticEvent(
-            "big", {{"number", number}, {"filler", std::string(10'000, 'x')}});
+            "big", {{"number", number}, {"none", nullptr}, {"filler", std::string(10'000, 'x')}});
     const auto kept = loggedAnalyticsEvents(client.world(), "big");
     EXPECT_LE(std::ssize(kept), 2 * EventFile::maxSize / 10'000);
     EXPECT_EQ(kept.back().parameters["number"], 99);
+    EXPECT_FALSE(kept.back().parameters.contains("none"));
 }
 
 TEST(Desktop, ToastsDialogsOverlaysAndSharingShowInTheWindow) {
@@ -153,6 +186,28 @@ TEST(Desktop, ToastsDialogsOverlaysAndSharingShowInTheWindow) {
     AndroidNativeManager::CallStatic(&SharePlugin::OnSocialShareText, "Join me", "Ludo", ",");
     EXPECT_EQ(clipboard().text(), "Join me");
     EXPECT_TRUE(client.shows("Toast"));
+}
+
+TEST(Desktop, ProgressOverlaysShowThePicturesOfTheirFirstShowing) {
+    Framework client;
+    const auto countOf = [&](const char* pictures) {
+        return itemProperty(client.item("ProgressOverlay"), pictures).toStringList().size();
+    };
+    for (const int frameCount : {6, 2}) {
+        VXProgressBar::ShowFrameProgressBar(ProgressBarPosition::CENTER, frameCount, 1, 0);
+        EXPECT_EQ(countOf("frames"), 6);
+    }
+    VXProgressBar::HideProgressBar();
+    for (const int rotorCount : {0, 2}) {
+        client.restart();
+        VXProgressBar_Circle::ShowProgressBar(ProgressBarPosition::CENTER, rotorCount, {}, 5, 0);
+        EXPECT_EQ(countOf("frames"), 1);
+        EXPECT_EQ(countOf("rotors"), std::max(rotorCount, 1));
+    }
+    VXProgressBar_Circle::setImagesAndLayout(pngOf(1), "no picture");
+    VXProgressBar_Circle::ShowProgressBar();
+    EXPECT_EQ(countOf("frames"), 0);
+    EXPECT_EQ(countOf("rotors"), 1);
 }
 
 TEST(Desktop, OpensOnlyWebStoreAndMailAddresses) {
@@ -188,6 +243,15 @@ TEST(Permissions, AreAskedOnceAndRemembered) {
     EXPECT_EQ(client.world().find<AndroidPermissionUtil>(), nullptr);
 }
 
+TEST(Permissions, ARecordHasItsOwnKeysInJson) {
+    const PermissionData record(
+        Json::parse(R"({"permission":"p", "canShowRationalDialog":"true", "isExitClicked":true})"));
+    EXPECT_TRUE(record.isExitClicked);
+    EXPECT_EQ(JsonHelper::SerializeObject(record),
+              R"({"hasAskedAlready":false,"isRequired":false,"canShowRationalDialog":true,"Permission":"p",)"
+              R"("IsRationalAsked":false,"CanShowRationalDialog":true})");
+}
+
 TEST(Notifications, AreKeptByIdAcrossRunsAndShownWhenDue) {
     Framework client;
     const auto schedule = [](int id, const QString& title, std::chrono::milliseconds delay) {
@@ -208,8 +272,13 @@ TEST(Notifications, AreKeptByIdAcrossRunsAndShownWhenDue) {
     client.advance(1s);
     EXPECT_THAT(client.shownTexts(), ElementsAre("Come back"));
     EXPECT_TRUE(pendingNotifications().empty());
+    QStringList opened;
+    VXPushNotification::onNotificationOpened().subscribe(
+        &client.world(),
+        [&](const VXPushNotification::Opened& all) { opened.append(all.value().at(0).pushData); });
     client.tap("Notification");
-    EXPECT_EQ(VXPushNotification::GetDeveloperDataOfNotifications().value().at(0).pushData, "payload");
+    client.advance(1s);
+    EXPECT_THAT(opened, ElementsAre("payload"));
     EXPECT_FALSE(VXPushNotification::GetDeveloperDataOfNotifications());
 }
 

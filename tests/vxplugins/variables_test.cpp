@@ -65,6 +65,25 @@ TEST(Variables, ComeFromTheServerThenFromTheLastGoodCopyThenFromTheShippedOne) {
     EXPECT_EQ(wowFactor(), "20");
 }
 
+TEST(Variables, AnAnswerWithoutAnyLeavesTheGoodCopyAndItsFiles) {
+    Framework client;
+    client.serveSealed(variablesPath, R"({"status":"ok"})");
+    bootVariables(client);
+    EXPECT_EQ(wowFactor(), "20");
+    EXPECT_FALSE(QFile::exists(client.path("GameVariable_JSON.bin")));
+
+    client.serve("/liveops/files/a.txt", "downloaded");
+    client.serveSealed(variablesPath, R"({"gameVariableVersion":2, "gameVariables":{"WoW_Factor":55},
+        "files":[{"name":"a.txt", "md5":"1", "cdnUrl":"files/a.txt"}]})");
+    bootVariables(client);
+    client.serveSealed(variablesPath, R"({"status":"ok"})");
+    bootVariables(client);
+    client.answers.clear();
+    bootVariables(client);
+    EXPECT_EQ(PluginsManager::GetFileData_Bytes("a.txt"), "downloaded");
+    EXPECT_EQ(VXPlayerPref::GetFloat("local_game_variable_version"), 2);
+}
+
 TEST(Variables, TheVersionIsStoredOnlyWithItsCopy) {
     Framework client;
     client.serveSealed(variablesPath, R"({"gameVariableVersion":2, "gameVariables":{"WoW_Factor":55}})");
@@ -131,13 +150,15 @@ TEST(CdnFiles, OptionalOnesWaitForTheRequired) {
     EXPECT_TRUE(hasChanged());
 }
 
-TEST(CdnFiles, CannotReachOutOfTheirFolder) {
+TEST(CdnFiles, CannotReachOutOfTheirFolderOrSwellTheStore) {
     Framework client;
     const QString victim = client.path("victim.txt");
     writeFileAtomically(victim, "private");
     Json files = Json::array({{{"name", "stolen.txt"}, {"md5", "1"}, {"cdnUrl", "file://" + victim}}});
-    for (const QString& name : {QString("../victim.txt"), QString("a/../../victim.txt"), victim, QString("")})
+    for (const QString& name :
+         {QString("../victim.txt"), QString("a/../../victim.txt"), victim, QString(""), QString(256, 'n')})
         files.push_back({{"name", name}, {"md5", "1"}, {"cdnUrl", client.url("/evil")}});
+    files.push_back({{"name", "tag.txt"}, {"md5", std::string(65, '1')}, {"cdnUrl", client.url("/evil")}});
     client.serve("/evil", "overwritten");
     serveFiles(client, files);
     bootVariables(client);
@@ -150,9 +171,13 @@ TEST(NewsInTheAnswer, IsSortedConfinedAndResetByANewVersion) {
     using Items = std::optional<AnswerNewsFeeds>;
     Framework client;
     const auto fetchItems = [&](int version, int secondPosition) {
-        const Json first{{"feedId", "1"},          {"position", 5},
-                         {"feedVersion", version}, {"feedName", "sale"},
-                         {"language", "../.."},    {"urlBanner", client.url("/banner.png")}};
+        const Json first{{"feedId", "1"},
+                         {"position", 5},
+                         {"feedVersion", version},
+                         {"feedName", "sale"},
+                         {"isNew", "yes"},
+                         {"language", "../.."},
+                         {"urlBanner", client.url("/banner.png")}};
         client.serveSealed(
             variablesPath,
             writeJson({{"newsFeeds", {first, {{"feedId", 2}, {"position", secondPosition}}}}}));
@@ -168,11 +193,15 @@ TEST(NewsInTheAnswer, IsSortedConfinedAndResetByANewVersion) {
     EXPECT_EQ(item->textures[NewsFeed::Banner].width(), 3);
     EXPECT_TRUE(QFile::exists(client.path("News_Feeds_Images/1/en/banner.png")));
     item->SetCanShowFlag(false);
+    item->SetIsNewFlag(false);
 
     client.serve("/banner.png", pngOf(4));
-    EXPECT_FALSE(fetchItems(1, 0).at(1)->canShow);
+    const auto seen = fetchItems(1, 0).at(1);
+    seen->ReadIsNewFlag();
+    EXPECT_FALSE(seen->canShow || seen->isNewsFeedNew);
     const auto renewed = fetchItems(2, 0).at(1);
-    EXPECT_TRUE(renewed->canShow);
+    renewed->ReadIsNewFlag();
+    EXPECT_TRUE(renewed->canShow && renewed->isNewsFeedNew);
     EXPECT_EQ(renewed->GetImage(NewsFeed::Banner).width(), 4);
     EXPECT_THAT(fetchItems(2, 5), IsEmpty());
 }

@@ -121,7 +121,7 @@ TEST(InternetMonitor, ClampsItsConfigurationAndPollsOnlyInTheForeground) {
     EXPECT_FALSE(VXInternetConnectionUtil::IsInternetConnectionAvailable());
     client.world().setPaused(true);
     EXPECT_FALSE(VXInternetConnectionUtil::IsInternetMonitoringInProgress());
-    client.serve("/date.txt", "today");
+    client.serve("/", "today");
     client.world().setPaused(false);
     client.advance(1s);
     EXPECT_TRUE(VXInternetConnectionUtil::IsInternetConnectionAvailable());

@@ -35,6 +35,7 @@ public:
 
     virtual ~IronSourceSdk() = default;
 
+    virtual QString pluginVersion() = 0;
     virtual QString getAdvertiserId() = 0;
     virtual void init(const Settings& settings) = 0;
     virtual void validateIntegration() {}

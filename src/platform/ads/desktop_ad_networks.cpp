@@ -29,6 +29,11 @@ void DesktopBanner::load(const QString& adUnit, AdPosition position) {
     answerLater([this] { noticed(Notice::Loaded, {}); });
 }
 
+// The house ads are part of the game, and have its version.
+QString DesktopIronSource::pluginVersion() {
+    return World::current().options().appVersion;
+}
+
 void DesktopIronSource::init(const Settings&) {
     isInitialised_ = true;
     answerLater([this] { videoAvailabilityChanged(isRewardedVideoAvailable()); });

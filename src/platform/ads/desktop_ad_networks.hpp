@@ -16,6 +16,7 @@ private:
 
 class DesktopIronSource final : public IronSourceSdk {
 public:
+    QString pluginVersion() override;
     QString getAdvertiserId() override { return QStringLiteral("00000000-0000-0000-0000-000000000000"); }
     void init(const Settings& settings) override;
     bool isRewardedVideoAvailable() override;

@@ -3,6 +3,7 @@
 #include "engine/world.hpp"
 #include "platform/desktop/event_file.hpp"
 #include "platform/plugin/native_library.hpp"
+#include "platform/plugin/vxa_keys.hpp"
 
 /// Keeps the VXA events in "events.jsonl" of its folder. It uploads nothing, so it has no use for addresses,
 /// headers or device lists.
@@ -22,15 +23,16 @@ public:
 
     void SendEvent(const QString& eventName, const QString& subEvent, const QString& currencyName,
                    const QString& currencyValue, const QString& accountBalance) override {
+        using namespace VXPlugins::VXA::VXAEventKeys;
         file_.append(world_.localTime(), eventName,
-                     {{"Subevent", subEvent},
-                      {"CurrencyType", currencyName},
-                      {"CurrencyValue", currencyValue},
-                      {"AccountBalance", accountBalance},
+                     {{SUB_EVENT_NAME, subEvent},
+                      {CURRENCY_TYPE, currencyName},
+                      {CURRENCY_VALUE, currencyValue},
+                      {ACCOUNT_BALANCE, accountBalance},
                       {"UserId", userId_}});
     }
-    void OnPause() override { SendEvent("application_pause", {}, {}, {}, {}); }
-    void OnResume() override { SendEvent("application_resume", {}, {}, {}, {}); }
+    void OnPause() override { SendEvent(VXPlugins::VXA::VXAEvents::EVENT_PAUSE, {}, {}, {}, {}); }
+    void OnResume() override { SendEvent(VXPlugins::VXA::VXAEvents::EVENT_RESUME, {}, {}, {}, {}); }
     void OnApplicationQuit() override { SendEvent("application_quit", {}, {}, {}, {}); }
 
 private:

@@ -98,6 +98,7 @@ void DesktopNotifications::show(Json notification) {
     notification["isOpenedFromPush"] = true;
     card->findChild<OverlayChoice*>()->chosen = [this, notification](const QString&) {
         opened_.push_back(notification);
+        PluginMessages::send(receiver::notificationOpened, "");
         card_.hide();
     };
     cardTimer_ = world_.loop().after(cardTime, TimeBase::Real, [this] { card_.hide(); });

@@ -8,14 +8,17 @@
 
 namespace {
 
+/// One sprite, or none for what is no picture.
+QStringList spritesOf(const QString& name, const QByteArray& picture) {
+    const QImage image = decodeImage(picture);
+    return image.isNull() ? QStringList() : QStringList(World::current().sprites().addImage(name, image));
+}
+
 QStringList spritesOf(const QStringList& paths) {
     QStringList sprites;
-    for (const QString& path : paths) {
-        const QImage image =
-            decodeImage(readFile(appFolders().streamingAssets + '/' + path).value_or(QByteArray()));
-        if (!image.isNull())
-            sprites.append(World::current().sprites().addImage(path, image));
-    }
+    for (const QString& path : paths)
+        sprites +=
+            spritesOf(path, readFile(appFolders().streamingAssets + '/' + path).value_or(QByteArray()));
     return sprites;
 }
 
@@ -33,6 +36,12 @@ void DesktopCircleProgress::setImagesAndLayout(const QStringList& rotatingPaths,
              {"rotors", spritesOf(rotatingPaths)},
              {"directions", QVariantList(directions.begin(), directions.end())},
              {"cycle", turn.count()}};
+}
+
+void DesktopCircleProgress::setImagesAndLayout(const QByteArray& rotatingPicture,
+                                               const QByteArray& fixedPicture) {
+    look_ = {{"frames", spritesOf("progress/fixed", fixedPicture)},
+             {"rotors", spritesOf("progress/rotating", rotatingPicture)}};
 }
 
 void DesktopBackgroundImage::showBackgroudImage() {

@@ -31,6 +31,7 @@ class DesktopCircleProgress final : public DesktopProgress<CircleProgressPlugin>
 public:
     void setImagesAndLayout(const QStringList& rotatingPaths, const QString& fixedPath,
                             const QList<int>& directions, int degreesPerFrame) override;
+    void setImagesAndLayout(const QByteArray& rotatingPicture, const QByteArray& fixedPicture) override;
 };
 
 class DesktopBackgroundImage final : public BackgroundImagePlugin {

@@ -22,6 +22,7 @@ public:
     virtual void cancelLocalNotification(int id) = 0;
     /// Takes away those that show.
     virtual void clearNotifications() = 0;
-    /// A JSON array of those opened since the last call; empty when none was.
+    /// A JSON array of those opened since the last call; empty when none was. One that is opened while the
+    /// game runs is announced to `receiver::notificationOpened`.
     virtual QString getSavedPushPayloadData() = 0;
 };

@@ -24,6 +24,8 @@ public:
     /// A direction is 0 for clockwise and 1 for the reverse.
     virtual void setImagesAndLayout(const QStringList& rotatingPaths, const QString& fixedPath,
                                     const QList<int>& directions, int degreesPerFrame) = 0;
+    /// From the content of two picture files.
+    virtual void setImagesAndLayout(const QByteArray& rotatingPicture, const QByteArray& fixedPicture) = 0;
 };
 
 /// A picture that covers the game while its first scenes load.

@@ -23,6 +23,7 @@ inline const QString shareObject = "VXSocialShare";
 
 inline const PluginReceiver dialogClicked{managerObject, "OnAndroidNativeDialogClicked"};
 inline const PluginReceiver pushRegistration{managerObject, "OnPushNotificationRegistration"};
+inline const PluginReceiver notificationOpened{managerObject, "GetPendingPushData"};
 inline const PluginReceiver connectionStatus{managerObject, "OnInternetConnectionStatusChange"};
 inline const PluginReceiver allPermissions{permissionObject, "OnAllRequiredPermissionGrantedCallback"};
 inline const PluginReceiver selectivePermission{permissionObject, "OnSelectivePermissionRequestCallback"};

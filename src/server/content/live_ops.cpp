@@ -63,7 +63,10 @@ int versionOf(std::string_view text) {
     return number + 1;
 }
 
-Response answerVariables(const ContentFolder& content, const Request& request) {
+// The addresses in an answer are relative to its own, so they hold behind a proxy's path prefix, and when the
+// game's built-in server has another port in the next run.
+
+Response answerVariables(const ContentFolder& content) {
     const Json variables = readContentJson(content, "variables.json", Json::value_t::object);
     std::string versioned = compactText(variables);
     Json files = Json::array();
@@ -71,7 +74,7 @@ Response answerVariables(const ContentFolder& content, const Request& request) {
         const std::string md5 = envelope::md5Hex(content.read(filesFolder + name).value_or(""));
         versioned += name + md5;
         files.push_back({{"name", name},
-                         {"cdnUrl", request.origin() + liveOpsRoot + filesFolder + encodedPath(name)},
+                         {"cdnUrl", filesFolder + encodedPath(name)},
                          {"md5", md5},
                          {"isEncrypted", "no"},
                          {"isCompressed", "no"},
@@ -108,12 +111,10 @@ Response answerCountry(const ContentFolder& content) {
 }
 
 Json feedOnTheWire(const ContentFolder& content, Json feed) {
-    // Clients cache a picture by its address for good. So the address follows the content, and has no origin:
-    // the port of the game's built-in server differs between runs.
+    // Clients cache a picture by its address for good. So the address follows the content.
     for (const char* key : {"urlThumbnail", "urlBanner", "urlPreview"})
         if (const std::string path = textMember(feed, key); path.starts_with(picturesFolder))
-            feed[key] =
-                liveOpsRoot + encodedPath(path) + "?v=" + envelope::md5Hex(content.read(path).value_or(""));
+            feed[key] = encodedPath(path) + "?v=" + envelope::md5Hex(content.read(path).value_or(""));
     if (Json& action = feed["callOfAction"]; action.is_object())
         action = compactText(action);
     feed["feedVersion"] = std::to_string(versionOf(compactText(feed)));
@@ -147,8 +148,7 @@ Response answerNews(const ContentFolder& content, const Request& request) {
 } // namespace
 
 void addLiveOpsRoutes(Router& router, const ContentFolder& content) {
-    router.get(liveOpsRoot + "variables",
-               [&](const Request& request) { return answerVariables(content, request); });
+    router.get(liveOpsRoot + "variables", [&](const Request&) { return answerVariables(content); });
     router.get(liveOpsRoot + "country", [&](const Request&) { return answerCountry(content); });
     router.post(liveOpsRoot + "news", [&](const Request& request) { return answerNews(content, request); });
     for (const std::string& folder : {filesFolder, picturesFolder})

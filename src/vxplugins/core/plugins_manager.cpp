@@ -11,6 +11,7 @@
 #include "vxplugins/core/vx_plugins_logs.hpp"
 #include "vxplugins/core/web/vx_country_util.hpp"
 #include "vxplugins/core/web/vx_internet_connection_util.hpp"
+#include "vxplugins/core/web/www_info.hpp"
 #include "vxplugins/liveops/variables/game_variable_api.hpp"
 
 namespace VXPlugins {
@@ -51,6 +52,18 @@ PluginsManager* PluginsManager::GetVXPluginManager() {
     if (!instance())
         throw std::logic_error("Please add Vantora Games Plugin Manager from VantoraGames Menu option");
     return instance();
+}
+
+void PluginsManager::DisableJNILogs() {
+    if (PluginsManager* manager = instance())
+        manager->DisableJNILogs_Native();
+}
+
+void PluginsManager::DestroyWWWObjects() {
+    auto& list = WWWInfo::wwwToDestroyList();
+    VXPluginsLogs::Log("DestroyWWWObjects()->>Total WWW to Destroy: " + QString::number(list.size()));
+    std::ranges::for_each(list, &WWWInfo::Dispose);
+    list.clear();
 }
 
 void PluginsManager::onWake() {

@@ -11,6 +11,8 @@ class PluginsManager : public Behaviour {
     Q_OBJECT
 
 public:
+    static constexpr auto DATABASE_NAME = "vx_plugins_database.db";
+
     using OnInboxSystemInitialized = std::function<void(bool)>;
     /// Gets nothing before the game variables have an answer.
     using OnNewsFeedDownload = std::function<void(
@@ -18,10 +20,13 @@ public:
 
     /// Null until the framework has started.
     static PluginsManager* instance() { return World::current().find<PluginsManager>(); }
-    /// Throws until the framework has started.
+    /// These two throw until the framework has started. The manager is its own host object.
     static PluginsManager* GetVXPluginManager();
+    static PluginsManager* GetManagerScript() { return GetVXPluginManager(); }
     /// The game's id on the running platform; empty until the framework has started.
     static QString gameId() { return instance() ? instance()->gameId_ : QString(); }
+    static void DisableJNILogs();
+    static void DestroyWWWObjects();
 
     // The front door: plugins_manager_services.cpp
 
@@ -54,6 +59,7 @@ protected:
     void onWake() override;
 
 private:
+    virtual void DisableJNILogs_Native() = 0;
     void onPause(bool paused) override;
     void onQuit() override { onDestroy(); }
     void onDestroy() override;

@@ -1,7 +1,9 @@
 #include "vxplugins/core/vx_plugins_manager.hpp"
 
+#include "platform/system/image_codec.hpp"
 #include "vxplugins/core/analytics/vx_plugins_cpp_manager.hpp"
 #include "vxplugins/core/analytics/vxa_event.hpp"
+#include "vxplugins/core/native/android_native_manager.hpp"
 #include "vxplugins/core/native/device_information.hpp"
 #include "vxplugins/core/native/vx_push_notification.hpp"
 #include "vxplugins/core/project_manager.hpp"
@@ -52,13 +54,39 @@ VXPluginsManager* VXPluginsManager::GetVXPluginManager() {
     return manager ? manager : Initialize();
 }
 
+VXPluginsManager* VXPluginsManager::AddVantoraGamesPluginManager() {
+    if (!instance())
+        consoleLog("Created new game Object");
+    return GetVXPluginManager();
+}
+
 void VXPluginsManager::onWake() {
     VXPushNotification::SetIsGameInBackground(false);
     PluginsManager::onWake();
     VXPushNotification::AddScriptWithPluginManager();
     VXPluginsCPPManager::Initialize();
+    DisableJNILogs_Native();
     startTask(SendVXAEventForCountry());
 }
+
+void VXPluginsManager::DisableJNILogs_Native() {
+    Utilities::AndroidNativeManager::tracesCalls() = false;
+}
+
+template <class T>
+T VXPluginsManager::LoadAssetBundle(const QString& assetBundle, const QString& name) {
+    const QByteArray bytes = Utilities::Util::ReadAsset(assetBundle, name);
+    if constexpr (std::is_same_v<T, QImage>)
+        return decodeImage(bytes);
+    else if constexpr (std::is_same_v<T, QString>)
+        return Utilities::Util::DecodeText(bytes);
+    else
+        return bytes;
+}
+
+template QByteArray VXPluginsManager::LoadAssetBundle(const QString&, const QString&);
+template QString VXPluginsManager::LoadAssetBundle(const QString&, const QString&);
+template QImage VXPluginsManager::LoadAssetBundle(const QString&, const QString&);
 
 QString VXPluginsManager::ReadFromExternalStorage(const QString& fileName) {
     const QString text = Utilities::Util::ReadFromExternalStorage_Android(fileName);

@@ -13,8 +13,15 @@ public:
     static VXPluginsManager* Initialize();
     /// Prepares the device information and the log. Safe to repeat, and to call before `Initialize`.
     static void InitializeUtilClasses();
-    /// Starts the framework if need be.
+    /// These three start the framework if need be.
     static VXPluginsManager* GetVXPluginManager();
+    static VXPluginsManager* GetManagerScript() { return GetVXPluginManager(); }
+    static VXPluginsManager* AddVantoraGamesPluginManager();
+
+    /// A bundle is a folder, on disk or in a packed resource; an asset goes by its name without its
+    /// extension. For `QByteArray`, `QString` and `QImage`: null when there is no such asset of that type.
+    template <class T>
+    static T LoadAssetBundle(const QString& assetBundle, const QString& name);
 
     /// From shared storage, else from beside the program; null when it is in neither.
     static QString ReadFromExternalStorage(const QString& fileName);
@@ -27,6 +34,7 @@ public:
 
 private:
     void onWake() override;
+    void DisableJNILogs_Native() override;
 };
 
 } // namespace VXPlugins

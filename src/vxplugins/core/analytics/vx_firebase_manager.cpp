@@ -9,7 +9,11 @@ namespace VXPlugins {
 namespace {
 
 QString parametersText(const Json& eventValues, const QString& nameKind) {
-    const QString json = JsonHelper::SerializeObject(eventValues);
+    Json present = eventValues;
+    for (const auto& [name, value] : eventValues.items())
+        if (value.is_null())
+            present.erase(name);
+    const QString json = JsonHelper::SerializeObject(present);
     if (json.isEmpty())
         VXPluginsLogs::Log(
             "VXFirebaseManager.LogFirebaseAnalyticEvent()->>eventValue dict is null or empty, sending only " +

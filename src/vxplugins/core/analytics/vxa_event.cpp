@@ -1,5 +1,6 @@
 #include "vxplugins/core/analytics/vxa_event.hpp"
 
+#include "platform/plugin/vxa_keys.hpp"
 #include "vxplugins/core/analytics/vx_plugins_cpp_manager.hpp"
 #include "vxplugins/core/native/device_info_manager.hpp"
 #include "vxplugins/core/project_manager.hpp"
@@ -8,7 +9,8 @@
 
 namespace VXPlugins::VXA {
 
-VXAEvent::VXAEvent() : networkState(Utilities::Util::IsNetworkAvailable() ? "online" : "offline") {}
+VXAEvent::VXAEvent()
+    : networkState(Utilities::Util::IsNetworkAvailable() ? VXAEventKeys::ONLINE : VXAEventKeys::OFFLINE) {}
 
 VXAEvent::VXAEvent(QString name, QString subEvent, QString currencyName, QString currencyValue,
                    QString accountBalance, QString timeStamp)
@@ -34,12 +36,12 @@ QString VXAEvent::ToString() const {
 }
 
 Json DefaultVXACheckJSONData::createOfflineVXACheckData() {
-    return {{"status", "ok"},
-            {"enabled", "yes"},
-            {"bulkVxaEventCap", "5"},
-            {"offlineEventLimit", "400"},
-            {"eventFilterVersion", "0"},
-            {"vxaUrl", ProjectManager::current().GetDefaultUrlToSendVXA()}};
+    return {{VXAKeys::STATUS, "ok"},
+            {VXAKeys::ENABLED, "yes"},
+            {VXAKeys::BULK_VXA_EVENT_CAP, "5"},
+            {VXAKeys::OFFLINE_EVENT_LIMIT, "400"},
+            {VXAKeys::EVENT_FILTER_VERSION, "0"},
+            {VXAKeys::URL_VXA, ProjectManager::current().GetDefaultUrlToSendVXA()}};
 }
 
 } // namespace VXPlugins::VXA

@@ -19,6 +19,9 @@ public:
         return CallMethod(method, std::forward<Arguments>(arguments)...);
     }
 
+    /// While set, each call names its plugin class on the console. The framework's start clears it.
+    static bool& tracesCalls() { return World::current().local<AndroidNativeManager>().tracesCalls_; }
+
     static void NativeLog(const QString& message);
     static void SetNativeLogs(bool isOn);
     static QString GetAppDataDir();
@@ -28,6 +31,8 @@ public:
 private:
     template <class Plugin, class Result, class... Parameters, class... Arguments>
     static Result CallMethod(Result (Plugin::*method)(Parameters...), Arguments&&... arguments) {
+        if (tracesCalls())
+            consoleLog(QString("Calling ") + typeid(Plugin).name());
         try {
             if (auto* plugin = World::current().service<Plugin>())
                 return (plugin->*method)(std::forward<Arguments>(arguments)...);
@@ -37,6 +42,8 @@ private:
         }
         return Result();
     }
+
+    bool tracesCalls_ = false;
 };
 
 } // namespace VXPlugins::Utilities

@@ -27,7 +27,16 @@ bool reportAllGranted(bool isGranted) {
     return callback != nullptr;
 }
 
+bool flagIn(const Json& map, std::string_view key) {
+    return convertToBool(storedValueOf(member(map, key))).value_or(false);
+}
+
 } // namespace
+
+PermissionData::PermissionData(const Json& map)
+    : permission(Util::GetValueFromDictonary(map, "permission")),
+      isRationalAsked(flagIn(map, "isRationalAsked")), isExitClicked(flagIn(map, "isExitClicked")), dict(map),
+      canShowRationalDialog(flagIn(map, "canShowRationalDialog")) {}
 
 std::function<void(bool)>& AndroidPermissionUtil::onAllRequiredPermissionGrantedCallback() {
     return permissionState().onAllGranted;

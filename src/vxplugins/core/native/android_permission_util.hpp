@@ -8,17 +8,28 @@ namespace VXPlugins::Utilities {
 enum class PermissionResult { PERMISSION_REJECTED = -1, PERMISSION_GRANTED };
 
 struct PermissionData {
+    PermissionData() = default;
+    /// From one object of the plugin's answer; a missing key reads as null or false.
+    explicit PermissionData(const Json& map);
+
+    const QString& Permission() const { return permission; }
+    bool IsRationalAsked() const { return isRationalAsked; }
+    bool CanShowRationalDialog() const { return canShowRationalDialog; }
+
     QString permission;
     bool isRationalAsked = false;
     bool isExitClicked = false;
+    Json dict;
     QString displayableName;
     QString name;
     bool hasAskedAlready = false;
     bool isRequired = false;
     bool canShowRationalDialog = false;
 
-    JSON_RECORD(displayableName, name, hasAskedAlready, isRequired, canShowRationalDialog, permission,
-                isRationalAsked, isExitClicked)
+    JSON_RECORD_AS("displayableName, name, hasAskedAlready, isRequired, canShowRationalDialog, Permission, "
+                   "IsRationalAsked, CanShowRationalDialog",
+                   displayableName, name, hasAskedAlready, isRequired, canShowRationalDialog, permission,
+                   isRationalAsked, canShowRationalDialog)
 };
 
 /// Asks for runtime permissions. An instance exists only while an answer is awaited.

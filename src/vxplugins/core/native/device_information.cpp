@@ -18,6 +18,10 @@ void installOnce() {
         DeviceInfoManager::Initialize(World::current().local<Provider>());
 }
 
+bool isMissing(const QString& value, Qt::CaseSensitivity unknownCase) {
+    return value.isEmpty() || value.compare(DeviceInformation::unknown, unknownCase) == 0;
+}
+
 } // namespace
 
 Plateform DeviceInformation::GetPlatform() {
@@ -43,7 +47,7 @@ QString DeviceInfoEditor::GetDeviceUniqueIdentifier() {
 QString DeviceInfoAndroid::cached(QString (DevicePlugin::*ask)(), const QString& label,
                                   Qt::CaseSensitivity unknownCase) {
     QString& value = cache_[label];
-    if (value.isEmpty() || value.compare(unknown, unknownCase) == 0) {
+    if (isMissing(value, unknownCase)) {
         value = AndroidNativeManager::CallStatic(ask);
         VXPluginsLogs::Log(label + ": " + value);
     }
@@ -91,7 +95,10 @@ QString DeviceInfoAndroid::GetApplicationName() {
 }
 
 QString DeviceInfoAndroid::GetDeviceLanguage() {
-    return cached(&DevicePlugin::getDeviceLanguage, "Device language", Qt::CaseInsensitive);
+    if (isMissing(deviceLanguage, Qt::CaseInsensitive))
+        deviceLanguage = AndroidNativeManager::CallStatic(&DevicePlugin::getDeviceLanguage);
+    VXPluginsLogs::Log("Device language: " + deviceLanguage);
+    return deviceLanguage;
 }
 
 int DeviceInfoAndroid::GetDeviceAPILevel() {

@@ -60,6 +60,7 @@ private:
                    Qt::CaseSensitivity unknownCase = Qt::CaseSensitive);
 
     std::map<QString, QString> cache_; ///< By label.
+    QString deviceLanguage;
     int deviceAPILevel = -1;
 };
 

@@ -12,6 +12,7 @@ struct PushNotificationData {
     static std::optional<std::vector<PushNotificationData>> ParseJson(const QString& text);
     /// Null texts are left out.
     QString ToJsonString() const;
+    QString ToString() const { return ToJsonString(); }
 
     int pnid = 0;
     QString url;

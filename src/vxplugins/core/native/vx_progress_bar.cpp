@@ -109,9 +109,19 @@ void VXProgressBar_Circle::SetImageDataInNativePlugin(const QStringList& imagePa
     QList<int> directions;
     for (const RotationDirection direction : rotationDirectionArr)
         directions.append(static_cast<int>(direction));
+    const auto fromPaths = qOverload<const QStringList&, const QString&, const QList<int>&, int>(
+        &CircleProgressPlugin::setImagesAndLayout);
     if (reachesProgressPlugin("SetImageDataInNativePlugin"))
-        AndroidNativeManager::CallStatic(&CircleProgressPlugin::setImagesAndLayout, imagePathsToRotate,
-                                         imagePathNotToRotate, directions, rotateDegreeConstant);
+        AndroidNativeManager::CallStatic(fromPaths, imagePathsToRotate, imagePathNotToRotate, directions,
+                                         rotateDegreeConstant);
+}
+
+void VXProgressBar_Circle::setImagesAndLayout(const QByteArray& imageToRotate,
+                                              const QByteArray& imageNotToRotate) {
+    const auto fromBytes =
+        qOverload<const QByteArray&, const QByteArray&>(&CircleProgressPlugin::setImagesAndLayout);
+    if (reachesProgressPlugin("SetImageDataInNativePlugin"))
+        AndroidNativeManager::CallStatic(fromBytes, imageToRotate, imageNotToRotate);
 }
 
 } // namespace VXPlugins

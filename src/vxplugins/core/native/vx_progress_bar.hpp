@@ -48,6 +48,8 @@ public:
                                            const QString& imagePathNotToRotate,
                                            const QList<RotationDirection>& rotationDirectionArr,
                                            int rotateDegreeConstant);
+    /// From the content of two picture files.
+    static void setImagesAndLayout(const QByteArray& imageToRotate, const QByteArray& imageNotToRotate);
 };
 
 } // namespace VXPlugins

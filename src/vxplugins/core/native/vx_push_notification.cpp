@@ -49,6 +49,9 @@ void VXPushNotification::AddScriptWithPluginManager() {
 
 void VXPushNotification::onWake() {
     PluginMessages::to(receiver::pushRegistration).subscribe(this, OnPushNotificationRegistration);
+    PluginMessages::to(receiver::notificationOpened).subscribe(this, [](const QString&) {
+        GetPendingPushData();
+    });
     VXPluginsLogs::Log("Set App In BackGround from Awake");
     GetPendingPushData();
 }
@@ -119,6 +122,11 @@ bool VXPushNotification::IsPushNotificationEnabled() {
         return VXPlayerPref::GetBool(PREF_KEY_NOIFICATION_STATE);
     return isBuildFor(Plateform::Android) &&
            AndroidNativeManager::CallStatic(&NotificationPlugin::isNotificationEnabled);
+}
+
+bool VXPushNotification::IsNotificationEnabled() {
+    consoleLog("This Flag is not valid for this platform");
+    return false;
 }
 
 void VXPushNotification::SetIsGameInBackground(bool isInBackground) {

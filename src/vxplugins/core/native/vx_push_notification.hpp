@@ -14,7 +14,7 @@ public:
 
     /// The device's token; empty when the registration failed.
     static Event<const QString&>& onPushNotificationRegistration();
-    /// The notifications that opened the app, if any: raised at the start and at every resume.
+    /// The notifications that opened the app, if any: raised at the start, at every resume, and on a tap.
     static Event<const Opened&>& onNotificationOpened();
 
     static void AddScriptWithPluginManager();
@@ -22,6 +22,8 @@ public:
     static QString GetPushNotificationToken();
     static void SetPushNotificationState(bool isEnabled);
     static bool IsPushNotificationEnabled();
+    /// False on every platform of this game.
+    static bool IsNotificationEnabled();
     static void SetIsGameInBackground(bool isInBackground);
     static void UpdateNotificationConfigData();
 

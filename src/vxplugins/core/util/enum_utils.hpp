@@ -33,12 +33,6 @@ public:
         return static_cast<T>(flags);
     }
 
-    /// Zero for a text that names no member.
-    template <class T>
-    static T ParseEnum(const QString& value) {
-        return TryParse<T>(value).value_or(T{});
-    }
-
     /// The number for a value that is no member.
     template <class T>
     static QString GetName(T value) {
@@ -47,9 +41,9 @@ public:
     }
 
     template <class T>
-    static QString GetDescription(T enumValue) {
+    static QString GetDescription(T enumValue, const QString& withoutOne = "None") {
         const auto member = find<T>([&](const auto& candidate) { return candidate.value == enumValue; });
-        return member && member->description ? member->description : "None";
+        return member && member->description ? member->description : withoutOne;
     }
 
     template <class T>

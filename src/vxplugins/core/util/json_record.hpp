@@ -7,8 +7,10 @@
 #include <tuple>
 
 /// Makes a struct a JSON record: the listed members are its keys, by their own names and in this order.
-#define JSON_RECORD(...)                                                                                     \
-    static constexpr std::string_view jsonKeys = #__VA_ARGS__;                                               \
+#define JSON_RECORD(...) JSON_RECORD_AS(#__VA_ARGS__, __VA_ARGS__)
+/// The same under other keys, which are given as one text: "a, b, c".
+#define JSON_RECORD_AS(keys, ...)                                                                            \
+    static constexpr std::string_view jsonKeys = keys;                                                       \
     auto jsonMembers() {                                                                                     \
         return std::tie(__VA_ARGS__);                                                                        \
     }                                                                                                        \

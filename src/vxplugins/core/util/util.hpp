@@ -2,10 +2,12 @@
 
 #include "vxplugins/core/native/plateform.hpp"
 #include "vxplugins/core/storage/object_file.hpp"
+#include "vxplugins/core/util/enum_utils.hpp"
 
 #include <QDateTime>
 #include <QImage>
 
+class QDir;
 class QIODevice;
 
 namespace VXPlugins::Utilities {
@@ -44,6 +46,9 @@ public:
     /// `ignoreExtension` holds for the top folder only.
     static void CopyDirectory(const QString& sourceDirName, const QString& destDirName, bool copySubDirs,
                               const QString& ignoreExtension = {});
+    /// Ends at the first file that fails, where the form above goes on.
+    static bool CopyDirectory(const QDir& source, const QDir& destination, bool copySubDirs,
+                              const QString& ignoreExtension = {});
     static std::optional<QStringList>
     SearchDirectoriesAtPath(const QString& path, const QString& dirNameToSearch, SearchOption searchOption);
     static std::optional<QStringList> SearchFileAtPath(const QString& path, const QString& fileNameToSearch,
@@ -60,6 +65,8 @@ public:
     /// Resources go by their name without its extension. The text comes trimmed.
     static QString ReadFileFromResourceFolder(const QString& filePath);
     static QByteArray ReadFileFromResourceFolder_Bytes(const QString& filePath);
+    /// The same look-up below any folder, on disk or packed.
+    static QByteArray ReadAsset(const QString& folder, const QString& name);
     static QString GetExternalStoragePath();
     static QString WriteFileInExternal_Android(const QString& fileName, const QString& data);
     static QString ReadFromExternalStorage_Android(const QString& fileName);
@@ -73,6 +80,29 @@ public:
     static bool isLowEndDevice();
     /// Runs one of a fixed few operations by name.
     static QString CallFunction(const QString& classType, const QString& functionName);
+
+    // Shortcuts into `VXPlayerPref`: util_prefs.cpp
+
+    static void putIntInPref(const QString& key, int value);
+    static void putFloatInPref(const QString& key, float value);
+    static void putStringInPref(const QString& key, const QString& value);
+    static void DeleteAllPrefebData();
+
+    // Enumerations that bring a table for `EnumUtils`
+
+    /// Zero for a text that names no member.
+    template <class T>
+    static T ParseEnum(const QString& value) {
+        return EnumUtils::TryParse<T>(value).value_or(T{});
+    }
+    /// Throws for a value without a description.
+    template <class T>
+    static QString GetDescription(T value) {
+        const QString description = EnumUtils::GetDescription(value, {});
+        if (description.isNull())
+            throw std::invalid_argument(EnumUtils::GetName(value).toStdString() + " has no description");
+        return description;
+    }
 
     // Encodings and digests: util_encoding.cpp
 
@@ -129,6 +159,7 @@ public:
     static void LoadImageFromFilePath(const QString& path, std::function<void(const QImage&)> callback);
     /// `baseName` with the address's extension when that is exactly "jpg", "jpeg" or "png", else with "jpg".
     static QString ImageFileName(const QString& baseName, const QString& url);
+    static void DestroyTexture(QImage& tex) { tex = {}; }
     static int GetTextureFormat();
 };
 

@@ -37,9 +37,13 @@ QByteArray Util::ReadFileFromResourceFolder_Bytes(const QString& filePath) {
     const qsizetype dot = filePath.lastIndexOf('.');
     const QString name = dot > 0 ? filePath.left(dot) : filePath;
     VXPluginsLogs::Log("Resource Path: " + name);
-    if (!isConfinedPath(name))
+    return ReadAsset(appFolders().resources, name);
+}
+
+QByteArray Util::ReadAsset(const QString& folder, const QString& name) {
+    if (folder.isEmpty() || !isConfinedPath(name))
         return {};
-    const QFileInfo wanted(appFolders().resources + '/' + name);
+    const QFileInfo wanted(folder + '/' + name);
     for (const QFileInfo& file : wanted.dir().entryInfoList(QDir::Files))
         if (file.completeBaseName() == wanted.fileName())
             return readFile(file.filePath()).value_or(QByteArray());

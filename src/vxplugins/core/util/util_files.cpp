@@ -39,6 +39,31 @@ bool appendToFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::Append) && file.write(bytes) == bytes.size() && file.flush();
 }
 
+enum class FailedFile { IsSkipped, EndsTheCopy };
+
+bool copyTree(const QString& source, const QString& destination, bool copySubDirs,
+              const QString& ignoreExtension, FailedFile failedFile) {
+    // Listed first, since the destination may lie inside the source.
+    const QStringList subfolders = copySubDirs ? pathsIn(source, anyFolder) : QStringList();
+    if (!Util::IsDirectoryExist(source) || !QDir().mkpath(destination)) {
+        VXPluginsLogs::LogException("Cannot copy " + source + " to " + destination);
+        return false;
+    }
+    const auto target = [&](const QString& path) { return destination + '/' + QFileInfo(path).fileName(); };
+    for (const QString& file : pathsIn(source, anyFile)) {
+        if ((!ignoreExtension.isEmpty() && file.endsWith(ignoreExtension)) ||
+            Util::CopyFile(file, target(file)))
+            continue;
+        consoleLog("Cannot copy " + file);
+        if (failedFile == FailedFile::EndsTheCopy)
+            return false;
+    }
+    for (const QString& folder : subfolders)
+        if (!copyTree(folder, target(folder), true, {}, failedFile) && failedFile == FailedFile::EndsTheCopy)
+            return false;
+    return true;
+}
+
 } // namespace
 
 QByteArray Util::ReadFile_Bytes(const QString& filePath) {
@@ -159,18 +184,12 @@ bool Util::DeleteFolderContent(const QString& dirPath) {
 
 void Util::CopyDirectory(const QString& sourceDirName, const QString& destDirName, bool copySubDirs,
                          const QString& ignoreExtension) {
-    const QStringList subfolders = pathsIn(sourceDirName, anyFolder);
-    if (!IsDirectoryExist(sourceDirName) || !QDir().mkpath(destDirName)) {
-        VXPluginsLogs::LogException("Cannot copy " + sourceDirName + " to " + destDirName);
-        return;
-    }
-    const auto target = [&](const QString& path) { return destDirName + '/' + QFileInfo(path).fileName(); };
-    for (const QString& file : pathsIn(sourceDirName, anyFile))
-        if ((ignoreExtension.isEmpty() || !file.endsWith(ignoreExtension)) && !CopyFile(file, target(file)))
-            consoleLog("Cannot copy " + file);
-    if (copySubDirs)
-        for (const QString& folder : subfolders)
-            CopyDirectory(folder, target(folder), true);
+    copyTree(sourceDirName, destDirName, copySubDirs, ignoreExtension, FailedFile::IsSkipped);
+}
+
+bool Util::CopyDirectory(const QDir& source, const QDir& destination, bool copySubDirs,
+                         const QString& ignoreExtension) {
+    return copyTree(source.path(), destination.path(), copySubDirs, ignoreExtension, FailedFile::EndsTheCopy);
 }
 
 std::optional<QStringList> Util::SearchDirectoriesAtPath(const QString& path, const QString& dirNameToSearch,

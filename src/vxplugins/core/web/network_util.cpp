@@ -93,6 +93,10 @@ QString ResponseHeader::Date() const {
     return "";
 }
 
+QString NetworkUtil::resolved(const QString& url, const QString& serviceUrl) {
+    return url.isEmpty() ? url : QUrl(serviceUrl).resolved(QUrl(url)).toString(QUrl::FullyEncoded);
+}
+
 Await<HttpResponse> NetworkUtil::Get(const QString& url) {
     return fetch({.url = url});
 }

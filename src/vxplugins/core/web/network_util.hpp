@@ -36,6 +36,9 @@ public:
     static constexpr auto CONTENT_X_FORM = "application/x-www-form-urlencoded";
     static constexpr auto CONTENT_PLAIN_TEXT = "text/plain";
 
+    /// An address that a service has named, which may be relative to the service's own. Empty stays empty.
+    static QString resolved(const QString& url, const QString& serviceUrl);
+
     /// One bare exchange, without a network test or a log line.
     static Await<HttpResponse> Get(const QString& url);
     static Await<HttpResponse> Head(const QString& url);

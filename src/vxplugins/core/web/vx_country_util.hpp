@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "vxplugins/core/util/util.hpp"
 
 namespace VXPlugins {
 
@@ -11,6 +11,11 @@ public:
     /// Starts a lookup when the stored name is missing or a day old.
     static QString GetCountry();
     static QString GetCountryCode();
+
+    static qint64 GetMilliSeconds(const QDateTime& time) { return Utilities::Util::GetMilliSeconds(time); }
+    static QString GetValueFromDictonary(const Json& map, std::string_view key) {
+        return Utilities::Util::GetValueFromDictonary(map, key);
+    }
 };
 
 } // namespace VXPlugins

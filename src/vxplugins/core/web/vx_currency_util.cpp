@@ -88,7 +88,7 @@ bool VXCurrencyUtil::IsDateChanged() {
     if (saved.isEmpty())
         logCurrency("IsDateChanged", "Last Saved Millis are null");
     const bool isChanged =
-        Util::GetMilliSeconds() - Util::GetMilliSeconds(Util::GetDateFromMillis(saved)) >= lifetime.count();
+        Util::GetMilliSeconds() - Util::GetMilliSeconds(GetDateFromMillis(saved)) >= lifetime.count();
     logCurrency("IsDateChanged", isChanged ? "Date Changed, Will hit currency update API"
                                            : "Date not Changed, Will not hit currency update API");
     return isChanged;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/time/task.hpp"
-#include "vxplugins/core/storage/object_file.hpp"
+#include "vxplugins/core/util/util.hpp"
 
 namespace VXPlugins::Utilities {
 
@@ -20,6 +20,8 @@ public:
     /// Merges the records into the table, and saves it.
     static void AddCurrencyData(const std::vector<CurrencyData>& list);
     static void UpdateCurrencyData(const CurrencyTable& table);
+    static QDateTime GetDateFromMillis(const QString& millis) { return Util::GetDateFromMillis(millis); }
+    static QDateTime GetDateFromMillis(double millis) { return Util::GetDateFromMillis(millis); }
 
 private:
     /// Read from the file when it is not in memory yet.

@@ -1,5 +1,6 @@
 #include "vxplugins/core/web/vx_image_util.hpp"
 
+#include "platform/system/image_codec.hpp"
 #include "vxplugins/core/plugins_manager.hpp"
 #include "vxplugins/core/storage/vx_pref.hpp"
 #include "vxplugins/core/util/util.hpp"
@@ -74,7 +75,7 @@ bool IsFileChangedOnServer(const QString& url, const HttpResponse& head) {
 bool saveDownloadedImage(const QString& url, const HttpResponse& response) {
     ImageIndex& index = imageIndex();
     const QString path = VXImageUtil::GetImagePath(url);
-    if (response.body.isEmpty() || !Util::WriteFile(path, response.body))
+    if (decodeImage(response.body).isNull() || !Util::WriteFile(path, response.body))
         return false;
     Util::MarkFileUsed(path);
     QString version = rawETagOf(response);
@@ -126,6 +127,7 @@ QString VXImageUtil::GetImagePath(const QString& imageUrl) {
         return {};
     }
     const QString path = imageCacheFolder() + Util::GenerateMD5FromString(imageUrl);
+    VXPluginsLogs::Log("FilePath :" + path);
     VXPluginsLogs::Log("Returning FilePath for " + imageUrl + ", Path:" + path);
     return path;
 }

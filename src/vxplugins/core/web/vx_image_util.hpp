@@ -16,7 +16,10 @@ public:
     static QImage GetImageFromUrl(const QString& imageUrl);
     /// Calls back once: at once with a cached copy, which is then renewed for the next time.
     static void GetImageFromUrl(const QString& imageUrl, std::function<void(const QImage&)> callback);
-    /// These two bring the pictures up to date, one at a time, and give the number that are ready.
+    /// These three bring the pictures up to date, one at a time, and give the number that are ready.
+    static void DownloadImagesFromUrl(const QString& imageUrl, std::function<void(int)> callback) {
+        DownloadImagesFromUrl(QStringList(imageUrl), std::move(callback));
+    }
     static void DownloadImagesFromUrl(const QStringList& imagesUrlList, std::function<void(int)> callback);
     static TaskOf<int> DownloadImagesFromUrl_Coroutine(QStringList imageUrlList);
 };

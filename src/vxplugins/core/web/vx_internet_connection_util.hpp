@@ -10,6 +10,7 @@ struct VXInternetCheckConfig {
     /// Replaces what is missing or out of range.
     void CheckConfigData();
     QString ToJsonString() const;
+    QString ToString() const { return ToJsonString(); }
 
     QString googleFirstUrlToPing, googleSecondUrlToPing, inHouseFirstUrlToPing, inHouseSecondUrlToPing;
     int updateIntervalInSec = 0;

@@ -11,18 +11,18 @@ void InboxSystem::GetRewardList(const OnRewardListDownload& callback, bool shoul
     const qint64 time = orNow(currentTimeInMillis);
     if (time != currentTimeInMillis)
         VXPluginsLogs::Log("GetRewardList Called, CurrentTime Set To Plugin: " + QString::number(time));
-    const RewardList& list = RewardSchema::GetRewardList(shouldAssignImages, time);
+    RewardList& list = RewardSchema::GetRewardList(shouldAssignImages, time);
     VXPluginsLogs::Log(list.empty() ? "Reward System List is Empty or Null"
                                     : "Returning Reward List to Callback: " + QString::number(list.size()));
     if (callback)
-        callback(list.empty() ? std::nullopt : std::optional(list));
+        callback(list.empty() ? nullptr : &list);
 }
 
 void InboxSystem::RefreshLocalInboxItems(const OnRewardListDownload& callback, bool shouldAssignImages,
                                          qint64 currentTimeInMillis) {
-    const RewardList& list = RewardSchema::RefreshLocalInboxItems(shouldAssignImages, currentTimeInMillis);
+    RewardList& list = RewardSchema::RefreshLocalInboxItems(shouldAssignImages, currentTimeInMillis);
     if (callback)
-        callback(list);
+        callback(&list);
 }
 
 void InboxSystem::DeleteInboxPrefData() {

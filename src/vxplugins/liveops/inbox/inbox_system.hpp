@@ -7,9 +7,10 @@ namespace VXPlugins::InboxSystem {
 /// What a game's inbox screen calls, once `PluginsManager::InitializeVXInboxSystem` has answered.
 class InboxSystem {
 public:
-    using OnRewardListDownload = std::function<void(const std::optional<RewardList>&)>;
+    /// Gets the inbox's own list, not a copy.
+    using OnRewardListDownload = std::function<void(RewardList*)>;
 
-    /// Drops what has been collected or has expired. Gives nothing in place of an empty list.
+    /// Drops what has been collected or has expired. Gives null in place of an empty list.
     static void GetRewardList(const OnRewardListDownload& callback, bool shouldAssignImages,
                               qint64 currentTimeInMillis);
     /// Drops the server's rewards from the list.

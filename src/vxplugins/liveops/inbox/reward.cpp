@@ -114,6 +114,8 @@ void Reward::SetRewardExpired(bool value) {
     expiredTimeStamp = -Util::GetMilliSeconds();
     isActive = false;
     RemoveTextureFromLocalStorage();
+    if (isLocal)
+        RewardSchema::DeleteLocalRewardDataFromSystem(rewardId);
 }
 
 qint64 Reward::GetExpireTimeForReward(qint64 rewardId) {

@@ -31,6 +31,7 @@ public:
     void CheckRewardValidity(qint64 currentTimeInMillis);
     bool IsActive() const { return isActive; }
     bool IsRewardExpired(qint64 currentTimeInMillis);
+    /// A local reward goes for good; a server's, until the next fetch lists it again.
     void SetRewardExpired(bool value);
     /// As stored at the last validity check of that id; 0 when none was.
     static qint64 GetExpireTimeForReward(qint64 rewardId);

@@ -56,7 +56,7 @@ void saveSnapshot(const RewardList& list, const QString& path) {
 
 } // namespace
 
-void RewardSchema::PrepareFinalRewardList(RewardList list, bool shouldAssignImages, qint64 time) {
+void RewardSchema::setFinalRewardList(RewardList list, bool shouldAssignImages, qint64 time) {
     VXPluginsLogs::Log("PrepareFinalRewardList called !!");
     VXPluginsLogs::Log("GetCollectedRewardList Called !!");
     const auto collected =
@@ -65,10 +65,14 @@ void RewardSchema::PrepareFinalRewardList(RewardList list, bool shouldAssignImag
     std::erase_if(list, [time](const auto& reward) { return reward->IsRewardExpired(time); });
     SortRewardList(list);
     self().finalRewardList = list;
-    if (list.empty())
-        return;
-    DownloadIcons(list, shouldAssignImages);
-    saveSnapshot(list, self().folderInboxSystemData + "InboxSystem_Reward.txt");
+    if (!list.empty())
+        DownloadIcons(list, shouldAssignImages);
+}
+
+void RewardSchema::PrepareFinalRewardList(RewardList list, bool shouldAssignImages, qint64 time) {
+    setFinalRewardList(std::move(list), shouldAssignImages, time);
+    if (!self().finalRewardList.empty())
+        saveSnapshot(self().finalRewardList, self().folderInboxSystemData + "InboxSystem_Reward.txt");
 }
 
 void RewardSchema::SortRewardList(RewardList& list) {
@@ -82,13 +86,13 @@ void RewardSchema::SortRewardList(RewardList& list) {
         std::ranges::stable_sort(list, {}, &Reward::priority);
 }
 
-const RewardList& RewardSchema::GetRewardList(bool shouldAssignImages, qint64 currentTimeInMillis) {
+RewardList& RewardSchema::GetRewardList(bool shouldAssignImages, qint64 currentTimeInMillis) {
     VXPluginsLogs::Log("GetRewardList Called !!");
     PrepareFinalRewardList(self().finalRewardList, shouldAssignImages, currentTimeInMillis);
     return self().finalRewardList;
 }
 
-const RewardList& RewardSchema::RefreshLocalInboxItems(bool shouldAssignImages, qint64 currentTimeInMillis) {
+RewardList& RewardSchema::RefreshLocalInboxItems(bool shouldAssignImages, qint64 currentTimeInMillis) {
     RewardList list;
     AddLocalRewardsToRewardList(list, currentTimeInMillis);
     PrepareFinalRewardList(list, shouldAssignImages, currentTimeInMillis);

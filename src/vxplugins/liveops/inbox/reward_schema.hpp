@@ -17,9 +17,9 @@ public:
 
     // The list: reward_schema.cpp
 
-    static const RewardList& GetRewardList(bool shouldAssignImages, qint64 currentTimeInMillis);
+    static RewardList& GetRewardList(bool shouldAssignImages, qint64 currentTimeInMillis);
     /// Rebuilds the list from the local rewards alone.
-    static const RewardList& RefreshLocalInboxItems(bool shouldAssignImages, qint64 currentTimeInMillis);
+    static RewardList& RefreshLocalInboxItems(bool shouldAssignImages, qint64 currentTimeInMillis);
     static const RewardList& GetVisitedRewardList();
     static void CollectAllRewards();
     static int GetNewRewardCount();
@@ -45,6 +45,9 @@ private:
 
     static void AddLocalRewardsToRewardList(RewardList& list, qint64 time);
     static void RemoveExpiredAndCollectedRewards(qint64 time);
+    /// Without the collected and the expired, sorted, and with its pictures asked for.
+    static void setFinalRewardList(RewardList list, bool shouldAssignImages, qint64 time);
+    /// The same, and writes the snapshot.
     static void PrepareFinalRewardList(RewardList list, bool shouldAssignImages, qint64 time);
     static void SortRewardList(RewardList& list);
 

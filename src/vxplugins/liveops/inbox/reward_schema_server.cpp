@@ -73,11 +73,16 @@ Task RewardSchema::fetchRewards(QString url, QString request, bool shouldAssignI
     const auto fromServer = readAnswer(response.body, time);
     RewardList list = fromServer.value_or(RewardList());
     AddLocalRewardsToRewardList(list, time);
+    if (!fromServer) {
+        // The local rewards are still given, but nothing stored follows an answer that cannot be read.
+        setFinalRewardList(list, shouldAssignImages, time);
+        co_return report(false);
+    }
     RemoveExpiredAndCollectedRewards(time);
     if (list.empty())
         VXPluginsLogs::Log("Empty Reward List From Server !!");
     PrepareFinalRewardList(list, shouldAssignImages, time);
-    report(fromServer.has_value());
+    report(true);
 }
 
 std::optional<RewardList> RewardSchema::readAnswer(const QString& body, qint64 time) {

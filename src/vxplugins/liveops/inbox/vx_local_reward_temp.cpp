@@ -11,6 +11,17 @@ using namespace Utilities;
 using InboxSystem::Reward;
 using InboxSystem::RewardList;
 
+namespace {
+
+void logNoRewards(const QString& line, bool isImportant) {
+    if (isImportant)
+        VXPluginsLogs::LogImportant(line);
+    else
+        VXPluginsLogs::Log(line);
+}
+
+} // namespace
+
 void VXLocalReward_Temp::DeleteInboxCollectedData() {
     VXPluginsManager::InitializeUtilClasses();
     const QString path = Util::CombinePersistancePath(filePathInDataFolder);
@@ -19,7 +30,7 @@ void VXLocalReward_Temp::DeleteInboxCollectedData() {
             "VXLocalReward_Temp()->>Local Reward List file is not exist, FilePath: " + path);
 
     const QString countLabel = "VXLocalReward_Temp()->>Local Reward List Count to save not collected: ";
-    RewardList rewards = ReadLocalRewardList(path, Util::GetMilliSeconds());
+    RewardList rewards = ReadLocalRewardList(path, Util::GetMilliSeconds(), true);
     if (rewards.empty())
         return VXPluginsLogs::LogImportant(countLabel + '0');
     std::erase_if(
@@ -39,10 +50,10 @@ void VXLocalReward_Temp::SaveNonCollectedLocalRewards(const RewardList& rewards,
     SaveLocalRewardDataToDisk(records, filePath);
 }
 
-Json VXLocalReward_Temp::ReadSavedLocalRewardData(const QString& filePath) {
+Json VXLocalReward_Temp::ReadSavedLocalRewardData(const QString& filePath, bool isCleanUp) {
     const QString sealed = Util::ReadFile(filePath);
     if (sealed.isEmpty()) {
-        VXPluginsLogs::LogImportant("ReadSavedLocalRewardData->>Local Reward data is null");
+        logNoRewards("ReadSavedLocalRewardData->>Local Reward data is null", isCleanUp);
         return Json::array();
     }
     const QString text = CryptoUtil::DecryptData(sealed);
@@ -51,12 +62,13 @@ Json VXLocalReward_Temp::ReadSavedLocalRewardData(const QString& filePath) {
     return records.is_array() ? records : Json::array();
 }
 
-RewardList VXLocalReward_Temp::ReadLocalRewardList(const QString& filePath, qint64 currentTimeInMillis) {
+RewardList VXLocalReward_Temp::ReadLocalRewardList(const QString& filePath, qint64 currentTimeInMillis,
+                                                   bool isCleanUp) {
     RewardList rewards;
-    for (const Json& record : ReadSavedLocalRewardData(filePath))
+    for (const Json& record : ReadSavedLocalRewardData(filePath, isCleanUp))
         rewards.push_back(std::make_shared<Reward>(record, currentTimeInMillis));
     if (rewards.empty())
-        VXPluginsLogs::LogImportant("ReadLocalRewardList->>Local Reward Array is null");
+        logNoRewards("ReadLocalRewardList->>Local Reward Array is null", isCleanUp);
     return rewards;
 }
 

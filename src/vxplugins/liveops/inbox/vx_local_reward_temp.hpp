@@ -14,9 +14,10 @@ public:
     static void DeleteInboxCollectedData();
     static void SaveNonCollectedLocalRewards(const InboxSystem::RewardList& rewards, const QString& filePath);
 
-    /// The file's records; an empty array when it is missing or unreadable.
-    static Json ReadSavedLocalRewardData(const QString& filePath);
-    static InboxSystem::RewardList ReadLocalRewardList(const QString& filePath, qint64 currentTimeInMillis);
+    /// Empty when the file is missing or unreadable, which the clean-up logs as important.
+    static Json ReadSavedLocalRewardData(const QString& filePath, bool isCleanUp = false);
+    static InboxSystem::RewardList ReadLocalRewardList(const QString& filePath, qint64 currentTimeInMillis,
+                                                       bool isCleanUp = false);
     static void SaveLocalRewardDataToDisk(const Json& records, const QString& filePath);
 };
 

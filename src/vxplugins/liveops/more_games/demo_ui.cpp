@@ -7,6 +7,7 @@ namespace VXMoreGames {
 
 void DemoUI::onWake() {
     VXPlugins::VXPluginsManager::Initialize();
+    VXMoreGameManger::Initialize(MOREGAMES_ORIENTATION::LANDSCAPE);
 }
 
 void DemoUI::onEnable() {

@@ -4,7 +4,7 @@
 
 namespace VXMoreGames {
 
-/// The least that a game needs to show the cross-promotion: one button with a `source`.
+/// The least that a landscape game needs to show the cross-promotion: one button with a `source`.
 class DemoUI : public Behaviour {
     Q_OBJECT
     QML_ELEMENT

@@ -2,11 +2,35 @@
 
 namespace VXMoreGames {
 
-void LoopScript::moveBy(double distance) {
+void LoopScript::SetObjeItemSize(const QQuickItem* container) {
+    if (const QQuickItem* first = container->childItems().value(0))
+        _objSize =
+            static_cast<int>(container->property("spacing").toDouble()) + static_cast<int>(first->width());
+}
+
+void LoopScript::OnBeginDrag() {
+    if (m_container)
+        contentPos = ContentPrePos = m_container->x();
+}
+
+void LoopScript::OnDrag() {
     if (!m_container)
         return;
-    m_container->setX(m_container->x() + distance);
+    m_isDrag = true;
+    const double x = m_container->x();
+    contentPos += x - std::exchange(ContentPrePos, x);
+    m_container->setX(contentPos);
     Reposition();
+}
+
+void LoopScript::OnEndDrag() {
+    m_isDrag = false;
+    OnValueChanged();
+}
+
+void LoopScript::OnValueChanged() {
+    if (m_container && !m_isDrag)
+        Reposition();
 }
 
 void LoopScript::Reposition() {
@@ -20,7 +44,8 @@ void LoopScript::Reposition() {
     std::ranges::rotate(items, x > 0 ? items.end() - moved : items.begin() + moved);
     for (int place = 0; place < items.size(); ++place)
         items[place]->setX(place * _objSize);
-    m_container->setX(x - std::copysign(moved * _objSize, x));
+    contentPos = x - std::copysign(moved * _objSize, x);
+    m_container->setX(contentPos);
 }
 
 } // namespace VXMoreGames

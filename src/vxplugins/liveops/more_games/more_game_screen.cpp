@@ -40,7 +40,7 @@ void MoreGameScreen::ShowMoreGames(int index) {
     }
     if (cards_.isEmpty())
         logMoreGames("More games m_MoreGameInfo is empty");
-    m_snapCont->Setup(static_cast<int>(cards_.size()));
+    m_snapCont->Setup();
     m_snapCont->setCurrentSelectedIndex(index);
     const auto snap = [this] { m_snapCont->scrollToIndex(m_snapCont->CurrentSelectedIndex()); };
     if (std::exchange(bSnapFirstTime, false))

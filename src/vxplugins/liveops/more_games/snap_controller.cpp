@@ -8,11 +8,28 @@ namespace {
 
 constexpr double glideTolerance = 5;
 constexpr double leastFlingSpeed = 5;
-/// A fling has settled when its speed changes by less than this in a frame.
-constexpr double DiffX = 2;
 constexpr double speedLeftAfterASecond = 0.135;
 
 } // namespace
+
+void SnapController::Setup() {
+    m_gobArr.clear();
+    // A repeater lies among the cards that it has made, and has no switch.
+    for (QQuickItem* child : m_panel->childItems())
+        if (child->property("active").toBool())
+            m_gobArr.append(child);
+}
+
+void SnapController::ForceOnDrag() {
+    setCurrentSelectedIndex(1);
+    m_preObjNum = m_minObjNum;
+}
+
+void SnapController::announceTarget() {
+    m_preObjNum = m_minObjNum;
+    OnCenterScelect(m_gobArr.value(m_minObjNum));
+    OnCenterIndex(m_minObjNum);
+}
 
 double SnapController::restingX(int index) const {
     return std::trunc(m_viewPort->width() / 2) - (index + 0.5) * cardPitch;
@@ -20,17 +37,16 @@ double SnapController::restingX(int index) const {
 
 int SnapController::nearestCard() const {
     return static_cast<int>(
-        std::clamp(std::round((restingX(0) - m_panel->x()) / cardPitch), 0.0, cardCount_ - 1.0));
+        std::clamp(std::round((restingX(0) - m_panel->x()) / cardPitch), 0.0, cardCount() - 1.0));
 }
 
 void SnapController::scrollToIndex(int index) {
-    if (cardCount_ == 0)
+    if (cardCount() == 0)
         return;
     stopTask(motionTask);
     setCurrentSelectedIndex(index);
     m_panel->setX(restingX(m_minObjNum));
-    m_preObjNum = m_minObjNum;
-    OnCenterIndex(m_minObjNum);
+    announceTarget();
 }
 
 void SnapController::beginDrag() {
@@ -66,17 +82,17 @@ Task SnapController::coast() {
 }
 
 void SnapController::release(bool moveLeft, bool stopsAtEnds) {
-    if (cardCount_ == 0)
+    if (cardCount() == 0)
         return;
     const int neighbour = m_minObjNum + (moveLeft ? -1 : 1);
     m_minObjNum = m_findMin     ? nearestCard()
-                  : stopsAtEnds ? std::clamp(neighbour, 0, cardCount_ - 1)
-                                : (neighbour + cardCount_) % cardCount_;
+                  : stopsAtEnds ? std::clamp(neighbour, 0, cardCount() - 1)
+                                : (neighbour + cardCount()) % cardCount();
 
     const double MAX_POSX = m_viewPort->width() - m_OffSetX;
-    const double MIN_POSX = m_OffSetX - cardCount_ * cardPitch;
+    const double MIN_POSX = m_OffSetX - cardCount() * cardPitch;
     if (const double x = m_panel->x(); x > MAX_POSX || x < MIN_POSX) {
-        m_minObjNum = x > MAX_POSX ? 0 : cardCount_ - 1;
+        m_minObjNum = x > MAX_POSX ? 0 : cardCount() - 1;
         m_panel->setX(x > MAX_POSX ? MAX_POSX : MIN_POSX);
     }
     centreTarget();
@@ -85,8 +101,8 @@ void SnapController::release(bool moveLeft, bool stopsAtEnds) {
 void SnapController::centreTarget() {
     velocity_ = 0;
     startMotion(LerpToObj(restingX(m_minObjNum)));
-    if (std::exchange(m_preObjNum, m_minObjNum) != m_minObjNum)
-        OnCenterIndex(m_minObjNum);
+    if (m_preObjNum != m_minObjNum)
+        announceTarget();
 }
 
 void SnapController::startMotion(Task motion) {
@@ -103,18 +119,24 @@ Task SnapController::LerpToObj(double goal) {
     }
 }
 
-void SnapController::SnapToHorzontail(int index) {
-    if (index >= 0 && index < cardCount_)
-        startMotion(travel(restingX(index), 200));
+void SnapController::SnapToHorzontail(int index, bool isFirstTime) {
+    constexpr double step = 200;
+    if (index < 0 || index >= cardCount())
+        return;
+    const double goal = restingX(index);
+    if (isFirstTime)
+        m_panel->setX(goal - std::copysign(step, goal - m_panel->x()));
+    startMotion(travel(goal, step));
 }
 
 void SnapController::SnapToHorzontailInTime(int index, Seconds time) {
     const double frames = std::max(time / FrameLoop::frameInterval, 1.0);
-    if (index >= 0 && index < cardCount_)
+    if (index >= 0 && index < cardCount())
         startMotion(travel(restingX(index), std::abs(restingX(index) - m_panel->x()) / frames));
 }
 
 Task SnapController::travel(double goal, double step) {
+    co_await nextFrame();
     while (std::abs(goal - m_panel->x()) > step) {
         m_panel->setX(m_panel->x() + std::copysign(step, goal - m_panel->x()));
         co_await nextFrame();

@@ -19,6 +19,29 @@ struct GamePicture {
     QString resourceName;
 };
 
+GamePicture bannerOf(const StructGameInfo& game) {
+    return {"Banner", game.m_bOverrideBannerImage, game.feed.urlBanner, game.m_BannerImageName};
+}
+
+GamePicture iconOf(const StructGameInfo& game) {
+    return {"Icon", game.m_bOverrideIconImage, game.feed.urlPreview, game.m_IconImageName};
+}
+
+QByteArray shippedFileOf(const GamePicture& picture) {
+    return Utilities::Util::ReadFileFromResourceFolder_Bytes("MoreGames/" + picture.kind.toLower() +
+                                                             "_images/" + picture.resourceName);
+}
+
+/// Starts the download of one that is not.
+bool isOnDevice(const GamePicture& picture, const NewsFeedPlugin::NewsFeed& feed) {
+    if (!picture.isFromFeed)
+        return !picture.resourceName.isEmpty() && !shippedFileOf(picture).isEmpty();
+    const bool isDownloaded = feed.IsImageDownloaded(picture.url);
+    if (!isDownloaded)
+        feed.DownloadImages();
+    return isDownloaded;
+}
+
 QString spriteNameOf(const QString& kind, const NewsFeedPlugin::NewsFeed& feed) {
     return "MoreGames/" + kind + '/' + QString::number(feed.feedId);
 }
@@ -28,15 +51,13 @@ QImage loadGamePicture(const GamePicture& picture, const NewsFeedPlugin::NewsFee
     if (!picture.isFromFeed) {
         if (picture.resourceName.isEmpty())
             return {};
-        const QImage image = decodeImage(Utilities::Util::ReadFileFromResourceFolder_Bytes(
-            "MoreGames/" + picture.kind.toLower() + "_images/" + picture.resourceName));
+        const QImage image = decodeImage(shippedFileOf(picture));
         if (image.isNull())
             note("Error - " + picture.kind + " image is not present in Resource folder for ");
         return image;
     }
-    if (feed.IsImageDownloaded(picture.url))
+    if (isOnDevice(picture, feed))
         return feed.GetImage(picture.url);
-    feed.DownloadImages();
     note(picture.url.isEmpty()
              ? "Override image is ON but " + picture.kind.toLower() + " image is not uploaded for "
              : "Downloading " + picture.kind + " image for ");
@@ -57,12 +78,19 @@ void logMoreGames(const QString& text) {
 }
 
 bool StructGameInfo::resolveBanner() {
-    return resolveGamePicture(m_Image, {"Banner", m_bOverrideBannerImage, feed.urlBanner, m_BannerImageName},
-                              feed);
+    return resolveGamePicture(m_Image, bannerOf(*this), feed);
 }
 
 bool StructGameInfo::resolveIcon() {
-    return resolveGamePicture(m_Icon, {"Icon", m_bOverrideIconImage, feed.urlPreview, m_IconImageName}, feed);
+    return resolveGamePicture(m_Icon, iconOf(*this), feed);
+}
+
+bool StructGameInfo::IsBannerImageDownloaded() const {
+    return isOnDevice(bannerOf(*this), feed);
+}
+
+bool StructGameInfo::IsIconImageDownloaded() const {
+    return isOnDevice(iconOf(*this), feed);
 }
 
 void StructGameInfo::dropBanner() {

@@ -45,6 +45,9 @@ struct StructGameInfo {
     /// Load the picture unless it is loaded, or start its download. True when it is there.
     bool resolveBanner();
     bool resolveIcon();
+    /// The same without loading it.
+    bool IsBannerImageDownloaded() const;
+    bool IsIconImageDownloaded() const;
     void dropBanner();
     void log() const;
 

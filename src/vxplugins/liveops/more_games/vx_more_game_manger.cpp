@@ -4,6 +4,7 @@
 #include "platform/system/console_log.hpp"
 #include "vxplugins/core/plugins_manager.hpp"
 #include "vxplugins/core/util/json_helper.hpp"
+#include "vxplugins/core/util/util.hpp"
 #include "vxplugins/liveops/more_games/more_game_screen.hpp"
 #include "vxplugins/liveops/news/news_feed_manager.hpp"
 
@@ -17,6 +18,16 @@ constexpr auto CURRENT_MOREGAME_INDEX = "VX_MG_INDEX";
 constexpr auto MOREGAME_LAUNCH_COUNT = "VX_MG_LAUCH_CNT";
 
 } // namespace
+
+bool VXMoreGameConfig::SaveJson(const QString& authoringFolder) const {
+    return Utilities::Util::IsEditor() &&
+           JsonHelper::SerializeObjectToFile(*this, authoringFolder + "/MoreGameConfig.txt");
+}
+
+bool GameInfoSo::SaveJson(const QString& authoringFolder) const {
+    return Utilities::Util::IsEditor() &&
+           JsonHelper::SerializeObjectToFile(*this, authoringFolder + "/MoreGameInfo.txt");
+}
 
 VXMoreGameManger* VXMoreGameManger::Instance() {
     auto* manager = World::current().find<VXMoreGameManger>();
@@ -50,7 +61,7 @@ void VXMoreGameManger::ReadConfigFile() {
 }
 
 void VXMoreGameManger::takeFeeds(const NewsFeedPlugin::NewsFeeds& feeds) {
-    games_.clear();
+    m_MoreGameInfo.GameInfoList.clear();
     for (const auto& feed : feeds) {
         auto game = feed.feedName.startsWith("MR_")
                         ? JsonHelper::DeserializeObject<StructGameInfo>(feed.callOfAction)
@@ -59,64 +70,74 @@ void VXMoreGameManger::takeFeeds(const NewsFeedPlugin::NewsFeeds& feeds) {
             continue;
         consoleLog(">>>>>>>>> VXMoreGameManager NewsFeed feedName >>" + feed.feedName);
         game->feed = feed;
-        games_.push_back(*game);
+        m_MoreGameInfo.GameInfoList.push_back(*game);
     }
     logMoreGames("----------- News Feed Data -----------------" + QString::number(gameCount()));
     Reinitialise();
-    for (const StructGameInfo& game : games_)
+    for (const StructGameInfo& game : m_MoreGameInfo.GameInfoList)
         game.log();
     invoke("ReadConfigFile", 1s, [this] { ReadConfigFile(); });
     OnInitilise();
 }
 
 void VXMoreGameManger::Reinitialise() {
-    for (StructGameInfo& game : games_) {
+    for (StructGameInfo& game : m_MoreGameInfo.GameInfoList) {
         game.resolveBanner();
         game.resolveIcon();
     }
 }
 
 bool VXMoreGameManger::bIsMoreGameInitilized() {
-    for (StructGameInfo& game : games_)
+    for (StructGameInfo& game : m_MoreGameInfo.GameInfoList)
         if (const char* missing = !game.resolveBanner() ? "Banner" : !game.resolveIcon() ? "Icon" : nullptr) {
             logMoreGames(QString("Error - Does not found %1 Image for %2...............!")
                              .arg(missing, game.feed.feedName));
             return false;
         }
-    if (!games_.empty())
+    if (!GameInfoList().empty())
         logMoreGames("Newsfeed images are downloaded.....!");
-    return !games_.empty();
+    return !GameInfoList().empty();
+}
+
+int VXMoreGameManger::CurrentMoreGameIndex() const {
+    const int pointer = prefs().getInt(CURRENT_MOREGAME_INDEX);
+    return pointer >= 0 && pointer < gameCount() ? pointer : 0;
 }
 
 QString VXMoreGameManger::GetMoreGamePreviewImage() {
-    if (games_.empty())
+    if (GameInfoList().empty())
         return {};
-    if (m_MoreGameConfig.m_ThumbnailLogic == MOREGAMES_THUMBNAIL_LOGIC::STATIC) {
-        const int pointer = prefs().getInt(CURRENT_MOREGAME_INDEX);
-        CurrentSelMoreGameIndex = pointer >= 0 && pointer < gameCount() ? pointer : 0;
-    } else {
-        CurrentSelMoreGameIndex = world().random().range(0, gameCount());
-    }
+    CurrentSelMoreGameIndex = m_MoreGameConfig.m_ThumbnailLogic == MOREGAMES_THUMBNAIL_LOGIC::STATIC
+                                  ? CurrentMoreGameIndex()
+                                  : world().random().range(0, gameCount());
     consoleLog("VXMoreGamesManger: CurrentSelMoreGameIndex = " + QString::number(CurrentSelMoreGameIndex));
-    return games_[CurrentSelMoreGameIndex].m_Icon;
+    return GameInfoList()[CurrentSelMoreGameIndex].m_Icon;
 }
 
 void VXMoreGameManger::SetMoreGameShown(int index) {
-    if (m_MoreGameConfig.m_ThumbnailLogic == MOREGAMES_THUMBNAIL_LOGIC::STATIC && !games_.empty())
+    if (m_MoreGameConfig.m_ThumbnailLogic == MOREGAMES_THUMBNAIL_LOGIC::STATIC && !GameInfoList().empty())
         prefs().setInt(CURRENT_MOREGAME_INDEX,
                        std::min(std::max(prefs().getInt(CURRENT_MOREGAME_INDEX), index), gameCount() - 1) +
                            1);
 }
 
+int VXMoreGameManger::LaunchCnt() {
+    return prefs().getInt(MOREGAME_LAUNCH_COUNT);
+}
+
+void VXMoreGameManger::setLaunchCnt(int count) {
+    prefs().setInt(MOREGAME_LAUNCH_COUNT, count);
+}
+
 void VXMoreGameManger::ShowMoreGamesOnLaunch() {
     if (std::exchange(bOnceOnLaunch, true))
         return;
-    const int launches = prefs().getInt(MOREGAME_LAUNCH_COUNT) + 1;
+    const int launches = LaunchCnt() + 1;
     const int interval = m_MoreGameConfig.m_MoreGameOnLaunchSessionCnt;
     logMoreGames("LaunchCnt :" + QString::number(launches));
     logMoreGames("m_MoreGameConfig.m_MoreGameOnLaunchSessionCnt : " + QString::number(interval));
     const bool isDue = interval != 0 && launches >= interval;
-    prefs().setInt(MOREGAME_LAUNCH_COUNT, isDue ? 0 : launches);
+    setLaunchCnt(isDue ? 0 : launches);
     if (isDue)
         ShowMoreGames();
 }
@@ -125,8 +146,10 @@ void VXMoreGameManger::ShowMoreGames() {
     showGUICamera(false);
     if (!m_ObjMoreGames) {
         Scenes& scenes = world().scenes();
-        m_ObjMoreGames = scenes.instantiate(Scenes::sourceOf("Ludo.Plugins", "MoreGamesPanel"),
-                                            scenes.root() ? scenes.root() : scenes.overlay());
+        m_ObjMoreGames =
+            scenes.instantiate(Scenes::sourceOf("Ludo.Plugins", "MoreGamesPanel"),
+                               scenes.root() ? scenes.root() : scenes.overlay(),
+                               {{"isLandscape", m_MoreGamesOrientation == MOREGAMES_ORIENTATION::LANDSCAPE}});
         Reinitialise();
     }
     setActive(m_ObjMoreGames, true);
@@ -140,7 +163,7 @@ void VXMoreGameManger::showGUICamera(bool shows) {
 }
 
 void VXMoreGameManger::DestroyCanvas() {
-    for (StructGameInfo& game : games_)
+    for (StructGameInfo& game : m_MoreGameInfo.GameInfoList)
         game.dropBanner();
     if (QQuickItem* panel = std::exchange(m_ObjMoreGames, nullptr))
         destroyItem(panel);

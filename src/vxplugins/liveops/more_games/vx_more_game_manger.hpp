@@ -5,14 +5,27 @@
 
 namespace VXMoreGames {
 
+enum class MOREGAMES_ORIENTATION { LANDSCAPE, POTRIATE };
 enum class MOREGAMES_THUMBNAIL_LOGIC { RANDOM, STATIC };
 
 struct VXMoreGameConfig {
+    /// Writes "MoreGameConfig.txt" into the folder that the shipped files come from. Only in the editor.
+    bool SaveJson(const QString& authoringFolder) const;
+
     MOREGAMES_THUMBNAIL_LOGIC m_ThumbnailLogic = MOREGAMES_THUMBNAIL_LOGIC::RANDOM;
     /// The carousel opens by itself at every such launch; 0 is never.
     int m_MoreGameOnLaunchSessionCnt = 0;
 
     JSON_RECORD(m_ThumbnailLogic, m_MoreGameOnLaunchSessionCnt)
+};
+
+struct GameInfoSo {
+    /// Writes "MoreGameInfo.txt" there. Only in the editor.
+    bool SaveJson(const QString& authoringFolder) const;
+
+    std::vector<StructGameInfo> GameInfoList;
+
+    JSON_RECORD(GameInfoList)
 };
 
 /// Turns the news feeds named "MR_…" into promoted games, picks the one for the menu's button, and opens and
@@ -23,6 +36,8 @@ class VXMoreGameManger : public Behaviour {
 public:
     /// Made on first use, and asks for the feeds a frame later: so the first question finds it not ready.
     static VXMoreGameManger* Instance();
+    /// Only a game that is held sideways needs to call this.
+    static void Initialize(MOREGAMES_ORIENTATION mode) { Instance()->m_MoreGamesOrientation = mode; }
     /// Whether the carousel shows.
     static bool isOpen();
     /// Takes the carousel out of sight at once; it finishes closing by itself.
@@ -35,6 +50,11 @@ public:
     void ShowMoreGames();
     /// Counts the launch, once a run, and opens the carousel at every n-th.
     void ShowMoreGamesOnLaunch();
+    /// The launches since the carousel last opened by itself.
+    static int LaunchCnt();
+    static void setLaunchCnt(int count);
+    /// The game that `STATIC` offers next.
+    int CurrentMoreGameIndex() const;
     /// With `STATIC`, moves the choice on past that game. It never wraps: after the last it stays on the
     /// first.
     void SetMoreGameShown(int index);
@@ -45,7 +65,7 @@ public:
     void SetGUICamera(QQuickItem* camera) { m_ObjUICamera = camera; }
     void showGUICamera(bool shows);
 
-    const std::vector<StructGameInfo>& GameInfoList() const { return games_; }
+    const std::vector<StructGameInfo>& GameInfoList() const { return m_MoreGameInfo.GameInfoList; }
 
     Event<> OnInitilise;
     Event<> OnMoreGameClose;
@@ -55,10 +75,11 @@ private:
     void onStart() override;
     void ReadConfigFile();
     void takeFeeds(const VXPlugins::NewsFeedPlugin::NewsFeeds& feeds);
-    int gameCount() const { return static_cast<int>(games_.size()); }
+    int gameCount() const { return static_cast<int>(GameInfoList().size()); }
 
+    MOREGAMES_ORIENTATION m_MoreGamesOrientation = MOREGAMES_ORIENTATION::POTRIATE;
     VXMoreGameConfig m_MoreGameConfig;
-    std::vector<StructGameInfo> games_;
+    GameInfoSo m_MoreGameInfo;
     QPointer<QQuickItem> m_ObjMoreGames;
     QPointer<QQuickItem> m_ObjUICamera;
     bool bOnceOnLaunch = false;

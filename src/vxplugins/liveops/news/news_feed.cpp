@@ -20,8 +20,7 @@ Task DownloadImage(QString url) {
         VXPluginsLogs::Log(prefix + "File Already Exist, will not downlaod file");
         co_return;
     }
-    const QString address =
-        QUrl(ProjectManager::current().newsFeedPluginUrl).resolved(QUrl(url)).toString(QUrl::FullyEncoded);
+    const QString address = NetworkUtil::resolved(url, ProjectManager::current().newsFeedPluginUrl);
     const HttpResponse response = co_await NetworkUtil::Get(address);
     // A file that exists is never fetched again, so only a picture may become one.
     if (response.failed() || decodeImage(response.body).isNull()) {
@@ -34,6 +33,9 @@ Task DownloadImage(QString url) {
 }
 
 } // namespace
+
+NewsFeed::NewsFeed(const QString& jsonData)
+    : NewsFeed(JsonHelper::DeserializeObject<NewsFeed>(jsonData).value_or(NewsFeed())) {}
 
 void NewsFeed::DownloadImages() const {
     PluginsManager* host = PluginsManager::GetVXPluginManager();
@@ -70,6 +72,10 @@ void NewsFeed::SetIsNewFlag(bool value) {
 }
 
 QString NewsFeed::ToString() const {
+    return JsonHelper::SerializeObject(*this);
+}
+
+QString ServerResponse::ToString() const {
     return JsonHelper::SerializeObject(*this);
 }
 

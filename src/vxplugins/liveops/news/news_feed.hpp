@@ -8,6 +8,10 @@ namespace VXPlugins::NewsFeedPlugin {
 
 /// One promotional item. Its pictures are cached by their addresses, which may be relative to the service's.
 struct NewsFeed {
+    NewsFeed() = default;
+    /// A text that is empty or does not parse leaves the defaults.
+    explicit NewsFeed(const QString& jsonData);
+
     /// Starts to fetch each picture that is neither on the device nor on its way.
     void DownloadImages() const;
     void DeleteImages() const;
@@ -43,5 +47,18 @@ struct NewsFeed {
 };
 
 using NewsFeeds = std::vector<NewsFeed>;
+
+/// The service's answer. An update does not consult its error fields.
+struct ServerResponse {
+    QString ToString() const;
+
+    bool isError = false;
+    int errorCode = 0;
+    QString status = "", errorMsg = "";
+    NewsFeeds newsFeeds;
+    std::vector<int> deletedNewsFeed;
+
+    JSON_RECORD(isError, errorCode, status, errorMsg, newsFeeds, deletedNewsFeed)
+};
 
 } // namespace VXPlugins::NewsFeedPlugin

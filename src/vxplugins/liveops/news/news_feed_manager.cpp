@@ -19,23 +19,18 @@ namespace {
 
 constexpr std::size_t maxFeeds = 200;
 
-/// The answer's error fields are not consulted.
-struct ServerResponse {
-    NewsFeeds newsFeeds;
-    std::vector<int> deletedNewsFeed;
-
-    JSON_RECORD(newsFeeds, deletedNewsFeed)
-};
-
 QString storedListPath() {
     return NewsFeedManager::GetNewsFeedFolderPath() + "LocalNewsFeedData.txt";
 }
 
 NewsFeeds GetLocalSavedNewsFeeds() {
-    if (!Util::IsFileExist(storedListPath()))
-        VXPluginsLogs::Log("NewsFeedManager.GetLocalSavedNewsFeeds()->>File Not Exist, path: " +
-                           storedListPath());
-    return JsonHelper::DeserializeObject<NewsFeeds>(Util::ReadFile(storedListPath())).value_or(NewsFeeds());
+    const QString path = storedListPath();
+    const QString text = Util::ReadFile(path);
+    if (text.isEmpty())
+        VXPluginsLogs::Log(
+            QString("NewsFeedManager.GetLocalSavedNewsFeeds()->>") +
+            (QFile::exists(path) ? "Llocal Json Data is Null or empty: " : "File Not Exist, path: ") + path);
+    return JsonHelper::DeserializeObject<NewsFeeds>(text).value_or(NewsFeeds());
 }
 
 QString newsRequest(const NewsFeeds& stored) {

@@ -9,7 +9,7 @@ namespace VXPlugins {
 inline bool isAcceptingAnswer(const QString& text) {
     const Json json = parseJson(text).value_or(Json());
     return text.contains("status") && text.contains("ok") &&
-           (!json.contains("status") || asText(json["status"]).value_or("").toLower() == "ok");
+           (!json.is_object() || asText(member(json, "status")).value_or("").toLower() == "ok");
 }
 
 } // namespace VXPlugins

@@ -7,6 +7,7 @@
 #include "vxplugins/core/util/csv_file_reader.hpp"
 #include "vxplugins/core/util/json_helper.hpp"
 #include "vxplugins/core/util/util.hpp"
+#include "vxplugins/core/vx_engine_manager.hpp"
 #include "vxplugins/core/web/network_util.hpp"
 #include "vxplugins/core/web/vx_country_util.hpp"
 #include "vxplugins/core/web/vx_image_util.hpp"
@@ -19,12 +20,24 @@ GameUpdateConfigData::GameUpdateConfigData()
     : CurrentBuildVersion(DeviceInfoManager::GetBuildVersion()),
       DeviceCountry(VXCountryUtil::GetCountry().toLower()) {}
 
-GameUpdateConfigData GameUpdateConfigData::fromJson(const QString& text) {
-    if (const auto record = JsonHelper::DeserializeObject<GameUpdateConfigData>(text))
-        return *record;
+std::shared_ptr<GameUpdateConfigData> GameUpdateConfigData::fromJson(const QString& text) {
+    if (auto record = JsonHelper::DeserializeObject<GameUpdateConfigData>(text)) {
+        record->IsVersionChanged = false;
+        return std::make_shared<GameUpdateConfigData>(*record);
+    }
     VXPluginsLogs::Log(
         "GameUpdateConfigData.GameUpdateConfigData()>>Problem in parsing json string of config file");
-    return {};
+    return std::make_shared<GameUpdateConfigData>();
+}
+
+GameUpdateConfigData GameUpdateConfigData::ParseGameUpdateConfigData(const QString& text) {
+    const auto record = fromJson(text);
+    record->CheckForVersionChanged();
+    return *record;
+}
+
+void GameUpdateConfigData::ParseGameUpdateConfigData(const QString& text, Callback callback) {
+    VXEngineManager::StartTask(CheckForGameUpdate(fromJson(text), std::move(callback)));
 }
 
 QString GameUpdateConfigData::appStoreUrl() const {
@@ -41,7 +54,6 @@ QString GameUpdateConfigData::appStoreUrl() const {
 }
 
 void GameUpdateConfigData::CheckForVersionChanged() {
-    IsVersionChanged = false;
     if (appStoreUrl().isEmpty())
         return VXPluginsLogs::LogImportant(
             "GameUpdateConfigData.GameUpdateConfigData()>>Force Update will not work as "
@@ -60,18 +72,20 @@ void GameUpdateConfigData::CheckForVersionChanged() {
         (EligibleCountry.isEmpty() || EligibleCountry.contains(DeviceCountry, Qt::CaseInsensitive));
 }
 
-Task GameUpdateConfigData::CheckForGameUpdate() {
+Task GameUpdateConfigData::CheckForGameUpdate(std::shared_ptr<GameUpdateConfigData> record,
+                                              Callback callback) {
     const QString prefix = "GameUpdateConfigData.CheckForGameUpdate()->>";
-    const bool hasTexts = co_await DownloadLocalizationFile();
+    const bool hasTexts = co_await record->DownloadLocalizationFile();
     VXPluginsLogs::Log(prefix + "isLocalizationFileDownloaded: " + boolText(hasTexts));
     QStringList urls;
-    for (const Json& url : Images)
+    for (const Json& url : record->Images)
         urls.append(asText(url).value_or(QString()));
     const int ready = co_await VXImageUtil::DownloadImagesFromUrl_Coroutine(urls);
     VXPluginsLogs::Log(prefix + "IsImagesDownload: " + boolText(ready == urls.size()));
-    IsVersionChanged = false;
     if (hasTexts && ready == urls.size())
-        CheckForVersionChanged();
+        record->CheckForVersionChanged();
+    if (callback)
+        callback(*record);
 }
 
 TaskOf<bool> GameUpdateConfigData::DownloadLocalizationFile() {

@@ -13,14 +13,14 @@ class GameUpdateConfigData {
 public:
     static constexpr auto skippedVersionKey = "forceUpdateSkipVersion";
 
-    GameUpdateConfigData();
-    /// A text that does not parse gives a fresh record. The decision is not made yet.
-    static GameUpdateConfigData fromJson(const QString& text);
+    using Callback = std::function<void(const GameUpdateConfigData&)>;
 
-    /// Sets `IsVersionChanged`. Any other version than the running one prompts, an older one too.
-    void CheckForVersionChanged();
+    GameUpdateConfigData();
+    /// With the decision made: any other version than the running one prompts, an older one too. A text that
+    /// does not parse gives a fresh record.
+    static GameUpdateConfigData ParseGameUpdateConfigData(const QString& text);
     /// Brings the texts and pictures up to date first; there is no prompt without them.
-    Task CheckForGameUpdate();
+    static void ParseGameUpdateConfigData(const QString& text, Callback callback);
 
     /// In the device's language, else in English, else `defaultText`.
     QString GetLocalizedValueForKey(const QString& key, const QString& defaultText) const;
@@ -47,6 +47,12 @@ public:
                 ExcludedVersions)
 
 private:
+    friend class VXGameUpdateManager;
+
+    /// The decision is not made yet.
+    static std::shared_ptr<GameUpdateConfigData> fromJson(const QString& text);
+    static Task CheckForGameUpdate(std::shared_ptr<GameUpdateConfigData> record, Callback callback);
+    void CheckForVersionChanged();
     TaskOf<bool> DownloadLocalizationFile();
     void ParseLocalizationFile(const QString& text);
 

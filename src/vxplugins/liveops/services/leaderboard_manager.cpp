@@ -1,7 +1,6 @@
 #include "vxplugins/liveops/services/leaderboard_manager.hpp"
 
 #include "vxplugins/core/project_manager.hpp"
-#include "vxplugins/core/util/crypto_util.hpp"
 #include "vxplugins/core/util/json_helper.hpp"
 #include "vxplugins/core/util/util.hpp"
 #include "vxplugins/core/vx_engine_manager.hpp"
@@ -36,11 +35,10 @@ Boards ParseFriendScoreData(const Json& periods) {
                                      : rows->empty()
                                          ? "Unable to parse list for " + nameOf(period) + ", or list is empty"
                                          : "Parsing list for " + nameOf(period)));
-        for (const FriendInfo& row : rows.value_or(std::vector<FriendInfo>())) {
-            const FriendDetailInfo user = row.userDetail.value_or(FriendDetailInfo{.name = ""});
+        for (const FriendInfo& row : rows.value_or(std::vector<FriendInfo>()))
             boards[period].emplace_back(row.id, QString::number(row.rank), QString::number(row.point),
-                                        user.name, user.countryCode);
-        }
+                                        row.userDetail ? row.userDetail->name : QString(""),
+                                        row.CountryCode());
     }
     return boards;
 }
@@ -84,8 +82,7 @@ void LeaderboardManager::PostScore(const QString& id, int score, const QString& 
         else
             VXPluginsLogs::Log(prefix + "callback is null");
     };
-    NetworkUtil::WebRequest_Post(project.leaderboardUrl + "submitScoreVX",
-                                 CryptoUtil::EncryptData(JsonHelper::SerializeObject(request)), onAnswer,
+    NetworkUtil::WebRequest_Post(project.leaderboardUrl + "submitScoreVX", request.Encrypt(), onAnswer,
                                  "VXFBLeaderboard.PostScore()->>", NetworkUtil::CONTENT_JSON);
 }
 
@@ -95,10 +92,8 @@ void LeaderboardManager::GetLeaderboardFromServer(const QString& userName, const
     auto& self = World::current().local<LeaderboardManager>();
     const LeaderBoardCategory category = requestData.lbCategory;
     const bool hasPictures = category == LeaderBoardCategory::FRIENDS;
-    self.currentPlayerDetails = {requestData.id, "-", userScore, userName, requestData.countryCode};
-    if (hasPictures)
-        VXEngineManager::StartTask(LeaderboardPlayerDetail::DownloadProfileImage(
-            self.currentPlayerDetails.profileImageUrl, nullptr));
+    self.currentPlayerDetails = {requestData.id,          "-",        userScore, userName,
+                                 requestData.countryCode, hasPictures};
 
     const ProjectManager& project = ProjectManager::current();
     const ServerRequestData request{
@@ -115,18 +110,17 @@ void LeaderboardManager::GetLeaderboardFromServer(const QString& userName, const
         Boards boards = readBoards(answer, category);
         SortUserDetailsByScore(boards);
         DownloadFriendProfileImages(boards, hasPictures, [=, &self] {
-            Boards& cached = self.leaderboardDataDict[category];
+            auto& cached = self.leaderboardDataDict[category];
             for (const auto& [period, board] : boards)
-                cached[period] = board;
+                cached[period] = std::make_shared<Board>(board);
             if (callback)
                 callback(boards);
             else
                 VXPluginsLogs::Log(fetchLogPrefix + "Callback is null");
         });
     };
-    NetworkUtil::WebRequest_Post(project.leaderboardUrl + "getLeaderboard",
-                                 JsonHelper::SerializeObject(request), onAnswer, fetchLogPrefix,
-                                 NetworkUtil::CONTENT_JSON);
+    NetworkUtil::WebRequest_Post(project.leaderboardUrl + "getLeaderboard", request.ToJsonString(), onAnswer,
+                                 fetchLogPrefix, NetworkUtil::CONTENT_JSON);
 }
 
 void LeaderboardManager::SortUserDetailsByScore(Boards& boards) {
@@ -151,17 +145,18 @@ void LeaderboardManager::GetFriendsLeaderboardDataFromFacebook(
     });
 }
 
-Board LeaderboardManager::GetLeaderboardFromCache(LeaderBoardCategory lbCateory, LeaderBoardType lbType) {
+std::shared_ptr<Board> LeaderboardManager::GetLeaderboardFromCache(LeaderBoardCategory lbCateory,
+                                                                   LeaderBoardType lbType) {
     const QString prefix = "LeaderboardManager.GetLeaderboardFromCache()->>";
     VXPluginsLogs::Log(prefix + "Fetching Leaderboard for lbCategory: " + nameOf(lbCateory) +
                        ", lbType: " + nameOf(lbType));
     const auto& cache = World::current().local<LeaderboardManager>().leaderboardDataDict;
-    Board board;
+    auto board = std::make_shared<Board>();
     if (cache.contains(lbCateory) && cache.at(lbCateory).contains(lbType))
         board = cache.at(lbCateory).at(lbType);
     else if (cache.contains(lbCateory))
         VXPluginsLogs::Log(prefix + "Exception: The period is not cached");
-    VXPluginsLogs::Log(prefix + "Returning Count: " + QString::number(board.size()));
+    VXPluginsLogs::Log(prefix + "Returning Count: " + QString::number(board->size()));
     return board;
 }
 

@@ -27,7 +27,9 @@ public:
     GetFriendsLeaderboardDataFromFacebook(const QString& userName, const QString& userScore,
                                           LeaderboardRequestData requestData,
                                           std::function<void(const std::optional<Boards>&)> callback);
-    static Board GetLeaderboardFromCache(LeaderBoardCategory lbCateory, LeaderBoardType lbType);
+    /// The cached board itself, or a new empty one.
+    static std::shared_ptr<Board> GetLeaderboardFromCache(LeaderBoardCategory lbCateory,
+                                                          LeaderBoardType lbType);
 
     /// Sets the score of the first row with that name, or adds a row.
     static void AddCurrentPlayerDetails(const QString& userId, const QString& userName, int score,
@@ -41,7 +43,7 @@ private:
     static void SortUserDetailsByScore(Boards& boards);
 
     LeaderboardPlayerDetail currentPlayerDetails;
-    std::map<LeaderBoardCategory, Boards> leaderboardDataDict;
+    std::map<LeaderBoardCategory, std::map<LeaderBoardType, std::shared_ptr<Board>>> leaderboardDataDict;
 };
 
 /// This game carries no lookup of friends on the social network.

@@ -2,6 +2,8 @@
 
 #include "platform/system/image_codec.hpp"
 #include "vxplugins/core/framework_settings.hpp"
+#include "vxplugins/core/util/crypto_util.hpp"
+#include "vxplugins/core/util/json_helper.hpp"
 #include "vxplugins/core/util/util.hpp"
 #include "vxplugins/core/vx_engine_manager.hpp"
 #include "vxplugins/core/vx_plugins_logs.hpp"
@@ -11,12 +13,31 @@ namespace VXPlugins::Leaderboard {
 
 using namespace Utilities;
 
+QString LeaderboardRequestData::ToJsonString() const {
+    return JsonHelper::SerializeObject(*this);
+}
+
+QString ServerRequestData::ToJsonString() const {
+    return JsonHelper::SerializeObject(*this);
+}
+
+QString ServerRequestData::Encrypt() const {
+    return CryptoUtil::EncryptData(ToJsonString());
+}
+
 LeaderboardPlayerDetail::LeaderboardPlayerDetail(QString id, QString rank, QString score, QString name,
-                                                 QString countryCode)
+                                                 QString countryCode, bool shouldDownloadImage)
     : id(std::move(id)), rank(std::move(rank)), score(std::move(score)), name(std::move(name)),
       profileImageUrl(settings().socialGraphUrl + '/' + QUrl::toPercentEncoding(this->id) +
                       "/picture?type=square"),
-      countryCode(std::move(countryCode)) {}
+      countryCode(std::move(countryCode)) {
+    if (shouldDownloadImage)
+        VXEngineManager::StartTask(DownloadProfileImage(profileImageUrl, nullptr));
+}
+
+QString LeaderboardPlayerDetail::ToString() const {
+    return JsonHelper::SerializeObject(*this);
+}
 
 QString LeaderboardPlayerDetail::imagePathOf(const QString& url) {
     return VXEngineManager::persistentDataPathEngine() + "/FacebookImages/" +

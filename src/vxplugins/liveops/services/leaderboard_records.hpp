@@ -12,6 +12,9 @@ enum class LeaderBoardCategory { GLOBAL, FRIENDS, COUNTRY };
 
 /// What a game asks for.
 struct LeaderboardRequestData {
+    QString ToJsonString() const;
+    QString ToString() const { return ToJsonString(); }
+
     QString id, facebookId, countryCode;
     int count = 0;
     QString friendList; ///< Ids, joined by commas.
@@ -28,6 +31,11 @@ struct FriendDetailInfo {
 };
 
 struct ServerRequestData {
+    QString ToJsonString() const;
+    QString ToString() const { return ToJsonString(); }
+    /// The JSON in the framework's envelope.
+    QString Encrypt() const;
+
     QString id, gameId, friendList, point, facebookId, countryCode;
     int count = 0;
     LeaderBoardCategory lbCategory = LeaderBoardCategory::GLOBAL;
@@ -39,6 +47,9 @@ struct ServerRequestData {
 
 /// A row of the server's answer.
 struct FriendInfo {
+    /// The user's, which holds over the row's own.
+    QString CountryCode() const { return userDetail ? userDetail->countryCode : QString(); }
+
     QString id, gameid, countryCode;
     int rank = 0;
     qint64 point = 0;
@@ -50,13 +61,15 @@ struct FriendInfo {
 /// A row as the game gets it. The player's own has the rank "-" unless the server listed it.
 struct LeaderboardPlayerDetail {
     LeaderboardPlayerDetail() = default;
-    LeaderboardPlayerDetail(QString id, QString rank, QString score, QString name, QString countryCode);
+    LeaderboardPlayerDetail(QString id, QString rank, QString score, QString name, QString countryCode,
+                            bool shouldDownloadImage = false);
 
     /// These two are 0 for a text that is no number.
     qint64 GetScore() const { return score.toLongLong(); }
     int GetRank() const { return rank.toInt(); }
     QString GetImagePath() const { return imagePathOf(profileImageUrl); }
     QImage GetProfileImage() const;
+    QString ToString() const;
 
     static QString imagePathOf(const QString& url);
     /// Calls back whatever comes of it.

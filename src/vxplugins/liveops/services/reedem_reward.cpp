@@ -88,7 +88,11 @@ void finishRedeem(ReedemRewardData& result, const ReedemReward::ReedemRewardDele
 Task checkWithServer(ReedemRewardData result, ReedemReward::ReedemRewardDelegate callback) {
     VXPluginsLogs::Log("Start Checking Reedem Data from server");
     const HttpResponse response = co_await postRedeem(result.Id(), false);
-    if (response.failed()) {
+    // Another attempt with the same code may have been answered and collected meanwhile.
+    result = ReedemRewardData(result.Id());
+    if (IsValidRewardExistInLocalStorage(result)) {
+        VXPluginsLogs::Log("Is Local reward valid true");
+    } else if (response.failed()) {
         VXPluginsLogs::Log("Error in Network Connection: " + response.error);
         result.setErrorCode(Error::E000);
     } else {

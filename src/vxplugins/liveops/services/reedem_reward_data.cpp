@@ -14,6 +14,8 @@ constexpr auto collectedSuffix = "_RedeemReward_IsCollected";
 constexpr auto payloadSuffix = "_RedeemReward_DeveloperData";
 constexpr auto isErrorSuffix = "_RedeemReward_IsError";
 constexpr auto errorCodeSuffix = "_ErrorCode";
+constexpr std::array outcomeSuffixes{ackSuffix, collectedSuffix, payloadSuffix, isErrorSuffix,
+                                     errorCodeSuffix};
 
 } // namespace
 
@@ -26,10 +28,10 @@ void ReedemRewardData::store(const char* suffix, const T& value) const {
 ReedemRewardData::ReedemRewardData(QString id) : id_(std::move(id)) {
     const TypedStore& stored = VXPlayerPref::Load();
     const auto isTaken = [&](const char* suffix) { return stored.HasKey(keyOf(suffix)); };
-    ownsKeys_ = isTaken(idSuffix) ? stored.GetString(keyOf(idSuffix)) == id_
-                                  : std::ranges::none_of(std::array{ackSuffix, collectedSuffix, payloadSuffix,
-                                                                    isErrorSuffix, errorCodeSuffix},
-                                                         isTaken);
+    const auto endsTheId = [&](const char* suffix) { return id_.endsWith(suffix); };
+    ownsKeys_ = std::ranges::none_of(outcomeSuffixes, endsTheId) &&
+                (isTaken(idSuffix) ? stored.GetString(keyOf(idSuffix)) == id_
+                                   : std::ranges::none_of(outcomeSuffixes, isTaken));
     if (!ownsKeys_)
         return;
     store(idSuffix, id_);

@@ -20,7 +20,8 @@ class ReedemRewardData {
 public:
     explicit ReedemRewardData(QString id);
 
-    /// False for an id whose keys hold something else. Such a record is `E001`, and stores nothing.
+    /// False for an id whose keys hold something else, or may be another id's. Such a record is `E001`, and
+    /// stores nothing.
     bool ownsItsKeys() const { return ownsKeys_; }
 
     const QString& Id() const { return id_; }

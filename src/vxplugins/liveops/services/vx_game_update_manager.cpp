@@ -11,22 +11,12 @@ namespace VXPlugins {
 
 using namespace Utilities;
 
-namespace {
-
-Task checkWithDownloads(std::shared_ptr<GameUpdateConfigData> record,
-                        VXGameUpdateManager::Callback callback) {
-    co_await record->CheckForGameUpdate();
-    if (callback)
-        callback(*record);
-}
-
-} // namespace
-
 std::shared_ptr<GameUpdateConfigData> VXGameUpdateManager::ParseConfigFile(const QString& text) {
     VXPluginsLogs::Log("VXGameUpdateManager.ParseConfigFile()->>" +
                        (text.isEmpty() ? "Null, returning empty data" : "Data Received: " + text));
-    return World::current().local<VXGameUpdateManager>().configData = std::make_shared<GameUpdateConfigData>(
-               text.isEmpty() ? GameUpdateConfigData() : GameUpdateConfigData::fromJson(text));
+    return World::current().local<VXGameUpdateManager>().configData =
+               text.isEmpty() ? std::make_shared<GameUpdateConfigData>()
+                              : GameUpdateConfigData::fromJson(text);
 }
 
 GameUpdateConfigData VXGameUpdateManager::CheckForGameUpdate() {
@@ -41,7 +31,7 @@ void VXGameUpdateManager::CheckForGameUpdate(Callback callback) {
     const QString text = Util::ReadFileFromResourceFolder("force_update_data");
     const auto record = ParseConfigFile(text);
     if (!text.isEmpty())
-        VXEngineManager::StartTask(checkWithDownloads(record, std::move(callback)));
+        VXEngineManager::StartTask(GameUpdateConfigData::CheckForGameUpdate(record, std::move(callback)));
     else if (callback)
         callback(*record);
     else

@@ -7,7 +7,7 @@ namespace VXPlugins {
 /// Decides whether a game should offer an update. The prompt itself is the game's.
 class VXGameUpdateManager {
 public:
-    using Callback = std::function<void(const GameUpdateConfigData&)>;
+    using Callback = GameUpdateConfigData::Callback;
 
     /// From the game variable "forceUpdateConfig". It downloads nothing, so the record has no texts.
     static GameUpdateConfigData CheckForGameUpdate();

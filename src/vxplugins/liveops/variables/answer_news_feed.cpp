@@ -81,6 +81,13 @@ void NewsFeed::SetIsNewFlag(bool value) {
     isNewsFeedNew = value;
 }
 
+void NewsFeed::ReadIsNewFlag() {
+    if (isNewsFeedNew && !VXPlayerPref::Load().HasKey(name + isNewSuffix))
+        SetIsNewFlag(true);
+    else
+        isNewsFeedNew = VXPlayerPref::GetString(name + isNewSuffix) == "yes";
+}
+
 void NewsFeed::DeleteStoredIsNewFlagValue() {
     VXPlayerPref::DeleteKey(name + isNewSuffix);
 }

@@ -25,6 +25,8 @@ public:
 
     // The flags are stored by the item's name.
     void SetIsNewFlag(bool value);
+    /// Takes the stored flag; a new item without one stores its own.
+    void ReadIsNewFlag();
     void DeleteStoredIsNewFlagValue();
     /// Hiding an item also frees its pictures.
     void SetCanShowFlag(bool value);

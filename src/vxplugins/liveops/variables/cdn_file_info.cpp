@@ -1,6 +1,7 @@
 #include "vxplugins/liveops/variables/cdn_file_info.hpp"
 
 #include "engine/parse.hpp"
+#include "vxplugins/core/project_manager.hpp"
 #include "vxplugins/core/storage/vx_player_pref.hpp"
 #include "vxplugins/core/util/crypto_util.hpp"
 #include "vxplugins/core/util/stopwatch.hpp"
@@ -15,7 +16,10 @@ using namespace Utilities;
 namespace {
 
 constexpr auto FOLDER_CDN_FILES = "CDN_Files/";
+// Names and tags stay in the framework's store, which is written whole at every change.
 constexpr std::size_t maxListedFiles = 256;
+constexpr qsizetype maxNameLength = 255;
+constexpr qsizetype maxTagLength = 64;
 
 /// Nothing when a layer does not come off.
 std::optional<QByteArray> unwrap(const CDNFileInfo& file, QByteArray content) {
@@ -65,8 +69,9 @@ QString CDNFileInfo::GenerateLocalPath() const {
 
 Task CDNFileInfo::DownloadFile_Bytes() {
     const Stopwatch stopwatch;
-    VXPluginsLogs::Log("Downloading file: Url:" + cdnUrl + ", Path: " + GenerateLocalPath());
-    const HttpResponse response = co_await NetworkUtil::Get(cdnUrl);
+    const QString url = NetworkUtil::resolved(cdnUrl, ProjectManager::current().gameVariableApiUrl);
+    VXPluginsLogs::Log("Downloading file: Url:" + url + ", Path: " + GenerateLocalPath());
+    const HttpResponse response = co_await NetworkUtil::Get(url);
     if (!response.failed()) {
         const auto content = unwrap(*this, response.body);
         if (!content) {
@@ -98,10 +103,11 @@ CDNFileList readFileRecords(const Json& answer) {
     CDNFileList files;
     for (const Json& record : member(answer, "files")) {
         const QString name = Util::GetStringFromJson(record, "name");
-        if (isConfinedPath(name) && files.size() < maxListedFiles)
+        if (isConfinedPath(name) && name.size() <= maxNameLength &&
+            Util::GetStringFromJson(record, "md5").size() <= maxTagLength && files.size() < maxListedFiles)
             files.push_back(std::make_shared<CDNFileInfo>(record));
         else
-            VXPluginsLogs::LogError("Skipping the listed file: " + name);
+            VXPluginsLogs::LogError("Skipping the listed file: " + name.left(maxNameLength));
     }
     return files;
 }

@@ -21,7 +21,7 @@ struct CDNFileInfo {
     QString ToString() const;
 
     QString name;
-    QString cdnUrl;
+    QString cdnUrl; ///< May be relative to the address of the variables.
     QString md5;
     bool shouldDownloadFile = false;
     bool isEncrypted = false;
@@ -33,7 +33,8 @@ struct CDNFileInfo {
 
 using CDNFileList = std::vector<std::shared_ptr<CDNFileInfo>>;
 
-/// The records of an answer's "files", without those whose name would lead out of the folder.
+/// The records of an answer's "files", without those whose name would lead out of the folder or whose name
+/// or tag is overlong.
 CDNFileList readFileRecords(const Json& answer);
 bool areAllDownloaded(const CDNFileList& files);
 

@@ -88,11 +88,11 @@ void saveLocalCopy(const Json& answer, float version) {
 std::optional<JsonSchema> takeAnswer(Json answer, bool isFromServer) {
     if (answer.is_null())
         return std::nullopt;
-    // Before the copy is saved, so that an answer without variables does not erase the good ones.
-    if (member(answer, variablesKey).empty())
+    const bool hasVariables = !member(answer, variablesKey).empty();
+    if (!hasVariables)
         answer[variablesKey] = member(GetLocalJsonData(), variablesKey);
     auto schema = JsonSchema::ParseJSONData(answer);
-    if (schema && isFromServer)
+    if (schema && isFromServer && hasVariables)
         saveLocalCopy(answer, schema->gameVariableVersion);
     if (schema && schema->cohortId != storedCohort())
         VXPlayerPref::SetInt(API::KEY_LOCAL_COHORT_ID, schema->cohortId);

@@ -2,14 +2,14 @@ import QtQuick
 import Ludo.Engine
 import Ludo.Ui
 
-// One promoted game. The whole card and its button both open the store.
+// One promoted game. The whole card and its button both open the store. In a lower window the banner keeps its
+// size and its middle, and the button stays at the foot.
 Tappable {
     id: item
 
     required property var card
 
     width: 400
-    height: 560
     radius: Theme.radiusLarge
     text: card.name
 

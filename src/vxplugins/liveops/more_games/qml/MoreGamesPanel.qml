@@ -7,6 +7,7 @@ import Ludo.Ui
 Node {
     id: panel
 
+    required property bool isLandscape
     readonly property var game: screen.cards[screen.centred] ?? null
     readonly property int cardPitch: 424
     readonly property bool hasSeveral: screen.cards.length > 1
@@ -21,7 +22,7 @@ Node {
 
         active: panel.hasSeveral
         x: movesLeft ? 66 : panel.width - width - 66
-        y: 776
+        y: viewPort.y + viewPort.height + (panel.isLandscape ? 12 : 40)
         width: 68
         height: 64
         colour: panel.shade("arrowColour", Theme.secondary)
@@ -31,8 +32,12 @@ Node {
     }
 
     objectName: "MoreGamesPanel"
-    width: Theme.designWidth
-    height: Theme.designHeight
+    x: (Theme.designWidth - width) / 2
+    y: (Theme.designHeight - height) / 2
+    width: isLandscape ? Theme.designHeight : Theme.designWidth
+    height: isLandscape ? Theme.designWidth : Theme.designHeight
+    // The stage is always upright.
+    rotation: isLandscape ? 90 : 0
 
     MoreGameScreen {
         id: screen
@@ -54,7 +59,7 @@ Node {
 
     ModalArea { anchors.fill: parent }
 
-    Backdrop {}
+    Backdrop { anchors.centerIn: parent; rotation: -panel.rotation }
 
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -67,7 +72,7 @@ Node {
 
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 112
+        y: panel.isLandscape ? 72 : 112
         width: panel.width - 2 * Theme.margin
         color: Theme.textSoft
         text: screen.cards.length > 0 ? Texts.get("moreGamesIntro") : Texts.get("moreGamesNone")
@@ -86,9 +91,9 @@ Node {
     Item {
         id: viewPort
 
-        y: 176
+        y: panel.isLandscape ? 122 : 176
         width: panel.width
-        height: 560
+        height: panel.isLandscape ? 330 : 560
         opacity: panel.game ? 1 : 0
 
         Behavior on opacity { NumberAnimation { duration: Theme.normal } }
@@ -97,7 +102,8 @@ Node {
             property real passed: 0
 
             target: null
-            yAxis.enabled: false
+            xAxis.enabled: !panel.isLandscape
+            yAxis.enabled: panel.isLandscape
             onActiveChanged: {
                 passed = 0;
                 active ? snap.beginDrag() : snap.endDrag();
@@ -106,8 +112,9 @@ Node {
                 if (!active)
                     return;
                 // The translation is in the window's pixels, and the stage is scaled.
-                snap.dragBy(viewPort.mapFromItem(null, activeTranslation.x, 0).x - viewPort.mapFromItem(null, passed, 0).x);
-                passed = activeTranslation.x;
+                const along = viewPort.mapFromItem(null, activeTranslation.x, activeTranslation.y).x - viewPort.mapFromItem(null, 0, 0).x;
+                snap.dragBy(along - passed);
+                passed = along;
             }
         }
 
@@ -124,6 +131,7 @@ Node {
 
                     objectName: "card" + index
                     x: (index + 0.5) * panel.cardPitch - width / 2
+                    height: viewPort.height
                     scale: 1 - 0.07 * Math.min(1, Math.abs(strip.x + x + (width - viewPort.width) / 2) / panel.cardPitch)
                     enabled: index === screen.centred
                     card: screen.cards[index]
@@ -135,7 +143,7 @@ Node {
         Well {
             objectName: "AdMark"
             active: panel.game?.showsAdMark ?? false
-            x: 86
+            x: viewPort.width / 2 - 184
             y: -14
             width: adLabel.implicitWidth + 24
             height: 30
@@ -153,7 +161,7 @@ Node {
         }
     }
 
-    Arrow { objectName: "btnLeft"; movesLeft: true }
+    Arrow { id: leftArrow; objectName: "btnLeft"; movesLeft: true }
     Arrow { objectName: "btnRight"; movesLeft: false }
 
     Repeater {
@@ -167,7 +175,7 @@ Node {
 
             objectName: isOn ? "dotOn" : "dot"
             x: (panel.width - width) / 2 + (index - (dots.count - 1) / 2) * Math.min(34, 240 / dots.count)
-            y: 796
+            y: leftArrow.y + 20
             width: 20
             height: 20
             radius: 10
