@@ -19,8 +19,8 @@ def write_header(path, keys):
     text = f'#pragma once\n\n#include "engine/localisation.hpp"\n\nnamespace textkey {{\n{constants}}}\n'
     path.parent.mkdir(parents=True, exist_ok=True)
     # An unchanged header keeps its date, so rewording a text recompiles nothing.
-    if not path.exists() or path.read_text() != text:
-        path.write_text(text)
+    if not path.exists() or path.read_text(encoding="utf-8") != text:
+        path.write_text(text, encoding="utf-8")
 
 
 def main(output, sources):

@@ -12,6 +12,12 @@
 
 namespace {
 
+/// The catalogue names a skin in English. The shipped names are also text keys; any other shows as it stands.
+QString shownName(const InventoryItem& item) {
+    Localisation& texts = World::current().texts();
+    return texts.has(item.DisplayName) ? texts.lookUp(item.DisplayName) : item.DisplayName;
+}
+
 using Analytics = FireBaseAnalyticsIntegration;
 
 constexpr auto diceContent = "dice";
@@ -100,7 +106,7 @@ void InventoryScreen::Populate() {
 void InventoryScreen::UpdateItem(const DiceContainer& entry, const InventoryItem& item) const {
     GameControler& app = appState();
     const eDiceType skin = item.DiceType;
-    setText(entry.DiceName, item.DisplayName);
+    setText(entry.DiceName, shownName(item));
     if (const DiceInfo* look = GetDiceInfo(skin))
         showLook(entry, *look);
 

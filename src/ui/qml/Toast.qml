@@ -8,7 +8,7 @@ Well {
 
     active: false
     x: Math.round((Theme.designWidth - width) / 2)
-    y: Theme.designHeight - height - 120
+    y: Theme.designHeight - height - Theme.bannerHeight - Theme.gap
     width: label.contentWidth + 2 * Theme.margin
     height: label.height + 2 * Theme.gap
     radius: 24
