@@ -15,7 +15,7 @@ Plays whole matches through the real game, on virtual time. Match number m, from
 --trace prints each roll, move and capture as JSON. Against the computer and online there are 2 or 4 players.
 Online and among friends, H clients go from the menu to the result. Bots fill a table; friends, at least two,
 start with those who came. --faults adds broken links, stalls, pauses, idleness and quits. --logs keeps each
-client's log.
+client's log. The monkey takes M walks of 2,000 random deeds through the whole game instead; --trace lists them.
 )";
 
 struct Request {

@@ -1,0 +1,56 @@
+#include "companion.hpp"
+
+#include "harness/lobby_taps.hpp"
+
+bool Companion::isFree() {
+    if (!visitor_)
+        visitor_.emplace(run_.clientOptions(1, &other_.simulation()), run_.seedFor(3));
+    if (!visitor_->isHome())
+        visitor_->quit();
+    return visitor_->isHome();
+}
+
+void Companion::keepCompany() {
+    const EventManage* menu = other_.world().find<EventManage>();
+    if (!menu || !isShowing(menu->onlinePlayerSearchingScreen)) {
+        hasSeenSearch_ = false;
+        return;
+    }
+    const GameControler& wish = *other_.world().find<GameControler>();
+    Meeting meeting{.isAmongFriends = wish.gameMode == GameMode::PLAY_WITH_FRIEND,
+                    .players = wish.totalPlayersCount};
+    if (hasSeenSearch_ ||
+        (meeting.isAmongFriends && (menu->isJoiningRoom || !other_.shows(lobby_taps::shownCode))))
+        return;
+    if (meeting.isAmongFriends)
+        meeting.roomCode = other_.text(lobby_taps::shownCode);
+    hasSeenSearch_ = true;
+    if (random_.range(0, 4) > 0 && isFree())
+        setOut(meeting, false);
+}
+
+void Companion::hostRoom() {
+    if (isFree())
+        setOut({.isAmongFriends = true, .players = random_.range(2, 4), .humans = 2}, true);
+}
+
+void Companion::setOut(const Meeting& meeting, bool isHost) {
+    meeting_ = meeting;
+    visitor_->setOut(meeting_, isHost);
+    leavingTime_ = other_.simulation().clock().now() + toTicks(Seconds(random_.real(20, 240)));
+    glance();
+}
+
+void Companion::glance() {
+    Clock& clock = other_.simulation().clock();
+    if (clock.now() >= leavingTime_)
+        visitor_->quit();
+    visitor_->glance();
+    if (!visitor_->isHome())
+        nextGlance_ = clock.callAfter(300ms, [this] { glance(); });
+}
+
+void Companion::check() {
+    if (visitor_)
+        requireNoErrors(visitor_->client);
+}
