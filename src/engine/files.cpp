@@ -32,6 +32,8 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, FileAcc
 }
 
 void setAside(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return;
     QString target = path + ".unreadable";
     for (int copy = 2; QFile::exists(target); ++copy)
         target = path + ".unreadable" + QString::number(copy);

@@ -12,7 +12,9 @@
 namespace {
 
 constexpr qsizetype maxKeptErrors = 100;
-constexpr Seconds saveDelay = 50ms;
+/// Once the code that is running has made all its changes, and before the player or the server can rely on
+/// them.
+constexpr Seconds saveDelay = 0s;
 constexpr Seconds saveRetryDelay = 5s;
 
 thread_local World::Scope* innermostScope = nullptr;

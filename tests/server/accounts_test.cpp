@@ -70,9 +70,11 @@ TEST_F(Rest, AnAccountKeepsWhatItIsSentUntilItIsReset) {
 }
 
 TEST_F(Rest, ThePhrasesThatClientsLookForComeWithoutAnHttpError) {
+    const int deleted = host.signUp("deleted").id;
+    host.logic->database().run("DELETE FROM accounts WHERE id = ?", {deleted});
     for (const auto& [path, body, phrase] :
          {std::tuple{"users/loginUser", credentials("other"), "No user found"},
-          {"users/getuserdetails", Json::object({{"userId", "99"}}), "No user found"},
+          {"users/getuserdetails", Json::object({{"userId", deleted}}), "No user found"},
           {"users/registerUser", credentials("device-secret"), "User Already Present With given deviceId"}}) {
         EXPECT_EQ(call(path, body), Json({{"status", false}, {"message", phrase}}));
         EXPECT_EQ(status, 200) << path;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 #include <list>
 
 namespace {
@@ -89,20 +90,56 @@ private:
     int socket_ = socket(AF_INET, SOCK_STREAM, 0);
 };
 
-std::string postAsGuest(const ServerProcess& server, const std::string& path) {
-    const std::string body = R"({"userName":"Asha","emailId":"device","password":"device"})";
-    return RawConnection(server.port, "POST /zuduru/users/" + path +
-                                          " HTTP/1.1\r\nConnection: close\r\nContent-Length: " +
-                                          std::to_string(body.size()) + "\r\n\r\n" + body)
-        .readToEnd();
+std::string guestRequest(const std::string& path, const std::string& device) {
+    const std::string body =
+        server::Json{{"userName", "Asha"}, {"emailId", device}, {"password", device}}.dump();
+    return "POST /zuduru/users/" + path +
+           " HTTP/1.1\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+           body;
 }
 
-TEST(ServerProgram, AnAcknowledgedWriteSurvivesAKill) {
+std::string postAsGuest(const ServerProcess& server, const std::string& path,
+                        const std::string& device = "device") {
+    return RawConnection(server.port, guestRequest(path, device)).readToEnd();
+}
+
+TEST(ServerProgram, AnAcknowledgedWriteSurvivesAKillAtAnyMoment) {
     const ScratchFolder folder;
-    ServerProcess first(folder);
-    ASSERT_THAT(postAsGuest(first, "registerUser"), HasSubstr("Asha"));
-    first.stop(SIGKILL);
-    EXPECT_THAT(postAsGuest(ServerProcess(folder), "loginUser"), HasSubstr("Asha"));
+    std::mt19937 random(1);
+    std::vector<std::string> acknowledged;
+    for (int round = 0; round < 15; ++round) {
+        ServerProcess server(folder);
+        for (int count = 0; count < 3; ++count) {
+            acknowledged.push_back("device" + std::to_string(acknowledged.size()));
+            ASSERT_THAT(postAsGuest(server, "registerUser", acknowledged.back()), HasSubstr("Asha"));
+        }
+        // More writes are under way when the kill comes, and some may have been answered.
+        std::map<std::string, RawConnection> underWay;
+        for (int count = 0; count < 20; ++count) {
+            const std::string device = std::to_string(round) + "-" + std::to_string(count);
+            underWay.try_emplace(device, server.port, guestRequest("registerUser", device));
+        }
+        usleep(random() % 8000);
+        server.stop(SIGKILL);
+        for (const auto& [device, connection] : underWay)
+            if (connection.readToEnd().find("Asha") != std::string::npos)
+                acknowledged.push_back(device);
+    }
+    const ServerProcess server(folder);
+    for (const std::string& device : acknowledged)
+        EXPECT_THAT(postAsGuest(server, "loginUser", device), HasSubstr("Asha")) << device;
+}
+
+TEST(ServerProgram, StartsAfterAKillThatLeftItsLogDamaged) {
+    for (const char* name : {"ludo.sqlite-wal", "ludo.sqlite-shm"}) {
+        const ScratchFolder folder;
+        ServerProcess first(folder);
+        postAsGuest(first, "registerUser", "early");
+        first.stop(SIGTERM);
+        postAsGuest(ServerProcess(folder), "registerUser", "late");
+        std::fstream(folder.path / name) << std::string(5000, 'x');
+        EXPECT_THAT(postAsGuest(ServerProcess(folder), "loginUser", "early"), HasSubstr("Asha")) << name;
+    }
 }
 
 TEST(ServerProgram, BadClientsHarmNobodyElseAndDoNotHoldUpTheStop) {

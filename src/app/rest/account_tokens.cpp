@@ -1,6 +1,7 @@
 #include "app/rest/account_tokens.hpp"
 
 #include "engine/files.hpp"
+#include "engine/stored_json.hpp"
 #include "engine/world.hpp"
 
 namespace {
@@ -21,10 +22,7 @@ bool isWellFormed(const QString& token) {
 AccountTokens::AccountTokens()
     : path_(World::current().options().dataFolder + "/tokens.json"),
       homeServer_(originOf(World::current().options().serverUrl)),
-      tokens_(parseJson(readFile(path_).value_or(QByteArray())).value_or(Json())) {
-    if (!tokens_.is_object())
-        tokens_ = Json::object();
-}
+      tokens_(readStoredJson(path_, Json::value_t::object)) {}
 
 std::string AccountTokens::keyOf(const QString& url, int accountId) const {
     // The profile's own server goes unnamed: the built-in one has another port on every run.

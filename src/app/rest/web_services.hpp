@@ -96,6 +96,7 @@ private:
     Task resetAccount();
     Task uploadProfileBehindLoadingScreen();
     Task checkBlock();
+    Task replaceLostAccount();
     void adoptAccount(const AccountRecord& account, bool isSocial);
     void finishLogin(bool isSocial);
 

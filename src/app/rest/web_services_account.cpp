@@ -247,7 +247,10 @@ Task WebServices::checkBlock() {
         co_return;
 
     EventManage* menu = EventManage::SharedInstance();
-    if (answer.findsNoUser()) {
+    if (answer.findsNoUser() && answer["wasLost"] == true) {
+        if (constexpr auto task = "replaceLostAccount"; !isTaskRunning(task))
+            startTask(task, replaceLostAccount());
+    } else if (answer.findsNoUser()) {
         if (menu)
             menu->showBlockPopUp(false);
     } else if (answer.isSuccess()) {
@@ -263,6 +266,28 @@ Task WebServices::checkBlock() {
         // Only the online flows need the server.
         popup->JustClosePopup = appState().gameStates != GameStates::ONLINE_MULTIPLAYER;
     }
+}
+
+/// The server has lost its database, identities included. The progress lives on here, as the guest's.
+Task WebServices::replaceLostAccount() {
+    ServerAnswer answer = co_await logIn(false);
+    if (answer.findsNoUser())
+        answer = co_await postIdentity(WebServicesConstants::instance().SIGN_UP_LINK,
+                                       request::RegisterUserDetails(false), false);
+    const auto account = answer.holdsAccount() ? NewAccount::from(answer.user()) : std::nullopt;
+    if (!account)
+        co_return;
+    if (!prefs().getString(pref::fbemail).isEmpty()) {
+        identity::beginSignOut();
+        identity::settle(false);
+    }
+    bindAccount(account->userId);
+    prefs().setInt(pref::guestUserId, account->userId);
+    prefs().setInt(pref::referalCode, appState().ReferalCode = account->referalCode);
+    appState().LoadUserDetails(answer.json);
+    updateUserProfile();
+    updateGamePoints(false);
+    updateValues();
 }
 
 void WebServices::UpdateValuesInPrefs(const Json& serverData) {

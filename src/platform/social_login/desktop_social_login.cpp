@@ -5,10 +5,25 @@
 #include "engine/scene/scenes.hpp"
 #include "platform/social_login/sign_in_form.hpp"
 
+#include <QRegularExpression>
+
+namespace {
+
+/// Empty without a session. The proof goes into a header, so a damaged one must not be used.
+QByteArray readProof(const QString& path) {
+    const QByteArray proof = readFile(path).value_or(QByteArray()).trimmed();
+    if (QRegularExpression("\\A[0-9a-f]{32}\\z").match(QString::fromLatin1(proof)).hasMatch())
+        return proof;
+    setAside(path);
+    return {};
+}
+
+} // namespace
+
 void DesktopSocialLogin::initialise(const QObject* owner, std::function<void()> done,
                                     std::function<void(bool)> onHideEngine) {
     if (!std::exchange(isInitialised_, true))
-        proof_ = readFile(sessionFile()).value_or(QByteArray()).trimmed();
+        proof_ = readProof(sessionFile());
     onHideEngine_ = std::move(onHideEngine);
     world_.post(owner, std::move(done));
 }

@@ -24,7 +24,13 @@ Json Accounts::publicProfile(int account) const {
 }
 
 Response Accounts::details(const Request& request) const {
-    return success({{"userObject", publicProfile(Body(request).integer("userId"))}});
+    const int account = Body(request).integer("userId");
+    // An id that this database never gave out was not deleted by the operator, so its player may start anew.
+    if (!database_.run("SELECT 1 FROM sqlite_sequence WHERE name = 'accounts' AND ?1 <= seq"
+                       " AND NOT EXISTS (SELECT 1 FROM losses WHERE ?1 <= last_account)",
+                       {account}))
+        return Response::json({{"status", false}, {"message", noUserFound().what()}, {"wasLost", true}});
+    return success({{"userObject", publicProfile(account)}});
 }
 
 Response Accounts::updateProfile(const Request& request) {

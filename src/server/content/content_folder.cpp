@@ -1,5 +1,7 @@
 #include "server/content/content_folder.hpp"
 
+#include "server/json.hpp"
+#include "server/store/damaged_files.hpp"
 #include "vxplugins/wire/envelope.hpp"
 
 #include <algorithm>
@@ -36,6 +38,17 @@ void writeWhole(const fs::path& path, std::string_view bytes) {
     fs::rename(draft, path);
 }
 
+bool isWholePng(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG") && bytes.ends_with("IEND\xae\x42\x60\x82");
+}
+
+/// An edit keeps a file's format.
+bool hasLostFormat(std::string_view bytes, std::string_view original) {
+    if (bytes == original)
+        return false;
+    return isWholePng(original) ? !isWholePng(bytes) : Json::accept(original) && !Json::accept(bytes);
+}
+
 } // namespace
 
 ContentFolder::ContentFolder(fs::path folder, std::span<const DefaultFile> defaults)
@@ -50,9 +63,12 @@ ContentFolder::ContentFolder(fs::path folder, std::span<const DefaultFile> defau
         if (current[path] != digest)
             if (const auto bytes = read(path); bytes && envelope::md5Hex(*bytes) == digest)
                 fs::remove(folder_ / path);
-    for (const auto& [path, bytes] : defaults)
+    for (const auto& [path, bytes] : defaults) {
+        if (const auto stored = read(path); stored && hasLostFormat(*stored, bytes))
+            setAside(folder_ / path);
         if (!fs::exists(folder_ / path))
             writeWhole(folder_ / path, bytes);
+    }
     // Last, so that a start that is cut short is made up for by the next.
     if (manifest != lastManifest)
         writeWhole(folder_ / manifestName, manifest);
@@ -65,7 +81,9 @@ std::optional<std::string> ContentFolder::read(std::string_view path) const {
     std::ifstream file(folder_ / path, std::ios::binary);
     if (!file)
         return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), {});
+    std::ostringstream content;
+    content << file.rdbuf();
+    return std::move(content).str();
 }
 
 std::vector<std::string> ContentFolder::list(std::string_view subfolder) const {

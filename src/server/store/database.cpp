@@ -1,5 +1,7 @@
 #include "server/store/database.hpp"
 
+#include "server/store/damaged_files.hpp"
+
 #include <sqlite3.h>
 
 #include <fstream>
@@ -51,6 +53,9 @@ constexpr const char* schema = R"(
         hash     TEXT PRIMARY KEY,
         identity TEXT NOT NULL REFERENCES identities ON DELETE CASCADE
     ) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS losses (
+        last_account INTEGER NOT NULL
+    );
     COMMIT;
 )";
 
@@ -71,10 +76,38 @@ Database::Row readRow(sqlite3_stmt* statement) {
     return row;
 }
 
+/// A file that is merely busy or out of reach is not damaged.
+bool isDamagedDatabase(const std::filesystem::path& file) {
+    if (std::filesystem::file_size(file) == 0)
+        return true;
+    sqlite3* connection = nullptr;
+    sqlite3_open(file.c_str(), &connection);
+    // Closing would otherwise write the log into a file that is to be kept as it was found.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const auto stopAtFault = [](void*, int, char** verdict, char**) -> int {
+        return std::string_view(verdict[0]) != "ok";
+    };
+    const int code = sqlite3_exec(connection, "PRAGMA integrity_check(1)", stopAtFault, nullptr, nullptr);
+    sqlite3_close(connection);
+    // The plain error is what a scrambled format number gives.
+    return code == SQLITE_ABORT || code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+}
+
+void setDatabaseAside(const std::filesystem::path& file) {
+    const std::string target = setAside(file);
+    for (const char* companion : {"-wal", "-shm"})
+        if (std::filesystem::exists(file.native() + companion))
+            std::filesystem::rename(file.native() + companion, target + companion);
+}
+
 } // namespace
 
-Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file, std::chrono::sys_seconds now)
+    : connection_(nullptr, sqlite3_close) {
     namespace fs = std::filesystem;
+    const bool isLost = fs::exists(file) && isDamagedDatabase(file);
+    if (isLost)
+        setDatabaseAside(file);
     if (!fs::exists(file)) {
         fs::create_directories(file.parent_path());
         std::ofstream{file};
@@ -85,6 +118,13 @@ Database::Database(const std::filesystem::path& file) : connection_(nullptr, sql
     connection_.reset(connection);
     check(code);
     check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr));
+    if (isLost) {
+        // Players still hold the lost ids, so new ones start from a number that grows faster than accounts
+        // do.
+        const std::int64_t lastAccount = now.time_since_epoch() / std::chrono::seconds(10);
+        run("INSERT INTO sqlite_sequence VALUES ('accounts', ?)", {lastAccount});
+        run("INSERT INTO losses VALUES (?)", {lastAccount});
+    }
 }
 
 void Database::check(int code) const {

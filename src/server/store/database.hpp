@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -31,8 +32,8 @@ public:
         std::int64_t number(std::size_t column) const { return std::stoll(at(column)); }
     };
 
-    /// Makes the file, for its owner only, and its tables.
-    explicit Database(const std::filesystem::path& file);
+    /// Makes the file, for its owner only, and its tables. A damaged file is set aside first.
+    Database(const std::filesystem::path& file, std::chrono::sys_seconds now);
 
     /// Runs one statement, whole or not at all, and gives its first row.
     std::optional<Row> run(Sql sql, Values values = {});

@@ -1,6 +1,7 @@
 #include "app/profile/countries.hpp"
 #include "engine/files.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/stored_json.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
 #include "match/seats/players_group.hpp"
@@ -23,9 +24,7 @@ bool isDeveloper(int id) {
 bool storeReport(Json report) {
     constexpr std::size_t maxReports = 50;
     const QString path = World::current().options().dataFolder + "/MatchReports.json";
-    Json reports = parseJson(readFile(path).value_or("")).value_or(Json());
-    if (!reports.is_array())
-        reports = Json::array();
+    Json reports = readStoredJson(path, Json::value_t::array);
     reports.push_back(std::move(report));
     while (reports.size() > maxReports)
         reports.erase(reports.begin());

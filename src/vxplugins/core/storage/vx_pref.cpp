@@ -1,5 +1,6 @@
 #include "vxplugins/core/storage/vx_pref.hpp"
 
+#include "engine/files.hpp"
 #include "vxplugins/core/util/json_helper.hpp"
 
 namespace VXPlugins::Utilities {
@@ -9,6 +10,7 @@ VXPref::VXPref(QString filePath) : TypedStore("VXPref"), prefPath(std::move(file
     const auto stored = JsonHelper::DeserializeObjectFromFile<Json>(prefPath);
     if (!stored || !stored->is_object()) {
         VXPluginsLogs::Log("No Data found for Pref Path: " + prefPath);
+        setAside(prefPath);
         return;
     }
     for (const auto& [key, value] : stored->items())

@@ -215,7 +215,10 @@ bool Util::WriteObjectToStorage(const StoredObject& obj, const QString& fileName
 
 std::optional<StoredObject> Util::ReadObjectFromStorage(const QString& fileName) {
     const auto bytes = readFile(fileName);
-    return bytes ? ReadObject(*bytes) : std::nullopt;
+    auto object = bytes ? ReadObject(*bytes) : std::nullopt;
+    if (bytes && !object)
+        setAside(fileName);
+    return object;
 }
 
 std::optional<StoredObject> Util::ReadObject(const QByteArray& bytes) {

@@ -1,5 +1,6 @@
 #include "vxplugins/core/web/vx_image_util.hpp"
 
+#include "engine/files.hpp"
 #include "platform/system/image_codec.hpp"
 #include "vxplugins/core/plugins_manager.hpp"
 #include "vxplugins/core/storage/vx_pref.hpp"
@@ -139,7 +140,8 @@ bool VXImageUtil::IsImageDownloaded(const QString& imageUrl) {
 QImage VXImageUtil::GetImageFromUrl(const QString& imageUrl) {
     const QString path = GetImagePath(imageUrl);
     const QImage image = Util::LoadTextureFromFile(path);
-    Util::MarkFileUsed(path);
+    // Left in place, a damaged picture would pass for downloaded.
+    image.isNull() ? setAside(path) : Util::MarkFileUsed(path);
     return image;
 }
 

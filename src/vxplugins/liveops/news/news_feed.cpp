@@ -1,5 +1,6 @@
 #include "vxplugins/liveops/news/news_feed.hpp"
 
+#include "engine/files.hpp"
 #include "platform/system/image_codec.hpp"
 #include "vxplugins/core/plugins_manager.hpp"
 #include "vxplugins/core/project_manager.hpp"
@@ -59,8 +60,11 @@ bool NewsFeed::IsImageDownloaded(const QString& url) {
 }
 
 QImage NewsFeed::GetImage(const QString& url) {
-    Util::MarkFileUsed(GetFilePath(url));
-    return Util::LoadTextureFromFile(GetFilePath(url));
+    const QString path = GetFilePath(url);
+    const QImage image = Util::LoadTextureFromFile(path);
+    // Left in place, a damaged picture would pass for downloaded.
+    image.isNull() ? setAside(path) : Util::MarkFileUsed(path);
+    return image;
 }
 
 void NewsFeed::SetCanShowFlag(bool value) {

@@ -1,5 +1,6 @@
 #include "vxplugins/liveops/news/news_feed_manager.hpp"
 
+#include "engine/files.hpp"
 #include "vxplugins/core/native/device_info_manager.hpp"
 #include "vxplugins/core/project_manager.hpp"
 #include "vxplugins/core/util/crypto_util.hpp"
@@ -30,7 +31,10 @@ NewsFeeds GetLocalSavedNewsFeeds() {
         VXPluginsLogs::Log(
             QString("NewsFeedManager.GetLocalSavedNewsFeeds()->>") +
             (QFile::exists(path) ? "Llocal Json Data is Null or empty: " : "File Not Exist, path: ") + path);
-    return JsonHelper::DeserializeObject<NewsFeeds>(text).value_or(NewsFeeds());
+    const auto feeds = JsonHelper::DeserializeObject<NewsFeeds>(text);
+    if (!feeds)
+        setAside(path);
+    return feeds.value_or(NewsFeeds());
 }
 
 QString newsRequest(const NewsFeeds& stored) {

@@ -1,5 +1,6 @@
 #include "vxplugins/liveops/variables/cdn_file_info.hpp"
 
+#include "engine/files.hpp"
 #include "engine/parse.hpp"
 #include "vxplugins/core/project_manager.hpp"
 #include "vxplugins/core/storage/vx_player_pref.hpp"
@@ -8,6 +9,8 @@
 #include "vxplugins/core/util/util.hpp"
 #include "vxplugins/core/vx_plugins_logs.hpp"
 #include "vxplugins/core/web/network_util.hpp"
+
+#include <QFile>
 
 namespace VXPlugins::GameVariables {
 
@@ -33,6 +36,18 @@ std::optional<QByteArray> unwrap(const CDNFileInfo& file, QByteArray content) {
     return content.isNull() ? std::nullopt : std::optional(content);
 }
 
+/// Of the copy as it was stored. The listed "md5" only names a version.
+QString digestKeyOf(const CDNFileInfo& file) {
+    return file.name + "_storedDigest";
+}
+
+void setAsideIfDamaged(const CDNFileInfo& file) {
+    const QString digest = VXPlayerPref::GetString(digestKeyOf(file), "");
+    const QString path = file.GenerateLocalPath();
+    if (!digest.isEmpty() && QFile::exists(path) && digest != Util::GenerateMD5(path))
+        setAside(path);
+}
+
 } // namespace
 
 bool memberSays(const Json& record, std::string_view key, const char* word) {
@@ -44,6 +59,7 @@ CDNFileInfo::CDNFileInfo(const Json& record)
       md5(Util::GetStringFromJson(record, "md5")), isEncrypted(memberSays(record, "isEncrypted")),
       isRequiredOnLaunch(memberSays(record, "isRequiredOnLaunch", "1")),
       isCompressed(memberSays(record, "isCompressed")) {
+    setAsideIfDamaged(*this);
     if (md5 != GetLocalMD5()) {
         // The old copy goes first, so that it is never taken for the new version.
         Util::DeleteFile(GenerateLocalPath());
@@ -83,6 +99,7 @@ Task CDNFileInfo::DownloadFile_Bytes() {
                                .arg(content->size())
                                .arg(stopwatch.milliseconds()));
         isFileDownloaded = Util::WriteFile(GenerateLocalPath(), *content);
+        VXPlayerPref::SetString(digestKeyOf(*this), Util::GenerateMD5(GenerateLocalPath()));
     }
     if (!isFileDownloaded)
         VXPlayerPref::SetString(md5KeyOf(name), "0");

@@ -1,5 +1,6 @@
 #include "vxplugins/liveops/variables/game_variable_api.hpp"
 
+#include "engine/files.hpp"
 #include "vxplugins/core/native/device_info_manager.hpp"
 #include "vxplugins/core/storage/vx_player_pref.hpp"
 #include "vxplugins/core/util/crypto_util.hpp"
@@ -56,6 +57,8 @@ const std::optional<Json>& updatedCopy() {
     auto& copy = variablesState().localJsonData;
     if (!copy)
         copy = API::openEnvelope(Util::ReadFile(fileLocalUpdatedData()), "GVLocalUpdatedData");
+    if (!copy)
+        setAside(fileLocalUpdatedData());
     return copy;
 }
 
