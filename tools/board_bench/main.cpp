@@ -60,10 +60,11 @@ QList<QPointF> placesOfWalkingPawns() {
 void measureBoard(const QString& name, bool isFancy) {
     WatchedGame game;
     game.playLocal(4, isFancy);
-    const double load =
-        millisecondsOf([&] { game.advanceUntil([] { return GameManager::SharedInstance(); }); });
-    report(name + " board: first load", load, "ms", "under 150 ms", load < 150);
-    game.runFrame();
+    const double load = millisecondsOf([&] {
+        game.advanceUntil([] { return GameManager::SharedInstance(); });
+        game.runFrame();
+    });
+    report(name + " board: first load and first picture", load, "ms", "under 150 ms", load < 150);
 
     constexpr std::size_t frameCount = 3000;
     const SimulatedPerson person(game, 1);

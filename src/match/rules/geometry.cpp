@@ -50,4 +50,19 @@ Slot stackSlot(int index, int count) {
         grid.scale};
 }
 
+Slot fileSlot(int index, int count, bool isVertical) {
+    constexpr double scaleSize = 0.6;
+    // In board units: a row for each count from two.
+    using Offsets = std::array<std::array<double, pawnsPerSeat>, pawnsPerSeat - 1>;
+    constexpr double d = 0.07;
+    constexpr Offsets downwards{
+        {{-d, d + 0.02}, {-d, d - 0.04, d + 0.05}, {-d, d - 0.05, d + 0.05, d + 0.15}}};
+    constexpr double h = 0.09;
+    constexpr Offsets rightwards{{{-h, h}, {h + 0.02, 0.1 - h, -h}, {h + 0.02, 0.1 - h, -h, -h - 0.08}}};
+    constexpr double rowDrop = 0.08;
+
+    const double along = (isVertical ? downwards : rightwards).at(count - 2).at(index) / unitsPerCell;
+    return {isVertical ? Point{0, along} : Point{along, rowDrop / unitsPerCell}, scaleSize};
+}
+
 } // namespace rules

@@ -33,4 +33,9 @@ inline constexpr double normalPawnScale = 0.8;
 
 Slot stackSlot(int index, int count);
 
+inline constexpr double unitsPerCell = 0.42; ///< Chosen so that a step, its pause included, takes 0.2 s.
+
+/// A place in a single, overlapping file of two to four pawns.
+Slot fileSlot(int index, int count, bool isVertical);
+
 } // namespace rules

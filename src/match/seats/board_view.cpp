@@ -4,13 +4,6 @@
 
 #include <QLineF>
 
-namespace {
-
-// Chosen so that a step, its pause included, takes 0.2 s.
-constexpr double unitsPerCell = 0.42;
-
-} // namespace
-
 void BoardView::turnTo(Colour seat, Colour shownAs) {
     lowerLeft_ = seat;
     colourShift_ = rules::cornerOf(shownAs, seat);
@@ -22,7 +15,7 @@ QPointF BoardView::pointOf(rules::PawnId pawn, int position) const {
 }
 
 Seconds BoardView::travelTime(QPointF from, QPointF to, double speed) const {
-    return Seconds(QLineF(from, to).length() / cellSize * unitsPerCell / speed);
+    return Seconds(QLineF(from, to).length() / cellSize * rules::unitsPerCell / speed);
 }
 
 void BoardView::showStepEffect(QPointF point, Colour seat) {

@@ -10,7 +10,7 @@ class BoardView : public Behaviour {
     Q_PROPERTY(int lowerLeftSeat READ lowerLeftSeat NOTIFY turned)
     Q_PROPERTY(int colourShift MEMBER colourShift_ NOTIFY turned)
     SCENE_VALUE(double, cellSize)
-    /// Whether a seat's pawns on one ordinary square stand apart.
+    /// Whether a seat's pawns on one ordinary square spread over it, or line up in a file.
     SCENE_VALUE(bool, spreadsStacks)
     SCENE_REF(QQuickItem, effectLayer)
     SCENE_REF(QQmlComponent, stepEffect)

@@ -69,11 +69,21 @@ public:
 
     void validatePositions(int pos);
 
+    // A developer's aids, which the game does not call: player_developer.cpp
+
+    /// The square as it would be numbered if the own colour were blue; `noSquare` off the loop.
+    int getVisualPosition() const;
+    void moveAt(int index) { currentPosition = index; }
+    /// Walks ten squares.
+    void temp();
+    /// Orders the pawn among its siblings by how far it has come.
+    void SetSiblingNumber();
+
 signals:
     void sortingOrderChanged();
 
 private:
-    void onStart() override { standAt(); }
+    void onStart() override;
 
     void move(int steps);
     Task walk(int target);
@@ -97,6 +107,7 @@ private:
 
     StopPoint* stopPoint_ = nullptr;
     int currentDiceValue = 0;
+    int ind_num = 0;
     int moveOrigin_ = rules::yard;
     int sortingOrder_ = StopPoint::PAWN_START_LAYERORDER;
     bool isMovable = false;

@@ -12,7 +12,9 @@ void Player::SetInteractable(int dicevalue) {
     Blink(isOnBoard() && !isMoveReverse && rules::canMove(currentPosition, dicevalue));
     if (!isMovable)
         return;
-    if (currentPosition != rules::yard)
+    // In a stack of several rows, a pawn at its full size would hide the one behind it.
+    const bool isInCrowd = stopPoint_ && stopPoint_->pawns().size() > 2;
+    if (currentPosition != rules::yard && !isInCrowd)
         scaleTo(rules::normalPawnScale, 200ms);
     BringUpInteractivePawns();
 }

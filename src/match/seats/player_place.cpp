@@ -1,9 +1,16 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/time/tween.hpp"
+#include "match/app_state/log_handller.hpp"
 #include "match/seats/board_view.hpp"
 #include "match/seats/player.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
+
+void Player::onStart() {
+    if (playerGroupScript->manager->board->cornerOf(Colour::Blue) == 0)
+        LogHandller::printNormalText("Stays same, user choose color = blue ");
+    standAt();
+}
 
 QPointF Player::pointOf(int position) const {
     return playerGroupScript->manager->board->pointOf(id(), position);

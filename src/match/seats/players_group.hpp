@@ -4,6 +4,8 @@
 #include "match/app_state/match_records.hpp"
 #include "match/rules/weighted_dice.hpp"
 
+#include <map>
+
 struct ChatLine;
 class ColourDice;
 class GameManager;
@@ -103,7 +105,11 @@ public:
 
     // Stacks: players_group_layout.cpp
 
+    /// Lays out the seat's pawns on the ordinary squares, so that each can be seen.
     void adjustATPosition();
+    /// Lines its stacks up across the seat's home column, or along it.
+    void SetPosVer();
+    void SetPosHor();
     void setLayer(Layer layer);
 
     // Online: players_group_online.cpp and players_group_timer.cpp
@@ -147,6 +153,11 @@ private:
     Task WaitforDiceChance(Seconds delay);
     Task HandleComputerDice();
     Task waitMove();
+
+    /// The pawns that rest on ordinary squares, by position.
+    std::map<int, std::vector<Player*>> stacks() const;
+    void SetNonSafeHousePosition();
+    void lineUpStacks(bool isVertical);
 
     void showFinished();
     void finishOnline();

@@ -24,13 +24,18 @@ void PlayersGroup::changePawnColorTo(Colour shown) {
 }
 
 void PlayersGroup::moveOnlinePlayersPawn(int diceValue, int pawnNumber, int currentPawnPosition) {
-    Player* pawn = playerScript.value(pawnNumber);
-    if (!pawn || diceValue < 1 || diceValue > rules::highestFace || isOutOfMatch() || manager->isMatchOver())
+    if (isOutOfMatch() || manager->isMatchOver())
         return;
+    // The seat's timer has been stopped for this move, so a refused one needs the watchdog to pass the turn.
+    Player* pawn = playerScript.value(pawnNumber);
+    if (!pawn || diceValue < 1 || diceValue > rules::highestFace)
+        return manager->startFinishResponseCount();
     // A forced move follows its roll so closely that it may overtake the roll's animation here.
     die->finishRoll();
     stopTurnTasks();
     pawn->moveAsOnLinePlayer(diceValue);
+    if (pawn->playerState() != PlayerState::MOVING)
+        manager->startFinishResponseCount();
     if (currentPawnPosition == -1)
         LogHandller::printErrorText("current pawn position not found ... .");
 }

@@ -25,6 +25,8 @@ void SeatPanel::showPlayer(const PlayerDetails& player) {
     showText(level, localised(textkey::seatLevel).arg(player.userLevel));
     setSprite(flag, flagOf(player.countryName));
     setSprite(photo, avatarOf(player));
+    setText(userId, player.id);
+    setActive(pawnImage, appState().totalPlayersCount == 2);
 }
 
 void SeatPanel::showLives(int count) {

@@ -12,6 +12,9 @@ class SeatPanel : public Behaviour {
     SCENE_REF(QQuickItem, level)
     SCENE_REF(QQuickItem, flag)
     SCENE_REF(QQuickItem, photo)
+    SCENE_REF(QQuickItem, userId)
+    /// Shown at a table for two, where there is room for it.
+    SCENE_REF(QQuickItem, pawnImage)
     /// Has a `fillAmount` from 0 to 1.
     SCENE_REF(QQuickItem, timerBar)
     SCENE_REF(QQuickItem, redOverlay)

@@ -209,6 +209,10 @@ public:
     void opponentLeft(int opponentId);
 
 private:
+    // The pauses before a result.
+    static constexpr auto offlineResultCall = "decideWinner";
+    static constexpr auto onlineResultCall = "checkwin";
+
     void onStart() override;
     void onPause(bool paused) override;
     void onQuit() override;
@@ -228,6 +232,8 @@ private:
     void stopMatchSounds();
 
     void leaveFor(const QString& sceneName);
+    /// Settles now a result that is only waiting out its pause.
+    void hurryResult();
     void finishOfflineMatch();
     void decideWinner();
     void settleComputerMatch();
@@ -248,8 +254,12 @@ private:
 
     void waitForPlayers();
     void stopWaitingForPlayers();
+    /// False when it has been taken before.
+    bool takeEntryFee();
     /// Ranks those of the participants that are not ranked yet, and shows the result if it is due.
     void takeWinners(const std::vector<int>& ids);
+    /// The same for those that the transport has heard of, in the order in which they finished.
+    void takeReportedWinners();
     void takePositions(const std::vector<PlayerRecords>& records);
     void validateLife(const QString& life);
     PlayersGroup* ownSeat() const;

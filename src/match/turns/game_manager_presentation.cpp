@@ -3,6 +3,7 @@
 #include "match/seats/player.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/view/end/result_screen.hpp"
 #include "match/view/screens/board_container.hpp"
 
 namespace {
@@ -96,6 +97,8 @@ void GameManager::onPause(bool /*paused*/) {
 }
 
 void GameManager::onQuit() {
+    hurryResult();
+    result->stopSound();
     stopMatchSounds();
     StopSoundIngame();
 }

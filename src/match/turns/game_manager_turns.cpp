@@ -13,6 +13,11 @@ namespace {
 constexpr auto turnDecisionTask = "sendFinishRequest";
 constexpr auto captureWait = "waitForPlayerOutAnimation";
 
+const char* wordFor(GameState state) {
+    return std::array{"IDLE", "PLAY", "MOVING", "GAME_OVER", "GAME_PAUSE"}.at(
+        static_cast<std::size_t>(state));
+}
+
 } // namespace
 
 void GameManager::getNextGroup(bool isIgnoreID) {
@@ -53,6 +58,9 @@ void GameManager::RollDice(Colour colour) {
         return;
     if (tapped.isOnlinePlayer)
         return LogHandller::printNormalText("player is online _____--------_______");
+    if (colour == Colour::Yellow)
+        LogHandller::printNormalText("is Computer = " + logged(tapped.isActiveComputer()) +
+                                     " game state = " + wordFor(gameState));
     if (tapped.isActiveComputer() || &tapped != seatInTurn())
         return;
     if (colour == Colour::Yellow)

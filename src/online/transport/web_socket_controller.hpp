@@ -129,7 +129,7 @@ private:
 
     // web_socket_controller_dispatch.cpp
     void OnMessageReceived(const QString& text);
-    void rememberLeaver(const QString& text);
+    void rememberDepartures(const QString& text);
     void dropWaitingTexts();
     bool mustWait() const;
     void performActionOnResponse();

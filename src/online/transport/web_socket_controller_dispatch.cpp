@@ -58,21 +58,25 @@ void WebSocketController::OnMessageReceived(const QString& text) {
     if (!isStopGettingData)
         AddActionToPerform(text);
     if (isGamePause)
-        rememberLeaver(text);
+        rememberDepartures(text);
 }
 
-void WebSocketController::rememberLeaver(const QString& text) {
+/// Who has finished and who has left. A winner leaves too, and must not be taken for having given up.
+void WebSocketController::rememberDepartures(const QString& text) {
+    const msg::Content content = msg::read(text).content;
+    if (const auto* move = std::get_if<msg::Move>(&content))
+        noteWinners(*move);
     const auto id = leaverIn(text);
     if (id && std::ranges::count(leftPlayerIds, *id) == 0 && leftPlayerIds.size() < maxRememberedLeavers)
         leftPlayerIds.push_back(*id);
 }
 
 /// Stale moves go, since the next hand-over brings the positions. Nothing would repeat that a player has
-/// left.
+/// finished or left.
 void WebSocketController::dropWaitingTexts() {
     for (const QString& text : std::exchange(actioToBePerform, {}))
         if (!text.contains(wire::areYouConnected))
-            rememberLeaver(text);
+            rememberDepartures(text);
 }
 
 /// A hand-over that overtook a rolling die would have its turn taken back by the roll's result.
@@ -124,11 +128,12 @@ void WebSocketController::apply(const msg::Reconnection& state) {
         screen->toggleReconnectScreen(false);
         screen->closeConnectionLostPanel();
     }
-    // The room's record can be a move old, so a client that is in step keeps its own positions.
+    // The room's record can be a move old, so a client that is in step keeps its own positions. A
+    // finish is never stale.
     const bool isInStep = state.isSelfMade && appState().canSendData;
     const auto records = isInStep ? std::vector<PlayerRecords>() : state.records;
     if (auto* board = GameManager::SharedInstance())
-        board->SyncDataAfterReconnecting(records, msg::winnersOf(records));
+        board->SyncDataAfterReconnecting(records, msg::winnersOf(state.records));
     isLogedIn = true;
 }
 

@@ -17,6 +17,10 @@ bool wasPlayedHere(const msg::Move& move) {
     return GameControler::isMovePlayerFirstThenSendDataToServer && move.from == appState().USER_ID;
 }
 
+bool isMove(const QString& text) {
+    return std::holds_alternative<msg::Move>(msg::read(text).content);
+}
+
 } // namespace
 
 void WebSocketController::apply(const msg::Move& move) {
@@ -76,7 +80,7 @@ void WebSocketController::noteWinners(const msg::Move& result) {
 /// A client that is catching up waits for the newest hand-over, and takes the positions from that.
 void WebSocketController::applyHandOver(const msg::Move& handOver) {
     if (!appState().canSendData) {
-        if (!actioToBePerform.empty())
+        if (std::ranges::any_of(actioToBePerform, isMove))
             return dropWaitingTexts();
         GameManager::SharedInstance()->validatePositions(handOver.records, handOver.life);
         appState().canSendData = true;

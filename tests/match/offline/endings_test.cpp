@@ -67,6 +67,16 @@ TEST(OfflineEnd, AWinUnderTheQuitDialogClosesItAndCannotBeLost) {
     EXPECT_EQ(game.text("Toast"), "You can’t go back right now.");
 }
 
+TEST(OfflineEnd, ClosingTheGameJustBeforeTheResultKeepsThePrize) {
+    OfflineGame game(MatchKind::Computer, 2);
+    const int coins = appState().GetTotalCoins();
+    game.finishSeat();
+    ASSERT_TRUE(game.match().isMatchOver() && !game.shows("GameCompleteScreen"));
+    game.restart();
+    EXPECT_EQ(prefs().getInt(pref::TotalCoin) - coins, 500);
+    EXPECT_EQ(prefs().getInt(pref::WinComputerMatchCount), 1);
+}
+
 TEST(BackKey, TheQuitDialogMutesTheBoardButNeverUndoesThePlayersMute) {
     OfflineGame game(MatchKind::Local, 2);
     game.back();

@@ -12,10 +12,11 @@ class OfflineGame : public TestGame {
 public:
     /// Against the computer the player is blue, and moves first. Pass-and-play begins with red, or with four
     /// players with blue.
-    OfflineGame(MatchKind kind, int players, bool showsHints = false) {
+    OfflineGame(MatchKind kind, int players, bool showsHints = false, bool isFancy = false) {
         prefs().setInt(pref::DiceTuto, !showsHints);
         prefs().setInt(pref::TokenTuto, !showsHints);
-        kind == MatchKind::Computer ? playComputer(players, Colour::Blue) : playLocal(players);
+        kind == MatchKind::Computer ? playComputer(players, Colour::Blue, isFancy)
+                                    : playLocal(players, isFancy);
         advanceUntil(GameManager::SharedInstance);
     }
 

@@ -2,6 +2,8 @@
 #include "match/dice/dice_sprites.hpp"
 #include "match/offline/offline_game.hpp"
 
+#include <QLineF>
+
 using enum Colour;
 using rules::Pawns;
 
@@ -87,6 +89,49 @@ TEST(Turns, PawnsOnOneSquareStandApartUntilTheyAreAlone) {
     game.play(1);
     EXPECT_EQ(at(Red, 0), safeSquare);
     EXPECT_EQ(at(Red, 1), plainSquare);
+}
+
+TEST(Turns, NoPawnOfAStackCoversAnotherOnEitherBoard) {
+    for (const bool isFancy : {false, true}) {
+        OfflineGame game(MatchKind::Local, 4, false, isFancy);
+        for (const Pawns& pawns : {Pawns{3, 3, 54, 54}, Pawns{4, 4, 4, 5}, Pawns{6, 6, 6, 6}}) {
+            for (const Colour colour : {Red, Blue}) {
+                game.place(colour, pawns);
+                game.advance(1s);
+                for (int one = 0; one < 4; ++one)
+                    for (int other = 0; other < one; ++other)
+                        EXPECT_GT(QLineF(game.pawn(colour, one).item()->position(),
+                                         game.pawn(colour, other).item()->position())
+                                      .length(),
+                                  6)
+                            << nameOf(colour) << " on " << pawns[0] << (isFancy ? ", fancy" : "");
+            }
+        }
+    }
+}
+
+TEST(Turns, AMovablePawnTakesATapOnItsHeadAndDoesNotGrowOverACrowd) {
+    OfflineGame game(MatchKind::Local, 2);
+    game.place(Red, {9, 0, 0, 0});
+    game.place(Yellow, {35, 35, 35, 0});
+    game.advance(1s);
+    game.roll(6);
+    EXPECT_EQ(game.pawn(Red, 0).picture->scale(), game.pawn(Yellow, 0).picture->scale());
+    for (const int index : {0, 1}) {
+        const Player& pawn = game.pawn(Red, index);
+        EXPECT_TRUE(pawn.boxCollider->contains(pawn.boxCollider->mapFromItem(pawn.picture, {0, -36})))
+            << index;
+    }
+}
+
+TEST(Turns, QuittingUnderThePawnHintDoesNotCountAsFollowingIt) {
+    OfflineGame game(MatchKind::Computer, 2, true);
+    game.roll(6);
+    ASSERT_TRUE(game.shows("TokenTuto"));
+    game.back();
+    game.tap("QuitScreen/btnYes");
+    game.advance(1s);
+    EXPECT_EQ(prefs().getInt(pref::TokenTuto), 0);
 }
 
 TEST(Turns, EachHintShowsUntilItHasBeenFollowedOnce) {

@@ -44,6 +44,10 @@ TEST(Gifts, OneCostsLessThanTheWalletAndFliesOnlyFromItsRealSender) {
         table.advance(1500ms);
         return table[0].world().preferences().getInt(pref::TotalCoin);
     };
+    table.on(0, [] { World::current().pressKey(Qt::Key_F1); });
+    table.advance(1s);
+    EXPECT_EQ(itemProperty(table[0].item("Gift_Screen"), "coins").toInt(), 1000 - OnlineTable::fee);
+    table[0].back();
     EXPECT_EQ(sendRoseWith(10), 10);
     table.on(1, [&] {
         ChatingHandller::instane()->showGift(GiftLine{"rose", table.idOf(1), table.idOf(0)}.write(),

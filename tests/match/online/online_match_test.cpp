@@ -250,12 +250,16 @@ TEST(OnlineMatch, TheTroubleshootingPanelOpensForDevelopersOnly) {
     CheckedTable table(2, 1);
     const World::Scope scope(table[0].world());
     BoardRotationHandller::instance()->showTroubleShootingPanel("stuck");
-    EXPECT_FALSE(table[0].shows("troubleShootingPanel"));
+    EXPECT_FALSE(table[0].shows("troubleShootingPanel") || table[0].shows("developerButtons") ||
+                 table[0].shows("user_id"));
 
     appState().USER_ID = 900'000'001;
-    BoardRotationHandller::instance()->showTroubleShootingPanel("stuck");
-    EXPECT_TRUE(table[0].shownTexts().contains("stuck"));
+    setActive(findItem(table.match(0).item(), "developerButtons"), true);
+    table[0].tap("btnTestText");
+    EXPECT_EQ(table[0].text("testText"), table.match(0).lastServerRequest);
+    table[0].tap("btnTroubleShooting");
+    EXPECT_TRUE(table[0].shownTexts().join(' ').contains(table.match(0).getLifeInString()));
     table[0].tap("btnClose");
-    table.advance(50ms);
-    EXPECT_FALSE(table[0].shows("troubleShootingPanel"));
+    table.advance(5100ms);
+    EXPECT_FALSE(table[0].shows("troubleShootingPanel") || table[0].shows("testText"));
 }

@@ -17,6 +17,8 @@ Seat {
         level: level
         flag: photo.flag
         photo: photo
+        userId: userId
+        pawnImage: pawnImage
         timerBar: timerBar
         redOverlay: redOverlay
         lifeIcons: [life1, life2, life3]
@@ -95,7 +97,36 @@ Seat {
         }
     }
 
+    // A bot's id would give it away, so players see none.
+    Label {
+        id: userId
+
+        objectName: "user_id"
+        active: seat.screen.isDeveloperAccount
+        y: seat.isTop ? -26 : parent.height + 6
+        width: parent.width
+        height: 18
+        size: Theme.fontSmall - 2
+        color: Theme.textSoft
+    }
+
+    Sprite {
+        id: pawnImage
+
+        readonly property real distance: gift.active ? 143 : 99
+
+        objectName: "Pawn_Image"
+        active: false
+        x: seat.isLeft ? parent.width + distance : -width - distance
+        y: 10
+        width: 40
+        height: 52
+        source: "pawn/" + seat.colour
+    }
+
     Tappable {
+        id: gift
+
         objectName: "btnGift"
         active: seat.corner !== 0
         x: seat.isLeft ? parent.width + 91 : -width - 91

@@ -61,9 +61,10 @@ Item {
         objectName: "pawn"
         active: false
         x: -width / 2
-        y: -28
+        // Up to the head of a pawn in its yard; on the track that would cover the square behind.
+        y: picture.scale > 0.95 ? -44 : -28
         width: 44
-        height: 46
+        height: 18 - y
         text: Texts.get("moveThisPawn")
         onClicked: player.OnClickEvent()
     }

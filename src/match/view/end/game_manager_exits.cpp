@@ -14,6 +14,9 @@
 bool GameManager::endMatch() {
     if (isMatchOver())
         return false;
+    // A pawn hint that is still up has not been followed.
+    for (PlayersGroup* group : seatsInPlay())
+        group->isTokenMoved = false;
     changeStateToIdle();
     gameState = GameState::GAME_OVER;
     stopAllTasks();
@@ -24,6 +27,15 @@ bool GameManager::endMatch() {
     if (appState().gameStates == GameStates::QUIT)
         appState().gameStates = GameStates::INGAME;
     return true;
+}
+
+void GameManager::hurryResult() {
+    if (isInvoking(offlineResultCall)) {
+        cancelInvoke(offlineResultCall);
+        decideWinner();
+    } else if (isInvoking(onlineResultCall)) {
+        placeOwnSeat();
+    }
 }
 
 std::vector<Colour> GameManager::ranks() const {

@@ -21,7 +21,7 @@ void GameManager::setRank(PlayersGroup& finisher) {
 
 void GameManager::finishOfflineMatch() {
     if (endMatch())
-        invoke("decideWinner", 1s, [this] { decideWinner(); });
+        invoke(offlineResultCall, 1s, [this] { decideWinner(); });
 }
 
 void GameManager::decideWinner() {

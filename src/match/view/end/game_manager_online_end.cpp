@@ -50,7 +50,7 @@ void GameManager::checkisAllPlayersGone() {
 }
 
 void GameManager::checkwin() {
-    invoke("checkwin", 2s, [this] {
+    invoke(onlineResultCall, 2s, [this] {
         logPlayersLeft();
         LogHandller::printErrorText("Showing winner....1.. ");
         placeOwnSeat();
@@ -99,7 +99,9 @@ void GameManager::showWinnerScreen() {
     }
 
     endMatch();
-    setActive(waitingScreen, false);
+    // The others may all have left before the first turn.
+    stopWaitingForPlayers();
+    takeEntryFee();
     setActive(screen.userProfilePanel, false);
     if (own == winners.end())
         settleOnlineLoss();
@@ -107,6 +109,10 @@ void GameManager::showWinnerScreen() {
         settleOnlineWin(static_cast<int>(own - winners.begin()));
     result->showCounters(app.winMatchesCount, app.lossMatchesCount);
     ChatingHandller::instane()->UpdateChatRoom();
+    invoke("waitAndCloseScreen", 1s, [&screen] {
+        LogHandller::printErrorText("Closing Screen 2 ");
+        screen.closeConnectionLostPanel();
+    });
     invoke("waitAndCloseConnection", 2s,
            [] { WebSocketController::SharedInstance()->resetConnection("waitAndCloseConnection"); });
     announceEnd(MatchOutcome::Result);

@@ -78,7 +78,8 @@ void BoardRotationHandller::toggleReconnectScreen(bool isShow) {
         return;
     const bool isInRoom = PhotonController::Live() && PhotonController::IsUserConnectedToRoom();
     const Seconds patience = isInRoom ? 10s : appState().totalPlayersCount == 2 ? 60s : 100s;
-    invoke(askAgain, patience, [] { WebSocketController::SharedInstance()->SyncDataAfterResume(); });
+    invokeRepeating(askAgain, patience, patience,
+                    [] { WebSocketController::SharedInstance()->SyncDataAfterResume(); });
 }
 
 void BoardRotationHandller::connectionLost(const QString& reason, const QString& heading) {

@@ -13,6 +13,7 @@ class BoardRotationHandller : public Behaviour {
     QML_ELEMENT
     Q_MOC_INCLUDE("match/seats/players_group.hpp")
     Q_MOC_INCLUDE("match/turns/game_manager.hpp")
+    Q_PROPERTY(bool isDeveloperAccount READ isDeveloperAccount CONSTANT)
     SCENE_REF(GameManager, manager)
     /// The overlay that the transport shows and hides by itself.
     SCENE_REF(QQuickItem, reconnectScreen)
@@ -29,6 +30,7 @@ class BoardRotationHandller : public Behaviour {
     SCENE_REF_AS(QQuickItem, UserID_ReportMatchScreen, reportUserId)
     SCENE_REF_AS(QQuickItem, Msg_inpute, reportMessage)
     SCENE_REF(QQmlComponent, troubleShootingPanel)
+    SCENE_REF(QQuickItem, testText)
 
 public:
     /// Null outside the online board.
@@ -42,7 +44,7 @@ public:
         connectionLost(localised(reason), localised(heading));
     }
     void closeConnectionLostPanel();
-    /// An overlay that stays up too long asks the transport for the match state again.
+    /// An overlay that stays up too long asks the transport for the match state, until it is hidden.
     void toggleReconnectScreen(bool isShow);
     bool isReconnectionScreenIsOn() const { return isShowing(reconnectLoadingScreen); }
     void showMessageString(const QString& str);
@@ -65,8 +67,16 @@ public:
     Q_INVOKABLE void openReportMatchScreen();
     Q_INVOKABLE void closeReportMatchScreen();
     Q_INVOKABLE void sendReport();
+
+    // The developers' aids: board_rotation_handller_popups.cpp
+
+    static bool isDeveloperAccount();
     /// Shows for the developers' accounts only.
-    void showTroubleShootingPanel(const QString& str);
+    Q_INVOKABLE void showTroubleShootingPanel(const QString& str);
+    /// What this board believes of the turn, in the words of the match messages.
+    Q_INVOKABLE QString describeTurn() const;
+    /// Shows the last message sent, for a while.
+    Q_INVOKABLE void ShowText();
 
 private:
     void onWake() override;

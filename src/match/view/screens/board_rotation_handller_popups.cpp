@@ -15,11 +15,6 @@
 
 namespace {
 
-bool isDeveloper(int id) {
-    const Json app = parseJson(readAsset("data/app.json").value()).value();
-    return std::ranges::count(app.at("developerIds"), Json(id)) > 0;
-}
-
 /// Keeps the newest reports in the data folder, where the player can pass them on with the log.
 bool storeReport(Json report) {
     constexpr std::size_t maxReports = 50;
@@ -76,14 +71,30 @@ void BoardRotationHandller::sendReport() {
     showMessageString(localised(isStored ? textkey::reportStored : textkey::reportNotStored));
 }
 
+bool BoardRotationHandller::isDeveloperAccount() {
+    const Json app = parseJson(readAsset("data/app.json").value()).value();
+    return std::ranges::count(app.at("developerIds"), Json(appState().USER_ID)) > 0;
+}
+
 void BoardRotationHandller::showTroubleShootingPanel(const QString& str) {
     const QString id = QString::number(appState().USER_ID);
     LogHandller::printNormalText(
         "==================  SHOWING TROUBLESHOOT MAESAGE = MESSAGE =================  " + str +
         "       id = " + id);
-    if (!isDeveloper(appState().USER_ID))
+    if (!isDeveloperAccount())
         return LogHandller::printNormalText("Your Id is not debugable your id is =  " + id);
     LogHandller::printNormalText("SHOWING ID IS =   " + id);
     const QQuickItem* panel = world().scenes().instantiate(troubleShootingPanel, item());
     panel->findChild<TroubleShootingScript*>()->showText(str);
+}
+
+QString BoardRotationHandller::describeTurn() const {
+    return QString("currentPlayer: %1\nlife: %2\ngameStatus: %3")
+        .arg(manager->getCurrentPlayer(), manager->getLifeInString(), manager->GetLeftPlayersIds());
+}
+
+void BoardRotationHandller::ShowText() {
+    setText(testText, manager->lastServerRequest);
+    setActive(testText, true);
+    invoke({}, 5s, [this] { setActive(testText, false); });
 }

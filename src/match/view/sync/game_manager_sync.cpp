@@ -28,6 +28,7 @@ void GameManager::waitForPlayers() {
         stopWaitingForPlayers();
         BoardRotationHandller::instance()->connectionLost(textkey::timeOutMessage,
                                                           textkey::multiplayerTimeOutHeading);
+        WebSocketController::SharedInstance()->resetConnection(joinWait);
     });
 }
 
@@ -43,14 +44,19 @@ void GameManager::playerReady() {
     if (isMatchOver() || isShowing(BoardRotationHandller::instance()->connectionLostPanel))
         return;
     stopWaitingForPlayers();
+    if (takeEntryFee())
+        getNextGroup(false);
+}
+
+bool GameManager::takeEntryFee() {
     if (std::exchange(isCoinDeducted, true))
-        return;
+        return false;
     MatchEvents::instance().started();
     GameControler& app = appState();
     app.UpdateCoin(-app.currentBatingPrice, app.gameMode == GameMode::PLAY_WITH_FRIEND
                                                 ? analytics::Bet_Friends
                                                 : analytics::Bet_Online);
-    getNextGroup(false);
+    return true;
 }
 
 GameManager::PawnLists GameManager::updateRequestValues() {
@@ -112,6 +118,7 @@ void GameManager::validatePositions(const std::vector<PlayerRecords>& records, c
 
 void GameManager::takePositions(const std::vector<PlayerRecords>& records) {
     // A client that was away has not seen who finished meanwhile.
+    takeReportedWinners();
     std::vector<int> finishers;
     for (const PlayerRecords& record : records) {
         if (PlayersGroup* group = GetPlayerGroup(record.id))
@@ -141,6 +148,9 @@ void GameManager::checkWhoIsPlaying(int id) {
         return;
     LogHandller::printErrorText("ERROR in FLOW, GAME FLOW IS NOT CORRECT....=====================");
     changeStateToIdle();
+    // In case the roll or move that follows is refused.
+    if (isCoinDeducted)
+        startFinishResponseCount();
 }
 
 void GameManager::CheckIfIamInGame(const QString& serverMessage) {
@@ -170,6 +180,12 @@ void GameManager::takeWinners(const std::vector<int>& ids) {
         showWinnerScreen();
 }
 
+void GameManager::takeReportedWinners() {
+    WebSocketController& socket = *WebSocketController::SharedInstance();
+    if (std::exchange(socket.isPlayerWon, false) && !isMatchOver())
+        takeWinners(std::exchange(socket.wonPlayerIds, {}));
+}
+
 void GameManager::giveNextOpponentChance(int playerID, bool isReduceLife) {
     if (isMatchOver())
         return;
@@ -177,10 +193,7 @@ void GameManager::giveNextOpponentChance(int playerID, bool isReduceLife) {
     for (PlayersGroup* group : seatsInPlay())
         group->die->finishRoll();
 
-    WebSocketController& socket = *WebSocketController::SharedInstance();
-    if (std::exchange(socket.isPlayerWon, false))
-        takeWinners(std::exchange(socket.wonPlayerIds, {}));
-
+    takeReportedWinners();
     changeStateToIdle();
     if (PlayersGroup* previous = GetPlayerGroup(playerID)) {
         currentGroupID = previous->indexNumber;

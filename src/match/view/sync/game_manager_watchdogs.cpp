@@ -1,5 +1,6 @@
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
+#include "match/dice/colour_dice.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
 #include "match/view/screens/board_container.hpp"
@@ -95,6 +96,10 @@ bool GameManager::playerCanPlay(bool isGamePause) {
         own->updateTimer(remaining);
         return true;
     }
+    // The turn stays with this seat until a message moves it on, but it may no longer be played.
+    isStopDice = true;
+    own->die->cancelRoll();
+    own->stopPlaying();
     if (remaining > -2s) {
         if (!own->isFinishPlaying)
             isPlayerMissedChance = true;
@@ -149,6 +154,8 @@ void GameManager::SyncDataAfterReconnecting(const std::vector<PlayerRecords>& re
 
 void GameManager::opponentLeft(int opponentId) {
     const bool isReported = std::exchange(WebSocketController::SharedInstance()->iscallingMethod, false);
+    // Somebody who finished while this client was away has gone as a winner.
+    takeReportedWinners();
     PlayersGroup* leaver = GetPlayerGroup(opponentId);
     if (!leaver || leaver->isConnectionLost || isMatchOver() || leaver->isAllPwansArePassed())
         return;

@@ -53,6 +53,8 @@ void ChatingHandller::onKey(Qt::Key key) {
 void ChatingHandller::showGiftPanel(bool isShow) {
     HandleCanvas::instance()->buttonClick();
     isShowingGiftPanel = isShow;
+    if (isShow)
+        setItemProperty(giftPanel, "coins", appState().GetTotalCoins());
     if (isShow && isShowingChattingPanel)
         hidePanel();
     slide(giftPanel, isShow, appState().totalPlayersCount == 2 ? 500ms : 300ms);
@@ -61,7 +63,6 @@ void ChatingHandller::showGiftPanel(bool isShow) {
 void ChatingHandller::handleGifts(PlayersGroup* receiver) {
     currentGiftTarget = receiver->userDetails->id;
     setItemProperty(giftPanel, "receiver", receiver->userDetails->userName);
-    setItemProperty(giftPanel, "coins", appState().GetTotalCoins());
     showGiftPanel(true);
 }
 

@@ -49,6 +49,7 @@ Node {
         reportUserId: report.userId
         reportMessage: report.message
         troubleShootingPanel: TroubleShootingPanel {}
+        testText: tools.testText
     }
 
     ChatingHandller {
@@ -134,6 +135,8 @@ Node {
     }
 
     DeveloperLabel { id: developerLabel }
+
+    DeveloperTools { id: tools; anchors.fill: parent; screen: screen }
 
     ChatPanel { id: chatPanel; chat: chat }
 

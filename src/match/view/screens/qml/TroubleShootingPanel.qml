@@ -8,7 +8,7 @@ Dialog {
 
     objectName: "troubleShootingPanel"
     active: true
-    title: Texts.get("txterrorheading")
+    title: Texts.get("troubleShooting")
     closable: true
     onCloseRequested: script.closeThisPanel()
 
