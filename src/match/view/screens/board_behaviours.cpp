@@ -54,6 +54,11 @@ double ScreenSet::verticalScale() {
     return scaleFor(Scenes::designSize);
 }
 
+double NotchInset::verticalScale() {
+    constexpr double inset = 30;
+    return appState().HasNotch ? 1 - 2 * inset / Scenes::designSize.height() : 1;
+}
+
 void BGAnimationHandller::ShowAnim(bool isShow) {
     setActive(uptoDown, isShow);
     setActive(righttoleft, !isShow);

@@ -40,6 +40,17 @@ public:
     static double verticalScale();
 };
 
+/// Keeps a board's interface clear of the upper and the lower edge of a screen with a notch.
+class NotchInset : public Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The boards fill their height, so they are squeezed between the edges and not cut.
+    Q_PROPERTY(double verticalScale READ verticalScale CONSTANT)
+
+public:
+    static double verticalScale();
+};
+
 /// Shows two background animations in turn.
 class BGAnimationHandller : public Behaviour {
     Q_OBJECT

@@ -42,7 +42,9 @@ Node {
 
     ModalArea { anchors.fill: parent }
 
-    Sprite { id: background; anchors.fill: parent; fill: Fill.Stretch }
+    IphoneXBGChanges { rectTransforms: [background] }
+
+    Sprite { id: background; width: page.width; height: page.height; fill: Fill.Stretch }
 
     Column {
         id: column

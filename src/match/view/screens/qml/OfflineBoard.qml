@@ -13,6 +13,11 @@ Node {
 
     width: Theme.designWidth
     height: Theme.designHeight
+    transform: Scale { origin.y: scene.height / 2; yScale: notch.verticalScale }
+
+    NotchInset { id: notch }
+
+    IphoneXBGChanges { rectTransforms: [background] }
 
     MemoryManager {}
 
@@ -56,7 +61,7 @@ Node {
 
     RateUsHost { goRateUsPopup: rateUs }
 
-    Sprite { id: background; anchors.fill: parent; fill: Fill.Stretch }
+    Sprite { id: background; width: scene.width; height: scene.height; fill: Fill.Stretch }
 
     Item { id: scenery; anchors.fill: parent }
 

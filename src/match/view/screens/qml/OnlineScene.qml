@@ -8,6 +8,11 @@ Node {
 
     width: Theme.designWidth
     height: Theme.designHeight
+    transform: Scale { origin.y: scene.height / 2; yScale: notch.verticalScale }
+
+    NotchInset { id: notch }
+
+    IphoneXBGChanges { rectTransforms: [background] }
 
     MemoryManager {}
 
@@ -68,7 +73,7 @@ Node {
 
     RateUsHost { goRateUsPopup: rateUs }
 
-    Sprite { id: background; anchors.fill: parent; fill: Fill.Stretch }
+    Sprite { id: background; width: scene.width; height: scene.height; fill: Fill.Stretch }
 
     BoardTable { id: table; style: "classic"; background: background }
 
