@@ -20,8 +20,8 @@ std::span<const DefaultFile> defaultContent();
 /// The plain files that an operator edits.
 class ContentFolder {
 public:
-    /// Writes each default that is missing or damaged. A file that an earlier build wrote follows this build's defaults,
-    /// unless somebody has edited it.
+    /// Writes each default that is missing or damaged. A file that an earlier build wrote follows this
+    /// build's defaults, unless somebody has edited it.
     explicit ContentFolder(std::filesystem::path folder,
                            std::span<const DefaultFile> defaults = defaultContent());
 
