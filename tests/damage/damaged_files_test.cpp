@@ -120,6 +120,7 @@ TEST_P(DamagedFile, AsTheDatabaseIsSetAsideAndThePlayerGetsANewAccount) {
         game.tap("btnProfile");
         game.tap("btnlogin");
         signIn(game, "Asha");
+        game.reachMenu();
         appState().UpdateCoin(coins - appState().GetTotalCoins(), {});
         game.advance(1s);
     }

@@ -35,9 +35,7 @@ inline void relaunch(TestGame& game) {
 /// Has the server hand out another content for a file, and starts the game again.
 inline void publishFile(TestGame& game, const QString& name, const QByteArray& content) {
     SimulatedServer& server = game.simulation().server();
-    server.stop();
     writeFileAtomically(server.dataFolder() + "/content/files/" + name, content);
-    server.start();
     relaunch(game);
 }
 

@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr auto replacingAccount = "replaceLostAccount";
+
 /// Ends a login that has failed.
 void failLogin(bool isSocial, TextKey heading, const QString& message) {
     isSocial ? FBholder::abandonLogin() : EventManage::hideLoadingScreen();
@@ -99,6 +101,14 @@ void WebServices::resumeSignOut() {
 }
 
 Task WebServices::lookUpAccount(bool isSocial) {
+    // A guest account that is being made to carry this device's progress must not be adopted in its blank
+    // state.
+    const int formerId = appState().USER_ID;
+    while (isTaskRunning(replacingAccount))
+        co_await wait(100ms);
+    if (!isSocial && appState().USER_ID != formerId)
+        co_return finishLogin(false);
+
     const ServerAnswer answer = co_await logIn(isSocial);
     if (answer.body.isEmpty())
         co_return failToConnect(isSocial);
@@ -248,8 +258,8 @@ Task WebServices::checkBlock() {
 
     EventManage* menu = EventManage::SharedInstance();
     if (answer.findsNoUser() && answer["wasLost"] == true) {
-        if (constexpr auto task = "replaceLostAccount"; !isTaskRunning(task))
-            startTask(task, replaceLostAccount());
+        if (!isTaskRunning(replacingAccount))
+            startTask(replacingAccount, replaceLostAccount());
     } else if (answer.findsNoUser()) {
         if (menu)
             menu->showBlockPopUp(false);

@@ -25,6 +25,11 @@ std::map<std::string, std::string> digestsByPath(const std::string& manifest) {
     return digests;
 }
 
+bool isWholeManifest(std::string_view text) {
+    return text.ends_with('\n') &&
+           std::ranges::all_of(text, [](char c) { return c == '\n' || (c >= ' ' && c <= '~'); });
+}
+
 bool staysInside(const fs::path& path) {
     return path.is_relative() && path.native().find('\0') == std::string::npos &&
            std::ranges::none_of(path, [](const fs::path& part) { return part == ".."; });
@@ -46,7 +51,9 @@ bool isWholePng(std::string_view bytes) {
 bool hasLostFormat(std::string_view bytes, std::string_view original) {
     if (bytes == original)
         return false;
-    return isWholePng(original) ? !isWholePng(bytes) : Json::accept(original) && !Json::accept(bytes);
+    if (isWholePng(original))
+        return !isWholePng(bytes);
+    return Json::parse(original, nullptr, false).is_structured() && !Json::accept(bytes);
 }
 
 } // namespace
@@ -57,6 +64,8 @@ ContentFolder::ContentFolder(fs::path folder, std::span<const DefaultFile> defau
     for (const auto& [path, bytes] : defaults)
         manifest += envelope::md5Hex(bytes) + ' ' + std::string(path) + '\n';
 
+    if (const auto stored = read(manifestName); stored && !isWholeManifest(*stored))
+        setAside(folder_ / manifestName);
     const std::string lastManifest = read(manifestName).value_or("");
     auto current = digestsByPath(manifest);
     for (const auto& [path, digest] : digestsByPath(lastManifest))
