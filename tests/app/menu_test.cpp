@@ -3,6 +3,7 @@
 #include "app/profile/player_names.hpp"
 #include "app_support.hpp"
 #include "engine/scene/sprites.hpp"
+#include "match/app_state/message_script.hpp"
 #include "platform/social_login/social_login.hpp"
 #include "platform/system/url_opener.hpp"
 
@@ -14,6 +15,17 @@ void pressBack(Client& game) {
 }
 
 } // namespace
+
+TEST(Menu, AboutCanStillBeLeftAfterAPopupOverIt) {
+    TestGame game;
+    game.tap("btnSettings");
+    game.tap("btnAbout");
+    MessageScript::SharedInstance()->showMessage("text", "heading");
+    game.tap("MessagePopup/btnOk");
+    game.back();
+    EXPECT_FALSE(game.shows("btnDisclaimer"));
+    EXPECT_FALSE(game.shows("ExitScreen"));
+}
 
 TEST(Menu, TheBackKeyClosesEachScreenAndThenAsksToLeave) {
     const QStringList ways[] = {

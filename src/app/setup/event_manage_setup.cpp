@@ -1,3 +1,4 @@
+#include "app/gates/agrement_script.hpp"
 #include "app/menu/event_manage.hpp"
 #include "app/profile/player_names.hpp"
 #include "app/rest/web_services.hpp"
@@ -77,6 +78,9 @@ void EventManage::disableAllComputerScreens() {
     if (OnlinePlayerDataManager* search = OnlinePlayerDataManager::instance())
         search->closeSocket();
     appState().gameStates = isShowing(WheelScreen) ? GameStates::WHEEL_SCREEN : GameStates::MAINMENU;
+    // The agreement's pages stay open, and can be left only in their own state.
+    if (isShowing(AgrementScript::instance()->item()))
+        appState().gameStates = GameStates::AGREEMENT;
     if (isShowing(OfflineScreen))
         resumeSetUp();
 }
