@@ -1,4 +1,5 @@
 #include "meta/ads/mediation/ad_mediation_config.hpp"
+#include "meta/ads/networks/vx_iron_source_manager.hpp"
 #include "meta/ads/vx_ad_mediation_manager.hpp"
 #include "meta/ads/vx_ad_support_manager.hpp"
 #include "meta/ads/vx_admob_manager.hpp"
@@ -135,6 +136,20 @@ TEST(Mediation, KeysStayOutOfTheLog) {
     VXPlugins::VXPluginsLogs::setDebugLogEnabled(false);
     EXPECT_THAT(VXPlugins::VXPluginsLogs::Log({}).toStdString(),
                 testing::HasSubstr("ironsourceAndroidKey, Value: ****"));
+}
+
+TEST(Banner, OfTheVideoNetworkComesBackAfterHidingButNotAfterDestroying) {
+    TestGame game;
+    auto* network = game.world().find<VXPlugins::AdMediation::VXIronSourceManager>();
+    ASSERT_TRUE(network);
+    network->LoadBannerAd("unit-7", AdPosition::Top);
+    network->HideBannerAd();
+    EXPECT_FALSE(game.shows("Banner"));
+    network->DisplayBannerAd();
+    EXPECT_TRUE(game.shows("Banner"));
+    network->DestroyBannerAd();
+    network->DisplayBannerAd();
+    EXPECT_FALSE(game.shows("Banner"));
 }
 
 TEST(Banner, ReplacesTheOneBefore) {

@@ -72,6 +72,8 @@ public:
     /// The ids are the seats of the match, for good: a participant's `indexNumber` is its position here. The
     /// match starts when all are looked up.
     void OnMatchStartEventFound(const std::vector<int>& ids);
+    /// Fetches every picture that the roster still lacks, and then hands a complete roster over.
+    Task WaitAndDownloadProfilePic();
     void ClearOnlinePlayersRecords();
     /// Before the start: drops those whose seat in the real-time room has run out.
     void forgetExpiredPlayers();

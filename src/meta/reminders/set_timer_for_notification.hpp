@@ -21,6 +21,17 @@ public:
     qint64 remainingSeconds() const { return std::max<qint64>(unbiasedNow().secsTo(end_), 0); }
 
 private:
+    void onPause(bool paused) override {
+        if (paused)
+            onQuit();
+        else
+            end_ = ReadTimestamp(key, unbiasedNow().addSecs(60));
+    }
+    void onQuit() override {
+        if (end_.isValid())
+            WriteTimestamp(key, end_);
+    }
+
     static constexpr auto key = "notifyunbiasedTimer";
 
     QDateTime end_;

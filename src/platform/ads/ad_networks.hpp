@@ -51,6 +51,12 @@ public:
     virtual bool isInterstitialPlacementCapped(const QString& /*placement*/) { return false; }
     virtual void showInterstitial(const QString& placement) = 0;
 
+    /// A banner as wide as the screen, which shows once it is loaded.
+    virtual void loadBanner(const QString& /*placement*/, AdPosition /*position*/) {}
+    virtual void displayBanner() {}
+    virtual void hideBanner() {}
+    virtual void destroyBanner() {}
+
     /// With the reward's name and amount.
     Event<const QString&, int> videoRewarded;
     Event<const QString&> videoShowFailed;

@@ -71,6 +71,26 @@ void DesktopIronSource::showInterstitial(const QString&) {
     });
 }
 
+void DesktopIronSource::loadBanner(const QString& placement, AdPosition position) {
+    banner_ = {placement, position};
+    displayBanner();
+}
+
+void DesktopIronSource::displayBanner() {
+    if (banner_)
+        World::current().service<BannerSdk>()->load(banner_->first, banner_->second);
+}
+
+void DesktopIronSource::hideBanner() {
+    if (banner_)
+        World::current().service<BannerSdk>()->destroy();
+}
+
+void DesktopIronSource::destroyBanner() {
+    hideBanner();
+    banner_.reset();
+}
+
 void DesktopZapr::loadInterstitialAd(const QString&, const QString&) {
     answerLoad(interstitialReady, interstitialError);
 }

@@ -24,8 +24,13 @@ public:
     void loadInterstitial() override;
     bool isInterstitialReady() override;
     void showInterstitial(const QString& placement) override;
+    void loadBanner(const QString& placement, AdPosition position) override;
+    void displayBanner() override;
+    void hideBanner() override;
+    void destroyBanner() override;
 
 private:
+    std::optional<std::pair<QString, AdPosition>> banner_;
     bool isInitialised_ = false;
     bool hasInterstitial_ = false;
 };

@@ -20,6 +20,12 @@ public:
     bool IsRewardVideoAvailable(const QString& placement) override;
     bool IsInterstitialAvailable(const QString& placement) override;
 
+    // The game's own banners go through `VXAdmobManager`.
+    void LoadBannerAd(const QString& placement, AdPosition position) { sdk_.loadBanner(placement, position); }
+    void DisplayBannerAd() { sdk_.displayBanner(); }
+    void HideBannerAd() { sdk_.hideBanner(); }
+    void DestroyBannerAd() { sdk_.destroyBanner(); }
+
 private:
     void onWake() override;
     void onStart() override;

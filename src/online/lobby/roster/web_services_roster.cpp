@@ -190,6 +190,13 @@ Task WebServices::DownloadProfilePic(PlayerDetailsPtr playerData) {
     showRoster();
 }
 
+Task WebServices::WaitAndDownloadProfilePic() {
+    const auto roster = onlinePlayersRecords; // A copy: players come and go while a picture is on its way.
+    for (const PlayerDetailsPtr& player : roster)
+        co_await DownloadProfilePic(player);
+    OnDownloadCompleteUserRecords();
+}
+
 void WebServices::OnDownloadCompleteUserRecords() {
     OnlinePlayerDataManager* search = OnlinePlayerDataManager::instance();
     if (search && std::ssize(onlinePlayersRecords) >= appState().totalPlayersCount &&
