@@ -5,7 +5,10 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Qt asks for -fPIC; giving it to every target lets them all share one precompiled header.
-add_compile_options(-fPIC -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-subobject-linkage)
+add_compile_options(-fPIC -Wall -Wextra -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    add_compile_options(-Wno-subobject-linkage)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -131,7 +131,7 @@ Response answerNews(const ContentFolder& content, const Request& request) {
             refuseContent(fileName);
         const Json feed = feedOnTheWire(content, record);
         const std::string id = record["feedId"].dump();
-        if (textMember(onDevice, id.c_str()) != feed["feedVersion"])
+        if (Json(textMember(onDevice, id.c_str())) != feed["feedVersion"])
             changed.push_back(feed);
         onDevice.erase(id);
     }

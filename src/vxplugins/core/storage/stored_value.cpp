@@ -14,6 +14,8 @@ template <class... Cases>
 struct Overloaded : Cases... {
     using Cases::operator()...;
 };
+template <class... Cases>
+Overloaded(Cases...) -> Overloaded<Cases...>; // Clang 16 does not deduce aggregates' arguments by itself.
 
 template <class Number>
 QString shortestText(Number number) {
