@@ -9,11 +9,16 @@ Page {
 
     required property AgrementScript agreement
     property string document
-    readonly property var openOnline: ({
-        legalTerms: () => agreement.termsConditions(),
-        legalPrivacy: () => agreement.privacyPolicy(),
-        legalLicence: () => agreement.termsUSe()
-    })[document]
+    readonly property bool hasOnlineCopy: document === "legalTerms" || document === "legalPrivacy" || document === "legalLicence"
+
+    function openOnline() {
+        if (document === "legalTerms")
+            agreement.termsConditions();
+        else if (document === "legalPrivacy")
+            agreement.privacyPolicy();
+        else if (document === "legalLicence")
+            agreement.termsUSe();
+    }
 
     objectName: "DocumentPage"
     title: document ? Texts.get(document) : ""
@@ -42,7 +47,7 @@ Page {
         id: readOnline
 
         objectName: "btnReadOnline"
-        active: page.openOnline !== undefined
+        active: page.hasOnlineCopy
         anchors { top: sheet.bottom; topMargin: Theme.margin + 4; horizontalCenter: parent.horizontalCenter }
         width: 380
         colour: Theme.secondary

@@ -17,24 +17,42 @@ Backdrop {
     readonly property alias freeCoinsButton: freeCoins
     readonly property alias likeButton: like
     readonly property alias moreGamesButton: moreGames
-    readonly property alias decorations: sparkles.children
+    readonly property list<QtObject> decorations: [sparkle1, sparkle2, sparkle3, sparkle4]
 
     objectName: "HomeScreen"
 
     Sprite { x: 0; y: 40; width: 540; height: 340; source: "menu/rays" }
 
     Item {
-        id: sparkles
-
-        Sparkle { x: 96; y: 104; width: 22 }
-        Sparkle { x: 424; y: 112; width: 28 }
-        Sparkle { x: 110; y: 296; width: 18 }
-        Sparkle { x: 408; y: 294; width: 20 }
+        Sparkle { id: sparkle1; x: 96; y: 104; width: 22 }
+        Sparkle { id: sparkle2; x: 424; y: 112; width: 28 }
+        Sparkle { id: sparkle3; x: 110; y: 296; width: 18 }
+        Sparkle { id: sparkle4; x: 408; y: 294; width: 20 }
     }
 
     Sprite { x: 77; y: 98; width: 386; height: 210; source: "logo" }
 
     HomeTopBar { id: topBar; menu: home.menu; profile: home.profile }
+
+    // A gold ring round the free-coins picture while it is held.
+    Node {
+        id: freeCoinsRing
+
+        x: freeCoins.x + (freeCoins.width - width) / 2
+        y: freeCoins.y - 6
+        width: freeCoins.pictureSize + 12
+        height: width
+        active: false
+
+        Plate {
+            anchors.fill: parent
+            radius: width / 2
+            color: "transparent"
+            border { width: 3; color: Theme.gold }
+        }
+    }
+
+    Buttoneffect { selectedButton: freeCoinsRing; btngift: freeCoins }
 
     PictureButton {
         id: freeCoins

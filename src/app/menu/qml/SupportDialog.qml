@@ -1,7 +1,6 @@
 import QtQuick
 import Ludo.Engine
 import Ludo.Game
-import Ludo.Ui
 
 NoticeDialog {
     required property EventManage menu

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 import Ludo.Game
@@ -73,11 +74,13 @@ Page {
                 text: index === 0 ? Texts.get("selectYourCountry") : modelData
                 onClicked: page.picker.ClickOnCountry(modelData)
 
-                Loader {
-                    active: row.isInView && row.visible && (row.y > 0 || row.Positioner.isFirstItem)
-                    anchors.fill: parent
+                // Made while the row is in view, and gone when it leaves.
+                Repeater {
+                    model: row.isInView && row.visible && (row.y > 0 || row.Positioner.isFirstItem) ? 1 : 0
 
-                    sourceComponent: Plate {
+                    Plate {
+                        width: row.width
+                        height: row.height
                         radius: 14
                         color: row.checked ? Theme.accent : row.hovered ? Theme.panelLight : Theme.panel
 

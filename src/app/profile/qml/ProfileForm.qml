@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 import Ludo.Game
@@ -104,7 +105,7 @@ Page {
                         required property int index
                         required property string modelData
                         // Rows of five and four, in turn, until the last three.
-                        readonly property int row: [5, 9, 14].filter(end => index >= end).length
+                        readonly property int row: index < 5 ? 0 : index < 9 ? 1 : index < 14 ? 2 : 3
                         readonly property int column: index - [0, 5, 9, 14][row]
 
                         objectName: "avatar" + index

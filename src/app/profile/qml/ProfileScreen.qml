@@ -1,5 +1,4 @@
 import QtQuick
-import Ludo.Engine
 import Ludo.Game
 import Ludo.Ui
 

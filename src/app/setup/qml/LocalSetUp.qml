@@ -8,9 +8,9 @@ Page {
     id: page
 
     required property EventManage menu
-    readonly property list<Item> twoPlayerFields: [firstPair.first, secondPair.first, firstPair.second, secondPair.second]
-    readonly property list<Item> threePlayerFields: [one.field, two.field, three.field]
-    readonly property alias fourPlayerFields: fourPlayers.children
+    readonly property list<QtObject> twoPlayerFields: [firstPair.first, secondPair.first, firstPair.second, secondPair.second]
+    readonly property list<QtObject> threePlayerFields: [one.field, two.field, three.field]
+    readonly property list<QtObject> fourPlayerFields: [seat1, seat2, seat3, seat4]
 
     objectName: "OfflineScreen"
     title: Texts.get("homeLocal")
@@ -67,8 +67,6 @@ Page {
         }
 
         Node {
-            id: fourPlayers
-
             component Seat: SeatNameField {
                 objectName: "name" + number
                 y: 80 * (number - 1)
@@ -81,13 +79,13 @@ Page {
             x: 20
             y: 64
 
-            Seat { menu: page.menu; number: 1 }
+            Seat { id: seat1; menu: page.menu; number: 1 }
 
-            Seat { menu: page.menu; number: 2 }
+            Seat { id: seat2; menu: page.menu; number: 2 }
 
-            Seat { menu: page.menu; number: 3 }
+            Seat { id: seat3; menu: page.menu; number: 3 }
 
-            Seat { menu: page.menu; number: 4 }
+            Seat { id: seat4; menu: page.menu; number: 4 }
         }
     }
 

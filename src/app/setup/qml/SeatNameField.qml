@@ -18,7 +18,8 @@ TextField {
     text: "Player " + number
     placeholderText: "Player " + number
     onEditingFinished: menu.RemoveBadWordsOne(field)
-    onActiveFocusChanged: if (activeFocus) Qt.callLater(selectAll)
+    // Once the event that focused it is over: a tap places the cursor after it.
+    onActiveFocusChanged: if (activeFocus) Promise.resolve().then(() => selectAll())
 
     Sprite { x: 12; y: 7; width: 35; height: 46; source: "pawn/" + field.colour }
 }

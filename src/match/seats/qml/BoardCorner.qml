@@ -1,19 +1,21 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
 import Ludo.Ui
 
 // What a yard shows whether or not its colour plays: the mascot, and the emblem on each pawn's spot.
 Item {
     id: yard
 
-    required property Item table
-    required property int corner
+    required property point origin
+    required property real size
+    required property real cell
+    required property string colour
     readonly property Item mascot: mascot
 
-    x: table.yardOrigin(corner).x
-    y: table.yardOrigin(corner).y
-    width: table.yardSize
+    x: origin.x
+    y: origin.y
+    width: size
     height: width
 
     Sprite {
@@ -30,12 +32,12 @@ Item {
         Sprite {
             required property int index
 
-            x: (index % 2 ? 4.6 : 1.4) * yard.table.cell - width / 2
-            y: (index < 2 ? 1.4 : 4.6) * yard.table.cell - height / 2
+            x: (index % 2 ? 4.6 : 1.4) * yard.cell - width / 2
+            y: (index < 2 ? 1.4 : 4.6) * yard.cell - height / 2
             width: 24
             height: width
-            source: "emblem/" + yard.table.colourAt(yard.corner)
-            colour: Theme.seat(yard.table.colourAt(yard.corner))
+            source: "emblem/" + yard.colour
+            colour: Theme.seat(yard.colour)
         }
     }
 }

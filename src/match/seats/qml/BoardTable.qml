@@ -55,10 +55,10 @@ Item {
         source: "board/" + table.style + "/" + table.colourAt(0)
     }
 
-    BoardCorner { id: corner0; table: table; corner: 0 }
-    BoardCorner { id: corner1; table: table; corner: 1 }
-    BoardCorner { id: corner2; table: table; corner: 2 }
-    BoardCorner { id: corner3; table: table; corner: 3 }
+    BoardCorner { id: corner0; origin: table.yardOrigin(0); size: table.yardSize; cell: table.cell; colour: table.colourAt(0) }
+    BoardCorner { id: corner1; origin: table.yardOrigin(1); size: table.yardSize; cell: table.cell; colour: table.colourAt(1) }
+    BoardCorner { id: corner2; origin: table.yardOrigin(2); size: table.yardSize; cell: table.cell; colour: table.colourAt(2) }
+    BoardCorner { id: corner3; origin: table.yardOrigin(3); size: table.yardSize; cell: table.cell; colour: table.colourAt(3) }
 
     Item { id: yardLayer }
 

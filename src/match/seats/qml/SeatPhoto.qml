@@ -1,7 +1,5 @@
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
-import Ludo.Ui
 
 // A player's picture with the flag of their country.
 Sprite {

@@ -1,6 +1,5 @@
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
 import Ludo.Ui
 
 // The glow that a pawn leaves on a square.

@@ -1,12 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import Ludo.Engine
 import Ludo.Ui
 
 // Scraps of paper that fly out from the item's position, once each time it appears.
 Item {
     id: confetti
 
-    property real time: 0
+    property real time
 
     NumberAnimation on time { id: fall; running: confetti.visible && confetti.Window.window !== null; from: 0; to: 1; duration: 2200 }
 

@@ -1,5 +1,4 @@
 import QtQuick
-import Ludo.Engine
 import Ludo.Ui
 
 // The coin total, in the top right corner of a `Page`.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 
@@ -8,7 +9,7 @@ Item {
     readonly property int imageCount: 16
     property int firstImageIndex: 0
     // In avatars: the whole part counts those that have left at the top.
-    property real travelled: 0
+    property real travelled
 
     clip: true
 

@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
-import Ludo.Ui
 
 // The seats of the coming match around a "versus" badge.
 Item {
@@ -8,20 +8,20 @@ Item {
 
     required property int seatCount
     property bool isSearching: true
-    readonly property list<Item> seatSlots: [first, second, third, fourth]
+    readonly property list<QtObject> seatSlots: [first, second, third, fourth]
     // The centre of each seat, from -1 to 1 each way.
     readonly property var spots: seatCount === 2 ? [[-1, 0], [1, 0]]
                                : seatCount === 3 ? [[0, -1], [-1, 1], [1, 1]]
                                : [[-1, -1], [1, -1], [-1, 1], [1, 1]]
 
     component Seat: SearchSlot {
-        readonly property var spot: parent.spots[place] ?? [0, 0]
+        readonly property var spot: arena.spots[place] ?? [0, 0]
 
-        active: place < parent.spots.length
-        isSearching: parent.isSearching
-        side: parent.seatCount === 2 ? 164 : Math.min(150, parent.height / 2 - 66)
-        x: (parent.width - width) / 2 + spot[0] * 146
-        y: (parent.height - height) / 2 * (1 + spot[1])
+        active: place < arena.spots.length
+        isSearching: arena.isSearching
+        side: arena.seatCount === 2 ? 164 : Math.min(150, arena.height / 2 - 66)
+        x: (arena.width - width) / 2 + spot[0] * 146
+        y: (arena.height - height) / 2 * (1 + spot[1])
     }
 
     objectName: ["Two_Player", "Three_Player"][seatCount - 2] ?? "Four_Player"

@@ -10,7 +10,7 @@ Node {
     required property int subject
     required property bool isRewarded
     required property real seconds
-    property real progress: 0
+    property real progress
 
     objectName: "HouseAd"
     z: 30

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 import Ludo.Ui
@@ -13,7 +14,7 @@ Node {
     property var directions: []
     // Seconds for all frames, or for one turn.
     property real cycle: 1
-    property real phase: 0
+    property real phase
 
     function place(room, nearWord, farWord) {
         return position.includes(nearWord) ? padding : position.includes(farWord) ? room - padding : room / 2;

@@ -37,7 +37,7 @@ Node {
             maximumLength: 20
             placeholderText: Texts.get("signInName")
             onAccepted: passphrase.forceActiveFocus()
-            Component.onCompleted: Qt.callLater(forceActiveFocus)
+            Component.onCompleted: Promise.resolve().then(() => forceActiveFocus())
         }
 
         TextField {

@@ -1,6 +1,5 @@
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
 import Ludo.Ui
 
 // Waits a while, then flies once to its own left.

@@ -75,7 +75,7 @@ Node {
 
     Sprite { id: background; width: scene.width; height: scene.height; fill: Fill.Stretch }
 
-    BoardTable { id: table; style: "classic"; background: background }
+    BoardTable { id: table; style: "classic"; background: background; spreadsStacks: true }
 
     OnlineSeat { id: red; manager: manager; table: table; screen: screen; chat: chat; bubbleLayer: bubbles; index: 0 }
     OnlineSeat { id: blue; manager: manager; table: table; screen: screen; chat: chat; bubbleLayer: bubbles; index: 1 }

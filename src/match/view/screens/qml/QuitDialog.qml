@@ -1,6 +1,5 @@
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
 import Ludo.Ui
 
 Dialog {

@@ -13,7 +13,7 @@ Node {
     readonly property Item choice: choice
     readonly property Item confirmation: confirmation
     readonly property Item pawn: pawn
-    readonly property list<Item> buttons: [red, blue, yellow, green]
+    readonly property list<QtObject> buttons: [red, blue, yellow, green]
 
     objectName: "RemovePlayerScreen"
     active: false

@@ -1,6 +1,5 @@
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
 import Ludo.Ui
 
 // A card that slides up from the bottom edge. A tap beside it asks to close it.

@@ -1,7 +1,5 @@
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
-import Ludo.Ui
 
 // Centred on its position.
 Item {
