@@ -31,8 +31,11 @@ int PlayersGroup::getRandomNumber() {
 
 Task PlayersGroup::HandleComputerDice() {
     co_await wait(700ms);
+    if (!isComputerPlayer)
+        co_return;
     LogHandller::printErrorText("Enter in computer....");
-    die->diceRolling();
+    if (isActive(die->item()))
+        die->diceRolling();
 }
 
 Task PlayersGroup::waitMove() {

@@ -15,8 +15,10 @@ constexpr std::array computerPrizes{500, 300, 100};
 } // namespace
 
 void GameManager::setRank(PlayersGroup& finisher) {
+    constexpr int lastBadge = 3;
     finishingOrder.push_back(finisher.colour());
-    finisher.showRank(static_cast<int>(finishingOrder.size()));
+    if (const int place = static_cast<int>(finishingOrder.size()); place <= lastBadge)
+        finisher.showRank(place);
 }
 
 void GameManager::finishOfflineMatch() {
