@@ -8,7 +8,7 @@
 #include <QCryptographicHash>
 
 QString configuredLink(const char* name) {
-    return parseJson(readAsset("data/app.json").value()).value().at(name).get<QString>();
+    return shippedJson("data/app.json").at(name).get<QString>();
 }
 
 bool checkPackageAppIsPresent(const QString& package) {

@@ -7,6 +7,8 @@
 #include <QResource>
 #include <QSaveFile>
 
+#include <stdexcept>
+
 extern "C" const uchar ludoPackedAssets[];
 
 QString assetPath(const QString& path) {
@@ -45,6 +47,20 @@ std::optional<QByteArray> readAsset(const QString& path) {
     if (!resource.data())
         return std::nullopt;
     return resource.uncompressedData();
+}
+
+QByteArray shippedAsset(const QString& path) {
+    std::optional<QByteArray> content = readAsset(path);
+    if (!content)
+        throw std::logic_error("the build has no asset " + path.toStdString());
+    return std::move(*content);
+}
+
+Json shippedJson(const QString& path) {
+    std::optional<Json> json = parseJson(shippedAsset(path));
+    if (!json)
+        throw std::logic_error("the asset " + path.toStdString() + " is not JSON");
+    return std::move(*json);
 }
 
 bool hasAsset(const QString& path) {

@@ -17,7 +17,7 @@ Localisation* Localisation::create(QQmlEngine* engine, QJSEngine*) {
 void Localisation::setLanguage(const QString& language) {
     if (language == language_)
         return;
-    const Json file = parseJson(readAsset("texts/" + language + ".json").value()).value();
+    const Json file = shippedJson("texts/" + language + ".json");
     table_.clear();
     for (const auto& [key, entry] : member(file, "resultObject").items())
         table_.insert(QString::fromStdString(key), entry.at(0).get<QString>());

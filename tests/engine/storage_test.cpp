@@ -1,3 +1,4 @@
+#include "engine/files.hpp"
 #include "engine/json.hpp"
 #include "engine/parse.hpp"
 #include "support/test_client.hpp"
@@ -54,6 +55,13 @@ TEST(Parsing, JsonKeepsItsOrderAndRefusesAbsurdDepth) {
     }
     EXPECT_FALSE(parseJson(QByteArray(wide + R"("last":0})")));
     EXPECT_TRUE(parseJson(QByteArray(tall + "0]")));
+}
+
+TEST(Assets, AShippedFileThatIsMissingOrIsNotJsonThrows) {
+    EXPECT_EQ(shippedJson("data/app.json").at("storePage"), "https://brightreel.example/ludo");
+    for (const char* absent : {"data/none.json", "../CMakeLists.txt", ""})
+        EXPECT_THROW(shippedAsset(absent), std::logic_error) << absent;
+    EXPECT_THROW(shippedJson("data/countries.txt"), std::logic_error);
 }
 
 TEST(Preferences, AFailedSaveIsReportedAndTriedAgain) {

@@ -2,6 +2,8 @@
 
 #include "match/app_state/pref_keys.hpp"
 
+#include <QImage>
+
 Tour::Tour(QString prefix, const QString& language)
     : GameClient(
           {.launch = [language](World& world) { world.preferences().setString(pref::Language, language); }}),

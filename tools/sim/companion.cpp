@@ -2,12 +2,16 @@
 
 #include "harness/lobby_taps.hpp"
 
-bool Companion::isFree() {
+Visitor& Companion::visitor() {
     if (!visitor_)
         visitor_.emplace(run_.clientOptions(1, &other_.simulation()), run_.seedFor(3));
-    if (!visitor_->isHome())
-        visitor_->quit();
-    return visitor_->isHome();
+    return *visitor_;
+}
+
+bool Companion::isFree() {
+    if (!visitor().isHome())
+        visitor().quit();
+    return visitor().isHome();
 }
 
 void Companion::keepCompany() {
@@ -36,7 +40,7 @@ void Companion::hostRoom() {
 
 void Companion::setOut(const Meeting& meeting, bool isHost) {
     meeting_ = meeting;
-    visitor_->setOut(meeting_, isHost);
+    visitor().setOut(meeting_, isHost);
     leavingTime_ = other_.simulation().clock().now() + toTicks(Seconds(random_.real(20, 240)));
     glance();
 }
@@ -44,9 +48,9 @@ void Companion::setOut(const Meeting& meeting, bool isHost) {
 void Companion::glance() {
     Clock& clock = other_.simulation().clock();
     if (clock.now() >= leavingTime_)
-        visitor_->quit();
-    visitor_->glance();
-    if (!visitor_->isHome())
+        visitor().quit();
+    visitor().glance();
+    if (!visitor().isHome())
         nextGlance_ = clock.callAfter(300ms, [this] { glance(); });
 }
 

@@ -19,6 +19,8 @@ public:
     void check();
 
 private:
+    /// Launches their game the first time.
+    Visitor& visitor();
     bool isFree();
     void setOut(const Meeting& meeting, bool isHost);
     void glance();

@@ -10,7 +10,7 @@ QString storedCountry() {
 }
 
 QStringList allCountries() {
-    const QString names = QString::fromUtf8(readAsset("data/countries.txt").value());
+    const QString names = QString::fromUtf8(shippedAsset("data/countries.txt"));
     return QStringList{noCountry} + names.split('\n', Qt::SkipEmptyParts);
 }
 

@@ -4,6 +4,8 @@
 #include "engine/stored_json.hpp"
 #include "engine/world.hpp"
 
+#include <QUrl>
+
 namespace {
 
 QString originOf(const QString& address) {

@@ -111,9 +111,10 @@ Task WebServices::fetchDailyReward(int accountId) {
     if (!answer.isSuccess() || !reward.contains("Points Clamed"))
         co_return;
     if (const Json& points = member(reward, "Points Clamed"); !points.is_null()) {
-        if (!asInt(points))
+        const std::optional<int> bonus = asInt(points);
+        if (!bonus)
             co_return;
-        appState().dailyBonus = *asInt(points);
+        appState().dailyBonus = *bonus;
     }
     if (answer.body.contains("day") || answer.body.contains("Day")) {
         const auto day = asText(member(reward, answer.body.contains("day") ? "day" : "Day"));

@@ -151,7 +151,10 @@ void EventManage::chooseLocalPair(bool isFirst) {
 
 void EventManage::PlayerChooseColor(int player, const QString& colour) {
     buttonClick();
-    takeColour(threePlayerColours_, player, parseColour(colour.toStdString()).value());
+    const std::optional<Colour> chosen = parseColour(colour.toStdString());
+    if (!chosen)
+        throw std::logic_error("there is no colour " + colour.toStdString());
+    takeColour(threePlayerColours_, player, *chosen);
     emit setUpChanged();
 }
 

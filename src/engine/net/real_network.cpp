@@ -2,6 +2,7 @@
 
 #include "engine/parse.hpp"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>

@@ -1,5 +1,7 @@
 #include "engine/scene/behaviour.hpp"
 
+#include <QQmlEngine>
+
 namespace {
 
 Task callOnce(Seconds delay, std::function<void()> callback) {

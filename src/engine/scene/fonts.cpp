@@ -8,7 +8,7 @@
 namespace {
 
 QString addFont(const QString& asset) {
-    const int id = QFontDatabase::addApplicationFontFromData(readAsset(asset).value());
+    const int id = QFontDatabase::addApplicationFontFromData(shippedAsset(asset));
     return QFontDatabase::applicationFontFamilies(id).value(0);
 }
 

@@ -121,8 +121,11 @@ void FrameLoop::frame() {
 
 void FrameLoop::runDueCallbacks() {
     const Ticks real = real_;
-    while (realTimers_.isDueBy(real)) {
-        real_ = std::max(*realTimers_.nextDue(), real - maxCatchUp);
+    while (true) {
+        const std::optional<Ticks> due = realTimers_.nextDueBy(real);
+        if (!due)
+            break;
+        real_ = std::max(*due, real - maxCatchUp);
         host_.run(realTimers_.takeNext());
     }
     real_ = real;
@@ -130,8 +133,8 @@ void FrameLoop::runDueCallbacks() {
     const Ticks game = game_;
     while (true) {
         const Ticks step = host_.wantsFixedSteps() ? nextFixedStepAfter(steppedUntil_) : Ticks::max();
-        if (gameTimers_.isDueBy(std::min(step - 1us, game))) {
-            game_ = *gameTimers_.nextDue();
+        if (const std::optional<Ticks> due = gameTimers_.nextDueBy(std::min(step - 1us, game))) {
+            game_ = *due;
             if (!host_.wantsFixedSteps())
                 steppedUntil_ = game_;
             host_.run(gameTimers_.takeNext());

@@ -12,7 +12,8 @@ struct TaskRun;
 template <class T>
 struct TaskResult {
     void return_value(T result) { value.emplace(std::move(result)); }
-    T take() { return std::move(*value); }
+    // Set before the coroutine ends, unless it threw, which the awaiter checks first.
+    T take() { return std::move(*value); } // NOLINT(bugprone-unchecked-optional-access)
     std::optional<T> value;
 };
 
@@ -128,7 +129,8 @@ public:
             }
         });
     }
-    T await_resume() { return std::move(*result_); }
+    // The callback sets the result before it resumes the task, and nothing else resumes it.
+    T await_resume() { return std::move(*result_); } // NOLINT(bugprone-unchecked-optional-access)
 
 private:
     std::function<Subscription(Done)> begin_;

@@ -27,6 +27,12 @@ public:
         return entries_->empty() ? std::nullopt : std::optional(entries_->begin()->first.first);
     }
 
+    /// When the next callback is due, if that is by `time`.
+    std::optional<Ticks> nextDueBy(Ticks time) const {
+        const std::optional<Ticks> due = nextDue();
+        return due && *due <= time ? due : std::nullopt;
+    }
+
     bool isDueBy(Ticks time) const { return !entries_->empty() && entries_->begin()->first.first <= time; }
 
     Callback takeNext() { return std::move(entries_->extract(entries_->begin()).mapped()); }

@@ -18,7 +18,7 @@
 namespace {
 
 Json readDataFile(const QString& name) {
-    return parseJson(readAsset("data/" + name).value()).value();
+    return shippedJson("data/" + name);
 }
 
 bool readSwitch(const char* key) {

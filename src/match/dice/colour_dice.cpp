@@ -37,8 +37,8 @@ void ColourDice::setColors() {
     if (playerGroupScript->manager->isOnline()) {
         folder =
             diceFolder(diceTypeFrom(static_cast<int>(playerGroupScript->userDetails->userDice)), UseMirror);
-        if (folder.isEmpty() && app.diceColor[colour])
-            folder = nameOf(*app.diceColor[colour]);
+        if (const std::optional<Colour> shown = app.diceColor[colour]; folder.isEmpty() && shown)
+            folder = nameOf(*shown);
     } else if (app.playerSelectedColor == colour) {
         folder = diceFolder(app.SelectedDice());
     }

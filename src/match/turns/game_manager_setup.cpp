@@ -44,13 +44,14 @@ void GameManager::onStart() {
 void GameManager::bindParticipants() {
     const auto& participants = appState().onlinePlayersDetails;
     for (const PlayerDetailsPtr& participant : participants) {
-        if (participant->colorName)
-            seat(*participant->colorName).setUserData(participant);
+        if (const std::optional<Colour> colour = participant->colorName)
+            seat(*colour).setUserData(participant);
         else
             LogHandller::printErrorText("color name not found .... ");
     }
-    if (!participants.empty() && participants.front()->colorName)
-        currentGroupID = indexOf(*participants.front()->colorName) - 1;
+    const std::optional<Colour> first = participants.empty() ? std::nullopt : participants.front()->colorName;
+    if (first)
+        currentGroupID = indexOf(*first) - 1;
     else
         LogHandller::printNormalText("color name not found .... Line 601");
 }

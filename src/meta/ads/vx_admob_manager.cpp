@@ -21,7 +21,7 @@ void logBannerNotice(BannerSdk::Notice notice, const QString& message) {
 
 } // namespace
 
-VXAdmobManager::VXAdmobManager() : settings_(parseJson(readAsset("data/banners.json").value()).value()) {
+VXAdmobManager::VXAdmobManager() : settings_(shippedJson("data/banners.json")) {
     logBanner("Initialize End");
     if (!sdk_)
         return;

@@ -6,6 +6,8 @@
 #include "match/app_state/log_handller.hpp"
 #include "vxplugins/core/plugins_manager.hpp"
 
+#include <QFile>
+
 /// Reads and writes a record that has `fromJson` and `toJson`. Paths lie below the data folder.
 class SyncManager {
 public:

@@ -10,6 +10,7 @@
 #include "vxplugins/core/plugins_manager.hpp"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QQuickWindow>
 
 namespace {

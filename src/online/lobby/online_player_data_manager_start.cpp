@@ -43,8 +43,8 @@ void setAllPlayersDetails() {
     GameControler& state = appState();
     state.names = {};
     for (const PlayerDetailsPtr& player : state.onlinePlayersDetails)
-        if (player->colorName)
-            state.names[*player->colorName] = player->userName;
+        if (const std::optional<Colour> colour = player->colorName)
+            state.names[*colour] = player->userName;
         else
             LogHandller::printNormalText("color name not found ... ");
 }

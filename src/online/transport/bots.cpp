@@ -43,8 +43,11 @@ PhotonPlayerDetails GetBotPlayerDetails(int actorNumber) {
     constexpr int lives = 3;
     constexpr int diceSkins = 5;
     Random& random = World::current().random();
-    PhotonPlayerDetails details =
-        botDetails(-actorNumber * idsPerActor - random.range(0, idsPerActor)).value();
+    const int id = -actorNumber * idsPerActor - random.range(0, idsPerActor);
+    std::optional<PhotonPlayerDetails> shipped = botDetails(id);
+    if (!shipped)
+        throw std::logic_error("the shipped table has no bot " + std::to_string(id));
+    PhotonPlayerDetails details = std::move(*shipped);
     details.life = lives;
     details.userDice = random.range(0, diceSkins);
     return details;

@@ -15,9 +15,14 @@ std::optional<PawnPositions> positionsInList(const Json& list) {
         if (pawn >= 1 && pawn <= wire::pawnsPerSeat)
             found[pawn - 1] = msg::asPosition(member(element(list, index), wire::pawnPosition));
     }
-    if (std::count(found.begin(), found.end(), std::nullopt) > 0)
-        return std::nullopt;
-    return PawnPositions{*found[0], *found[1], *found[2], *found[3]};
+    PawnPositions positions{};
+    for (int pawn = 0; pawn < wire::pawnsPerSeat; ++pawn) {
+        const std::optional<int> position = found[pawn];
+        if (!position)
+            return std::nullopt;
+        positions[pawn] = *position;
+    }
+    return positions;
 }
 
 QString toGameData(const PawnPositions& positions) {

@@ -24,7 +24,7 @@ struct Score {
 };
 
 Json consoleEntries(const char* kind) {
-    return parseJson(readAsset("data/game_services.json").value()).value().at(kind);
+    return shippedJson("data/game_services.json").at(kind);
 }
 
 QString shownText(const Json& key) {

@@ -50,12 +50,14 @@ void RelayRoomClient::receive(const QByteArray& frame) {
         const QString message = restAsText(reader);
         isCreating_ ? listener_->onCreateRoomFailed(code, message)
                     : listener_->onJoinRoomFailed(code, message);
-    } else if (room_) {
+    } else {
         receiveInRoom(verb, reader);
     }
 }
 
 void RelayRoomClient::receiveInRoom(std::string_view verb, relay::FrameReader reader) {
+    if (!room_)
+        return;
     if (verb == relay::tell::left) {
         room_.reset();
         listener_->onLeftRoom();
@@ -85,6 +87,8 @@ void RelayRoomClient::receiveInRoom(std::string_view verb, relay::FrameReader re
 }
 
 void RelayRoomClient::receiveAboutActor(std::string_view verb, int actorNumber) {
+    if (!room_)
+        return;
     RoomPlayer* player = realPlayer(actorNumber);
     if (verb == relay::tell::master) {
         room_->masterActor = actorNumber;
@@ -116,6 +120,8 @@ void RelayRoomClient::takeRoom(const Json& snapshot) {
 }
 
 void RelayRoomClient::takeRoomChange(const Json& change) {
+    if (!room_)
+        return;
     room_->properties.update(propertiesIn(change));
     room_->maxPlayers = asInt(member(change, relay::key::maxPlayers)).value_or(room_->maxPlayers);
     if (const Json& isOpen = member(change, relay::key::open); isOpen.is_boolean())
@@ -147,6 +153,8 @@ void RelayRoomClient::takeEnd(const QString& cause) {
 }
 
 RoomPlayer* RelayRoomClient::realPlayer(int actorNumber) {
+    if (!room_)
+        return nullptr;
     const auto found = room_->players.find(actorNumber);
     return found == room_->players.end() || found->second.isLocalOnly ? nullptr : &found->second;
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.hpp"
 #include "platform/social_login/sign_in_form.hpp"
 
+#include <QFile>
 #include <QRegularExpression>
 
 namespace {

@@ -77,16 +77,17 @@ Response Accounts::reset(const Request& request) {
 Response Accounts::welcome(int account, const Body& body) {
     enum Column { Phone, Coins, ReferralCode, OwnedDice };
     const auto row =
-        database_.run("SELECT phone, coins, referral_code, owned_dice FROM accounts WHERE id = ?", {account})
-            .value();
+        database_.run("SELECT phone, coins, referral_code, owned_dice FROM accounts WHERE id = ?", {account});
+    if (!row)
+        throw noUserFound();
     Json user = publicProfile(account);
     // Only digests of a guest's login are stored, so these two come from the request.
     user["emailId"] = body.text("emailId");
     user["deviceId"] = body.text("emailId");
-    user["phoneNumber"] = row[Phone];
-    user["gamePoints"] = row.number(Coins);
-    user["referalCode"] = row[ReferralCode];
-    user["extra_1"] = toText({{"userDice", user["userDice"]}, {"ownedDices", row[OwnedDice]}});
+    user["phoneNumber"] = row->at(Phone);
+    user["gamePoints"] = row->number(Coins);
+    user["referalCode"] = row->at(ReferralCode);
+    user["extra_1"] = toText({{"userDice", user["userDice"]}, {"ownedDices", row->at(OwnedDice)}});
     return success({{"userObject", user}, {"token", tokens_.issue(account)}});
 }
 

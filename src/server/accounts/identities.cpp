@@ -45,6 +45,8 @@ Response Identities::signIn(const Request& request) {
         row = database_.run("INSERT INTO identities VALUES (?, ?, ?, ?, ?) RETURNING id, name",
                             {randomDigits(environment_, socialIdDigits), name, salt, passphraseCost_,
                              slowDigest(passphrase, salt, passphraseCost_)});
+        if (!row)
+            throw std::runtime_error("the new identity was not returned");
     } else if (!isSameDigest(row->at(Hash),
                              slowDigest(passphrase, row->at(Salt), static_cast<int>(row->number(Cost))))) {
         throw Refusal(401, "Wrong passphrase");
@@ -56,8 +58,11 @@ Response Identities::signIn(const Request& request) {
 
 Response Identities::profile(const Request& request) const {
     const std::string id = provenId(request);
-    Json answer{{"id", id},
-                {"name", database_.run("SELECT name FROM identities WHERE id = ?", {id}).value()[0]}};
+    const auto row = database_.run("SELECT name FROM identities WHERE id = ?", {id});
+    // Its proof was there a moment ago: the identity has been deleted since, and the proof with it.
+    if (!row)
+        throw Refusal(401, "Sign in first");
+    Json answer{{"id", id}, {"name", row->front()}};
     answer["picture"]["data"]["url"] = request.origin() + identityRoot + id + pictureSuffix + "?type=large";
     return Response::json(answer);
 }

@@ -44,12 +44,14 @@ public:
 
 private:
     void onRead(ErrorCode error) {
+        if (!parser_) // read() makes one for each request.
+            return;
         keepsAlive_ = !error && parser_->keep_alive();
         isHead_ = !error && parser_->get().method() == http::verb::head;
         if (!error && parser_->get().target() == relay::path && beast::websocket::is_upgrade(parser_->get()))
             serveRelay(stream_.release_socket(), parser_->get(), site_);
         else if (!error)
-            dispatch();
+            dispatch(parser_->release());
         else if (error == http::error::body_limit || error == http::error::header_limit)
             write(Response::failure(413, "The request is too large"));
         else if (error != http::error::end_of_stream && error != beast::error::timeout)
@@ -58,19 +60,19 @@ private:
 
     /// The client's address. A proxy on this machine names it last in "X-Forwarded-For"; nobody else is
     /// believed.
-    std::string clientAddress() {
+    std::string clientAddress(const http::request<http::string_body>& message) {
         ErrorCode error;
         const auto peer = stream_.socket().remote_endpoint(error).address();
-        const auto [first, last] = parser_->get().equal_range("X-Forwarded-For");
+        const auto [first, last] = message.equal_range("X-Forwarded-For");
         if (first == last || !peer.is_loopback())
             return peer.to_string();
         const std::string chain = std::prev(last)->value();
         return chain.substr(chain.find_last_of(", ") + 1);
     }
 
-    void dispatch() {
-        client_ = clientAddress();
-        Request request = toRequest(parser_->release());
+    void dispatch(http::request<http::string_body> message) {
+        client_ = clientAddress(message);
+        Request request = toRequest(std::move(message));
         Worker& worker = site_.workerOf(site_.server().laneOf(request));
         if (!worker.admit(client_))
             return write(Response::failure(429, "Too many requests"));

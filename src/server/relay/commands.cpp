@@ -22,7 +22,8 @@ void demand(bool holds) {
 
 template <class T>
 T demanded(std::optional<T> value) {
-    demand(value.has_value());
+    if (!value)
+        throw Rubbish();
     return std::move(*value);
 }
 

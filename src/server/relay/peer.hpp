@@ -42,7 +42,9 @@ class AccountTally {
 public:
     int of(int account) const { return counts_.contains(account) ? counts_.at(account) : 0; }
     void add(int account, int step) {
-        if ((counts_[account] += step) == 0)
+        int& count = counts_[account];
+        count += step;
+        if (count == 0)
             counts_.erase(account);
     }
 

@@ -110,7 +110,7 @@ Database::Database(const std::filesystem::path& file, std::chrono::sys_seconds n
         setDatabaseAside(file);
     if (!fs::exists(file)) {
         fs::create_directories(file.parent_path());
-        std::ofstream{file};
+        std::ofstream(file).close();
         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     }
     sqlite3* connection = nullptr;

@@ -30,7 +30,7 @@ void ImageUplaod::onKey(Qt::Key key) {
 }
 
 Task ImageUplaod::post() {
-    const QByteArray bytes = readAsset(picture).value();
+    const QByteArray bytes = shippedAsset(picture);
     writeFileAtomically(world().options().dataFolder + "/tarvel.png", bytes);
     const HttpRequest request =
         documentForm(endpoint, prefs().getInt(pref::userID, -1), encodeImage(decodeImage(bytes), "PNG"));

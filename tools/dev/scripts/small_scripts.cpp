@@ -7,6 +7,7 @@
 #include "platform/system/console_log.hpp"
 #include "platform/system/image_codec.hpp"
 
+#include <QFile>
 #include <QQuickWindow>
 
 void DummyScript::onStart() {
@@ -22,7 +23,7 @@ void TestScript::onKey(Qt::Key key) {
 }
 
 void Test::onStart() {
-    const Json list = parseJson(readAsset(badWordsTextFile).value()).value();
+    const Json list = shippedJson(badWordsTextFile);
     for (const Json& word : list.at("Words"))
         badWordsData.append(word.get<QString>());
 }

@@ -72,7 +72,7 @@ void BoardRotationHandller::sendReport() {
 }
 
 bool BoardRotationHandller::isDeveloperAccount() {
-    const Json app = parseJson(readAsset("data/app.json").value()).value();
+    const Json app = shippedJson("data/app.json");
     return std::ranges::count(app.at("developerIds"), Json(appState().USER_ID)) > 0;
 }
 

@@ -34,7 +34,8 @@ void AdMediationConfig::Initialize(const QString& text) {
 }
 
 AdMediationConfig* AdMediationConfig::GetInstance() {
-    return configInForce() ? &*configInForce() : nullptr;
+    std::optional<AdMediationConfig>& config = configInForce();
+    return config ? &*config : nullptr;
 }
 
 QString AdMediationConfig::GetConfigKeyForSDK(const QString& key, const QString& fallback) {

@@ -59,13 +59,15 @@ private:
     void read(const Json& json, bool& value) { value = expect(json.is_boolean()) && json.get<bool>(); }
 
     void read(const Json& json, int& value) {
-        if (const auto number = asInt(json); expect(number.has_value()))
-            value = *number;
+        const auto number = asInt(json);
+        expect(number.has_value());
+        value = number.value_or(value);
     }
 
     void read(const Json& json, QString& value) {
-        if (const auto text = asText(json); expect(text.has_value()))
-            value = *text;
+        const auto text = asText(json);
+        expect(text.has_value());
+        value = text.value_or(value);
     }
 
     void read(const Json& json, QStringList& list) {

@@ -47,7 +47,7 @@ RoomNameParts readRoomName(const QString& name) {
     RoomNameParts parts;
     if (name[separator] == afterRegionName)
         parts.region = name.left(separator);
-    else if (const auto number = parseInt(name.left(separator)); number >= firstNumber)
+    else if (const auto number = parseInt(name.left(separator)); number && *number >= firstNumber)
         parts.regionIndex = *number - firstNumber;
     parts.players = playerCountOf(name[separator + 1]);
     constexpr int lastFeeDigit = firstNumber + static_cast<int>(friendsFees.size()) - 1;

@@ -55,7 +55,7 @@ std::vector<PlayerRecords> readRecords(const Message& message) {
     std::vector<PlayerRecords> records;
     for (const Json& entry : entries) {
         const Json& id = member(entry, wire::playerId);
-        if (id == wire::noSeat || id == "")
+        if (id == wire::noSeat || (id.is_string() && id.get_ref<const std::string&>().empty()))
             continue;
         PlayerRecords& record = records.emplace_back(PlayerRecords{needed(asInt(id))});
         for (int pawn = 0; pawn < wire::pawnsPerSeat; ++pawn)

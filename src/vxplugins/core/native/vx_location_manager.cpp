@@ -56,7 +56,7 @@ void VXLocationManager::onWake() {
 }
 
 bool VXLocationManager::IsLocationPermissionGranted() {
-    return Util::IsEditor() || !(isAndroidOrAmazon() || DeviceInfoManager::GetPlatform() == Plateform::IOS);
+    return Util::IsEditor() || (!isAndroidOrAmazon() && DeviceInfoManager::GetPlatform() != Plateform::IOS);
 }
 
 bool VXLocationManager::IsLocationServiceEnabled() {

@@ -200,8 +200,9 @@ public:
 
 private:
     const Node& node(const Slot& slot) const {
-        expect(slot.id && nodes_.contains(*slot.id));
-        return nodes_.at(*slot.id);
+        const auto found = slot.id ? nodes_.find(*slot.id) : nodes_.end();
+        expect(found != nodes_.end());
+        return found->second;
     }
 
     const Node& instance(const Slot& slot, const QString& classPrefix) const {

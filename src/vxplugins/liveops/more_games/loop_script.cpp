@@ -1,5 +1,7 @@
 #include "vxplugins/liveops/more_games/loop_script.hpp"
 
+#include <cmath>
+
 namespace VXMoreGames {
 
 void LoopScript::SetObjeItemSize(const QQuickItem* container) {
@@ -37,7 +39,8 @@ void LoopScript::Reposition() {
     QList<QQuickItem*> items = m_container->childItems();
     const double x = m_container->x();
     const double passed = std::trunc(std::abs(x / _objSize));
-    if (!(passed >= 2 && passed < static_cast<double>(items.size() - 2)))
+    // Before the items have a size, the count is not a number.
+    if (std::isnan(passed) || passed < 2 || passed >= static_cast<double>(items.size() - 2))
         return;
     const int moved = static_cast<int>(passed) - 1;
     std::ranges::stable_sort(items, {}, &QQuickItem::x);

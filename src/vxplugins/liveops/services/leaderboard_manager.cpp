@@ -7,6 +7,8 @@
 #include "vxplugins/core/web/network_util.hpp"
 #include "vxplugins/liveops/services/accepting_answer.hpp"
 
+#include <set>
+
 namespace VXPlugins::Leaderboard {
 
 using namespace Utilities;

@@ -64,7 +64,8 @@ const std::optional<Json>& updatedCopy() {
 
 /// Null when neither copy can be used.
 Json GetLocalJsonData() {
-    return updatedCopy() ? *updatedCopy() : defaultCopy();
+    const std::optional<Json>& updated = updatedCopy();
+    return updated ? *updated : defaultCopy();
 }
 
 void storeShippedMD5sOfNewBuild() {
