@@ -33,11 +33,14 @@ Boards ParseFriendScoreData(const Json& periods) {
         if (!periods.contains(key))
             continue;
         const auto rows = JsonHelper::ToObject<std::vector<FriendInfo>>(periods[key]);
-        VXPluginsLogs::Log(prefix + (!rows ? "Unable to parse json for " + nameOf(period)
-                                     : rows->empty()
+        if (!rows) {
+            VXPluginsLogs::Log(prefix + "Unable to parse json for " + nameOf(period));
+            continue;
+        }
+        VXPluginsLogs::Log(prefix + (rows->empty()
                                          ? "Unable to parse list for " + nameOf(period) + ", or list is empty"
                                          : "Parsing list for " + nameOf(period)));
-        for (const FriendInfo& row : rows.value_or(std::vector<FriendInfo>()))
+        for (const FriendInfo& row : *rows)
             boards[period].emplace_back(row.id, QString::number(row.rank), QString::number(row.point),
                                         row.userDetail ? row.userDetail->name : QString(""),
                                         row.CountryCode());
