@@ -34,25 +34,13 @@ Backdrop {
 
     HomeTopBar { id: topBar; menu: home.menu; profile: home.profile }
 
-    // A gold ring round the free-coins picture while it is held.
-    Node {
-        id: freeCoinsRing
-
+    HoldRing {
         x: freeCoins.x + (freeCoins.width - width) / 2
         y: freeCoins.y - 6
         width: freeCoins.pictureSize + 12
         height: width
-        active: false
-
-        Plate {
-            anchors.fill: parent
-            radius: width / 2
-            color: "transparent"
-            border { width: 3; color: Theme.gold }
-        }
+        giftButton: freeCoins
     }
-
-    Buttoneffect { selectedButton: freeCoinsRing; btngift: freeCoins }
 
     PictureButton {
         id: freeCoins

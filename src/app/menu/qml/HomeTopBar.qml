@@ -65,25 +65,7 @@ Item {
         }
     }
 
-    // A gold ring round the wallet while it is held.
-    Node {
-        id: walletRing
-
-        x: wallet.x - 4
-        y: wallet.y - 4
-        width: wallet.width + 8
-        height: wallet.height + 8
-        active: false
-
-        Plate {
-            anchors.fill: parent
-            radius: height / 2
-            color: "transparent"
-            border { width: 3; color: Theme.gold }
-        }
-    }
-
-    Buttoneffect { selectedButton: walletRing; btngetcoin: wallet }
+    HoldRing { x: wallet.x - 4; y: wallet.y - 4; width: wallet.width + 8; height: wallet.height + 8; getCoinButton: wallet }
 
     Tappable {
         id: wallet
