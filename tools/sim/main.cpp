@@ -48,6 +48,10 @@ std::optional<Request> readRequest(const QCommandLineParser& parser) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Every match makes a new engine, whose bindings mostly run once as its scenes are made. Compiling
+    // them to machine code costs more than it saves then: a run is about 5% faster interpreted.
+    if (!qEnvironmentVariableIsSet("QV4_FORCE_INTERPRETER"))
+        qputenv("QV4_FORCE_INTERPRETER", "1");
     const HeadlessApp app(argc, argv);
     QCommandLineParser parser;
     parser.addOptions({{"mode", {}, "MODE"},
