@@ -2,6 +2,7 @@
 #include "app/profile/fb_holder.hpp"
 #include "app_support.hpp"
 #include "platform/desktop/desktop_analytics.hpp"
+#include "platform/system/url_opener.hpp"
 #include "vxplugins/liveops/variables/variable_overrides.hpp"
 
 using AgeGate::AgeGateManager;
@@ -94,6 +95,24 @@ TEST(FirstRun, TheGatesCannotBeLeftAndComeBackUntilAccepted) {
     game.restart();
     game.awaitMenuScene();
     EXPECT_TRUE(game.canTap("btnEarlier"));
+}
+
+TEST(FirstRun, EachDocumentOpensItsOwnCopyOnline) {
+    NewGame game;
+    game.awaitMenuScene();
+    giveAge(game, 20);
+    const std::pair<QString, QString> documents[] = {
+        {"btnTerms", "https://brightreel.example/ludo/terms"},
+        {"btnPrivacy", "https://brightreel.example/ludo/privacy"},
+        {"btnLicence", "https://brightreel.example/licence"}};
+    for (const auto& [link, address] : documents) {
+        game.tap(link);
+        game.tap("DocumentPage/btnReadOnline");
+        game.advance(1s);
+        EXPECT_EQ(urlOpener().opened().last(), address) << link.toStdString();
+        game.back();
+        game.advance(100ms);
+    }
 }
 
 TEST(FirstRun, TheLegalAgeIsTheGameVariableWhenThatIsANumber) {

@@ -33,7 +33,7 @@ public:
         return due && *due <= time ? due : std::nullopt;
     }
 
-    bool isDueBy(Ticks time) const { return !entries_->empty() && entries_->begin()->first.first <= time; }
+    bool isDueBy(Ticks time) const { return nextDueBy(time).has_value(); }
 
     Callback takeNext() { return std::move(entries_->extract(entries_->begin()).mapped()); }
 

@@ -9,16 +9,12 @@ Page {
 
     required property AgrementScript agreement
     property string document
-    readonly property bool hasOnlineCopy: document === "legalTerms" || document === "legalPrivacy" || document === "legalLicence"
-
-    function openOnline() {
-        if (document === "legalTerms")
-            agreement.termsConditions();
-        else if (document === "legalPrivacy")
-            agreement.privacyPolicy();
-        else if (document === "legalLicence")
-            agreement.termsUSe();
-    }
+    // The agreement's call that opens the document's copy online, if it has one.
+    readonly property string onlineCopy: ({
+        legalTerms: "termsConditions",
+        legalPrivacy: "privacyPolicy",
+        legalLicence: "termsUSe"
+    })[document] ?? ""
 
     objectName: "DocumentPage"
     title: document ? Texts.get(document) : ""
@@ -47,13 +43,13 @@ Page {
         id: readOnline
 
         objectName: "btnReadOnline"
-        active: page.hasOnlineCopy
+        active: page.onlineCopy !== ""
         anchors { top: sheet.bottom; topMargin: Theme.margin + 4; horizontalCenter: parent.horizontalCenter }
         width: 380
         colour: Theme.secondary
         sprite: "icons/link"
         text: Texts.get("readOnline")
-        onClicked: page.openOnline()
+        onClicked: page.agreement[page.onlineCopy]()
     }
 
     Button {
