@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 
@@ -24,11 +25,17 @@ Node {
     Accessible.name: title
     onVisibleChanged: if (visible && Window.window) easeIn.restart()
 
-    ModalArea { anchors.fill: parent }
+    Deferred {
+        Item {
+            anchors.fill: parent
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.scrim
+            ModalArea { anchors.fill: parent }
+
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.scrim
+            }
+        }
     }
 
     Panel {
@@ -39,36 +46,46 @@ Node {
         width: dialog.cardWidth
         height: column.y + column.height + Theme.margin
 
-        Slab {
-            visible: heading.text.trim() !== ""
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: -30
-            width: card.width - 120
-            height: 66
-            radius: 22
-            colour: dialog.colour
-
-            Label {
-                id: heading
-
-                objectName: "HeadLine"
-                anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
-                size: Theme.fontTitle - 2
-                color: Theme.ink(dialog.colour)
+        Deferred {
+            Slab {
+                visible: heading.visible
+                x: heading.x - Theme.gap
+                y: heading.y
+                width: heading.width + 2 * Theme.gap
+                height: heading.height + depth
+                radius: 22
+                colour: dialog.colour
             }
         }
 
-        IconButton {
-            objectName: "btnClose"
-            active: dialog.closable
-            x: card.width - 40
-            y: -18
-            width: Theme.touchSize
-            height: Theme.touchSize + 2
-            colour: Theme.danger
-            source: "icons/close"
-            text: Texts.get("close")
-            onClicked: dialog.closeRequested()
+        Label {
+            id: heading
+
+            objectName: "HeadLine"
+            visible: text.trim() !== ""
+            x: 60 + Theme.gap
+            y: -30
+            width: card.width - 120 - 2 * Theme.gap
+            height: 66 - Theme.buttonDepth
+            size: Theme.fontTitle - 2
+            color: Theme.ink(dialog.colour)
+        }
+
+        Deferred {
+            visible: dialog.closable
+
+            IconButton {
+                objectName: "btnClose"
+                active: dialog.closable
+                x: card.width - 40
+                y: -18
+                width: Theme.touchSize
+                height: Theme.touchSize + 2
+                colour: Theme.danger
+                source: "icons/close"
+                text: Texts.get("close")
+                onClicked: dialog.closeRequested()
+            }
         }
 
         Column {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 
@@ -18,9 +19,15 @@ Node {
     height: Theme.designHeight
     onVisibleChanged: if (visible && Window.window) easeIn.restart()
 
-    ModalArea { anchors.fill: parent }
+    Deferred {
+        Item {
+            anchors.fill: parent
 
-    Backdrop {}
+            ModalArea { anchors.fill: parent }
+
+            Backdrop {}
+        }
+    }
 
     IconButton {
         id: back
