@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 import Ludo.Game
@@ -11,30 +12,37 @@ Dialog {
     objectName: "ExitScreen"
     title: Texts.get("exitHeading")
 
-    TextUpdated {
-        objectName: "exitQuestion"
-        width: dialog.innerWidth
-        wrapMode: Text.Wrap
-    }
+    Deferred {
+        Column {
+            width: dialog.innerWidth
+            spacing: dialog.spacing
 
-    Row {
-        spacing: Theme.gap
+            TextUpdated {
+                objectName: "exitQuestion"
+                width: dialog.innerWidth
+                wrapMode: Text.Wrap
+            }
 
-        Button {
-            objectName: "btnYes"
-            width: (dialog.innerWidth - Theme.gap) / 2
-            colour: Theme.danger
-            text: Texts.get("yes")
-            onClicked: dialog.menu.btnYesClick()
+            Row {
+                spacing: Theme.gap
+
+                Button {
+                    objectName: "btnYes"
+                    width: (dialog.innerWidth - Theme.gap) / 2
+                    colour: Theme.danger
+                    text: Texts.get("yes")
+                    onClicked: dialog.menu.btnYesClick()
+                }
+
+                Button {
+                    objectName: "btnNo"
+                    width: (dialog.innerWidth - Theme.gap) / 2
+                    text: Texts.get("no")
+                    onClicked: dialog.menu.btnNoClick()
+                }
+            }
+
+            OnDesabledScript {}
         }
-
-        Button {
-            objectName: "btnNo"
-            width: (dialog.innerWidth - Theme.gap) / 2
-            text: Texts.get("no")
-            onClicked: dialog.menu.btnNoClick()
-        }
     }
-
-    OnDesabledScript {}
 }

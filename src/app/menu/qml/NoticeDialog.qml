@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 import Ludo.Ui
@@ -6,33 +7,38 @@ import Ludo.Ui
 Dialog {
     id: dialog
 
-    property alias message: label.text
-    property alias picture: sprite.source
+    property string message
+    property string picture
     property string buttonText: Texts.get("ok")
 
     signal dismissed
 
-    Sprite {
-        id: sprite
+    Deferred {
+        Column {
+            width: dialog.innerWidth
+            spacing: dialog.spacing
 
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 112
-        height: 112
-    }
+            Sprite {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 112
+                height: 112
+                source: dialog.picture
+            }
 
-    Label {
-        id: label
+            Label {
+                objectName: "Description"
+                width: dialog.innerWidth
+                wrapMode: Text.Wrap
+                text: dialog.message
+            }
 
-        objectName: "Description"
-        width: dialog.innerWidth
-        wrapMode: Text.Wrap
-    }
-
-    Button {
-        objectName: "btnOk"
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 280
-        text: dialog.buttonText
-        onClicked: dialog.dismissed()
+            Button {
+                objectName: "btnOk"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 280
+                text: dialog.buttonText
+                onClicked: dialog.dismissed()
+            }
+        }
     }
 }

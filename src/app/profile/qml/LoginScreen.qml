@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 import Ludo.Game
@@ -11,52 +12,58 @@ Backdrop {
     objectName: "fbLoginScreen"
     active: false
 
-    ModalArea { anchors.fill: parent }
+    Deferred {
+        Item {
+            anchors.fill: parent
 
-    Sprite { y: 10; width: 540; height: 340; source: "menu/rays" }
+            ModalArea { anchors.fill: parent }
 
-    Sprite { x: 70; y: 64; width: 400; height: 218; source: "logo" }
+            Sprite { y: 10; width: 540; height: 340; source: "menu/rays" }
 
-    Sprite { x: 120; y: 296; width: 300; height: 260; source: "PictelleCharacters/Resultscrren/generic" }
+            Sprite { x: 70; y: 64; width: 400; height: 218; source: "logo" }
 
-    Panel {
-        x: Theme.margin
-        y: 548
-        width: parent.width - 2 * x
-        height: 352
+            Sprite { x: 120; y: 296; width: 300; height: 260; source: "PictelleCharacters/Resultscrren/generic" }
 
-        Label { y: 18; width: parent.width; height: 48; size: Theme.fontTitle + 2; text: Texts.get("loginHeading") }
+            Panel {
+                x: Theme.margin
+                y: 548
+                width: parent.width - 2 * x
+                height: 352
 
-        Label {
-            x: Theme.margin
-            y: 68
-            width: parent.width - 2 * x
-            height: 96
-            wrapMode: Text.Wrap
-            color: Theme.textSoft
-            text: Texts.get("loginHint")
-        }
+                Label { y: 18; width: parent.width; height: 48; size: Theme.fontTitle + 2; text: Texts.get("loginHeading") }
 
-        Button {
-            objectName: "btnGuest"
-            x: Theme.margin
-            y: 180
-            width: parent.width - 2 * x
-            height: 70
-            sprite: "icons/play"
-            text: Texts.get("playAsGuest")
-            onClicked: screen.profile.playAsGuest()
-        }
+                Label {
+                    x: Theme.margin
+                    y: 68
+                    width: parent.width - 2 * x
+                    height: 96
+                    wrapMode: Text.Wrap
+                    color: Theme.textSoft
+                    text: Texts.get("loginHint")
+                }
 
-        Button {
-            objectName: "btnSignIn"
-            x: Theme.margin
-            y: 264
-            width: parent.width - 2 * x
-            colour: Theme.blue
-            sprite: "icons/user"
-            text: Texts.get("signIn")
-            onClicked: screen.profile.FBlogin()
+                Button {
+                    objectName: "btnGuest"
+                    x: Theme.margin
+                    y: 180
+                    width: parent.width - 2 * x
+                    height: 70
+                    sprite: "icons/play"
+                    text: Texts.get("playAsGuest")
+                    onClicked: screen.profile.playAsGuest()
+                }
+
+                Button {
+                    objectName: "btnSignIn"
+                    x: Theme.margin
+                    y: 264
+                    width: parent.width - 2 * x
+                    colour: Theme.blue
+                    sprite: "icons/user"
+                    text: Texts.get("signIn")
+                    onClicked: screen.profile.FBlogin()
+                }
+            }
         }
     }
 }

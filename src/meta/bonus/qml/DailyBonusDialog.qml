@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 import Ludo.Game
@@ -11,34 +12,41 @@ Dialog {
     colour: Theme.accent
     spacing: 14
 
-    Well {
-        objectName: "container"
-        width: dialog.innerWidth
-        height: 362
+    Deferred {
+        Column {
+            width: dialog.innerWidth
+            spacing: dialog.spacing
 
-        DailyBonusScript { id: bonus; txtDay: day; txtReward: reward; doubleUpButton: doubleUp }
+            Well {
+                objectName: "container"
+                width: dialog.innerWidth
+                height: 362
 
-        BackKeyHandler { onPressed: bonus.claimDailyBonus() }
+                DailyBonusScript { id: bonus; txtDay: day; txtReward: reward; doubleUpButton: doubleUp }
 
-        Treasure { objectName: "highlightbg"; y: 66; width: parent.width; pictureSize: 186; source: "art/gift" }
+                BackKeyHandler { onPressed: bonus.claimDailyBonus() }
 
-        Label { id: day; objectName: "Day"; y: 16; width: parent.width; size: Theme.fontTitle + 4 }
+                Treasure { objectName: "highlightbg"; y: 66; width: parent.width; pictureSize: 186; source: "art/gift" }
 
-        CoinLabel { id: reward; objectName: "Reward"; anchors.horizontalCenter: parent.horizontalCenter; y: 274; size: Theme.fontHuge + 6 }
+                Label { id: day; objectName: "Day"; y: 16; width: parent.width; size: Theme.fontTitle + 4 }
+
+                CoinLabel { id: reward; objectName: "Reward"; anchors.horizontalCenter: parent.horizontalCenter; y: 274; size: Theme.fontHuge + 6 }
+            }
+
+            Label { width: dialog.innerWidth; color: Theme.textSoft; text: Texts.get("dailyHint") }
+
+            Button {
+                id: doubleUp
+
+                objectName: "doubleUpButton"
+                width: dialog.innerWidth
+                colour: Theme.accent
+                sprite: "icons/video"
+                text: Texts.get("dailyDouble")
+                onClicked: bonus.DoubleUpCoinsWin()
+            }
+
+            Button { objectName: "btnClaim"; width: dialog.innerWidth; text: Texts.get("dailyClaim"); onClicked: bonus.claimDailyBonus() }
+        }
     }
-
-    Label { width: dialog.innerWidth; color: Theme.textSoft; text: Texts.get("dailyHint") }
-
-    Button {
-        id: doubleUp
-
-        objectName: "doubleUpButton"
-        width: dialog.innerWidth
-        colour: Theme.accent
-        sprite: "icons/video"
-        text: Texts.get("dailyDouble")
-        onClicked: bonus.DoubleUpCoinsWin()
-    }
-
-    Button { objectName: "btnClaim"; width: dialog.innerWidth; text: Texts.get("dailyClaim"); onClicked: bonus.claimDailyBonus() }
 }

@@ -23,28 +23,34 @@ Page {
         designBg: "PictelleCharacters/" + name
     }
 
-    InventoryScreen {
-        id: skins
+    Deferred {
+        Item {
+            anchors.fill: parent
 
-        contentParent: cards
-        totalCoinsText: wallet
-        diceContainer: Component { DiceCard { inventory: skins } }
-        listOfDiceInfo: [
-            DiceInfo { diceType: 0; diceImage: "Dice/red/5"; containerBg: "rewards/card_classic"; designBg: "pawn/red" },
-            Mascot { diceType: 1; name: "zorvan"; headingColor: "#dcffe6" },
-            Mascot { diceType: 2; name: "lumette"; headingColor: "#ffe6ec" },
-            Mascot { diceType: 3; name: "kadet"; headingColor: "#dff4ff" },
-            Mascot { diceType: 4; name: "pellum"; headingColor: "#fff3c4" }
-        ]
-    }
+            InventoryScreen {
+                id: skins
 
-    ScrollList {
-        id: list
+                contentParent: cards
+                totalCoinsText: wallet
+                diceContainer: Component { DiceCard { inventory: skins } }
+                listOfDiceInfo: [
+                    DiceInfo { diceType: 0; diceImage: "Dice/red/5"; containerBg: "rewards/card_classic"; designBg: "pawn/red" },
+                    Mascot { diceType: 1; name: "zorvan"; headingColor: "#dcffe6" },
+                    Mascot { diceType: 2; name: "lumette"; headingColor: "#ffe6ec" },
+                    Mascot { diceType: 3; name: "kadet"; headingColor: "#dff4ff" },
+                    Mascot { diceType: 4; name: "pellum"; headingColor: "#fff3c4" }
+                ]
+            }
 
-        x: -10
-        width: parent.width + 20
-        height: parent.height + Theme.bannerHeight
+            ScrollList {
+                id: list
 
-        Grid { id: cards; columns: 2; spacing: Theme.gap }
+                x: -10
+                width: parent.width + 20
+                height: parent.height + Theme.bannerHeight
+
+                Grid { id: cards; columns: 2; spacing: Theme.gap }
+            }
+        }
     }
 }

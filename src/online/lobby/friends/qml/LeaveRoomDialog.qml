@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 import Ludo.Game
@@ -11,24 +12,31 @@ Dialog {
     objectName: "comfirmationScreen"
     title: Texts.get("friendsLeaveHeading")
 
-    TextUpdated { objectName: "roomLeavingDescription"; width: dialog.innerWidth; wrapMode: Text.Wrap }
+    Deferred {
+        Column {
+            width: dialog.innerWidth
+            spacing: dialog.spacing
 
-    Row {
-        spacing: Theme.gap
+            TextUpdated { objectName: "roomLeavingDescription"; width: dialog.innerWidth; wrapMode: Text.Wrap }
 
-        Button {
-            objectName: "btnYes"
-            width: (dialog.innerWidth - Theme.gap) / 2
-            colour: Theme.danger
-            text: Texts.get("yes")
-            onClicked: dialog.menu.exitFromRoomCodeScreen()
-        }
+            Row {
+                spacing: Theme.gap
 
-        Button {
-            objectName: "btnNo"
-            width: (dialog.innerWidth - Theme.gap) / 2
-            text: Texts.get("no")
-            onClicked: dialog.menu.CancleRoomLeaving()
+                Button {
+                    objectName: "btnYes"
+                    width: (dialog.innerWidth - Theme.gap) / 2
+                    colour: Theme.danger
+                    text: Texts.get("yes")
+                    onClicked: dialog.menu.exitFromRoomCodeScreen()
+                }
+
+                Button {
+                    objectName: "btnNo"
+                    width: (dialog.innerWidth - Theme.gap) / 2
+                    text: Texts.get("no")
+                    onClicked: dialog.menu.CancleRoomLeaving()
+                }
+            }
         }
     }
 }

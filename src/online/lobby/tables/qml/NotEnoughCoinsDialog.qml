@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 import Ludo.Game
@@ -12,26 +13,33 @@ Dialog {
     title: Texts.get("InsufficientCoinsHeading")
     colour: Theme.accent
 
-    Sprite { anchors.horizontalCenter: parent.horizontalCenter; width: 112; height: 112; source: "art/coins_small" }
+    Deferred {
+        Column {
+            width: dialog.innerWidth
+            spacing: dialog.spacing
 
-    TextUpdated { objectName: "tablesEarnHint"; width: dialog.innerWidth; wrapMode: Text.Wrap }
+            Sprite { anchors.horizontalCenter: parent.horizontalCenter; width: 112; height: 112; source: "art/coins_small" }
 
-    Row {
-        spacing: Theme.gap
+            TextUpdated { objectName: "tablesEarnHint"; width: dialog.innerWidth; wrapMode: Text.Wrap }
 
-        Button {
-            objectName: "btnMainMenu"
-            width: (dialog.innerWidth - Theme.gap) / 2
-            colour: Theme.secondary
-            text: Texts.get("lobbyMainMenu")
-            onClicked: dialog.menu.gotoMainMenu()
-        }
+            Row {
+                spacing: Theme.gap
 
-        Button {
-            objectName: "btnOk"
-            width: (dialog.innerWidth - Theme.gap) / 2
-            text: Texts.get("ok")
-            onClicked: dialog.menu.showNotEnoughCoinPanel(false)
+                Button {
+                    objectName: "btnMainMenu"
+                    width: (dialog.innerWidth - Theme.gap) / 2
+                    colour: Theme.secondary
+                    text: Texts.get("lobbyMainMenu")
+                    onClicked: dialog.menu.gotoMainMenu()
+                }
+
+                Button {
+                    objectName: "btnOk"
+                    width: (dialog.innerWidth - Theme.gap) / 2
+                    text: Texts.get("ok")
+                    onClicked: dialog.menu.showNotEnoughCoinPanel(false)
+                }
+            }
         }
     }
 }
