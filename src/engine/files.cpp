@@ -5,8 +5,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QResource>
-#include <QSaveFile>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <stdexcept>
 
 extern "C" const uchar ludoPackedAssets[];
@@ -23,14 +27,43 @@ std::optional<QByteArray> readFile(const QString& path) {
     return file.readAll();
 }
 
+namespace {
+
+/// Writes all of `content` to a new file at `path`, made for this process alone, and flushes it to the disk.
+bool writeNewFile(const QByteArray& path, const QByteArray& content, FileAccess access) {
+    const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666; // less the umask
+    const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (file < 0)
+        return false;
+    qsizetype written = 0;
+    while (written < content.size()) {
+        const ssize_t count = ::write(file, content.constData() + written, content.size() - written);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        written += count;
+    }
+    const bool isWhole = written == content.size() && ::fdatasync(file) == 0;
+    return ::close(file) == 0 && isWhole;
+}
+
+} // namespace
+
 bool writeFileAtomically(const QString& path, const QByteArray& content, FileAccess access) {
-    QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (access == FileAccess::OwnerOnly && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
-        return false;
-    return file.write(content) == content.size() && file.commit();
+    // Saves are frequent, so this goes straight to the system: a name of its own for the new content, then
+    // one rename over the old. The folder is made only when it is missing.
+    static std::atomic<unsigned> saves = 0;
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray temporary =
+        target + ".new" + QByteArray::number(::getpid()) + "-" + QByteArray::number(saves++);
+    bool isWritten = writeNewFile(temporary, content, access);
+    if (!isWritten && errno == ENOENT && QDir().mkpath(QFileInfo(path).path()))
+        isWritten = writeNewFile(temporary, content, access);
+    if (isWritten && ::rename(temporary.constData(), target.constData()) == 0)
+        return true;
+    ::unlink(temporary.constData());
+    return false;
 }
 
 void setAside(const QString& path) {

@@ -76,3 +76,20 @@ TEST(Preferences, AFailedSaveIsReportedAndTriedAgain) {
     client.killAndRestart();
     EXPECT_EQ(prefs().getInt("coins"), 5);
 }
+
+TEST(Files, AnAtomicWriteMakesItsFolderAndLeavesNothingBehindWhenItFails) {
+    const QTemporaryDir home;
+    const QString file = home.path() + "/a/b/record.json";
+    ASSERT_TRUE(writeFileAtomically(file, "{}", FileAccess::OwnerOnly));
+    ASSERT_TRUE(writeFileAtomically(file, "[1]", FileAccess::OwnerOnly));
+    EXPECT_EQ(readFile(file), "[1]");
+    EXPECT_EQ(QFile::permissions(file) &
+                  ~(QFile::ReadUser | QFile::WriteUser | QFile::ReadOwner | QFile::WriteOwner),
+              QFile::Permissions());
+
+    const QString taken = home.path() + "/a/b/folder";
+    QDir().mkdir(taken);
+    EXPECT_FALSE(writeFileAtomically(taken, "{}"));
+    EXPECT_EQ(QDir(home.path() + "/a/b").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({"folder", "record.json"}));
+}
