@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 import Ludo.Game
@@ -71,13 +72,19 @@ Backdrop {
             Sprite { x: parent.width - 42; y: 20; width: 24; height: 24; source: "icons/next"; colour: Theme.textSoft }
         }
 
-        Link { objectName: "btnTerms"; place: 0; source: "icons/book"; text: Texts.get("legalTerms"); onClicked: script.showT_CScreen() }
+        Deferred {
+            Item {
+                anchors.fill: parent
 
-        Link { objectName: "btnPrivacy"; place: 1; source: "icons/shield"; text: Texts.get("legalPrivacy"); onClicked: script.showP_CScreen() }
+                Link { objectName: "btnTerms"; place: 0; source: "icons/book"; text: Texts.get("legalTerms"); onClicked: script.showT_CScreen() }
 
-        Link { objectName: "btnLicence"; place: 2; source: "icons/edit"; text: Texts.get("legalLicence"); onClicked: script.showEULAScreen() }
+                Link { objectName: "btnPrivacy"; place: 1; source: "icons/shield"; text: Texts.get("legalPrivacy"); onClicked: script.showP_CScreen() }
 
-        Link { objectName: "btnDisclaimer"; place: 3; source: "icons/info"; text: Texts.get("legalDisclaimer"); onClicked: script.showDisclaimerScreen() }
+                Link { objectName: "btnLicence"; place: 2; source: "icons/edit"; text: Texts.get("legalLicence"); onClicked: script.showEULAScreen() }
+
+                Link { objectName: "btnDisclaimer"; place: 3; source: "icons/info"; text: Texts.get("legalDisclaimer"); onClicked: script.showDisclaimerScreen() }
+            }
+        }
 
         Node {
             id: firstRun
@@ -129,16 +136,22 @@ Backdrop {
 
         active: false
 
-        IconButton {
-            objectName: "btnBack"
-            x: Theme.margin
-            y: Theme.margin
-            source: "icons/back"
-            text: Texts.get("back")
-            onClicked: { screen.menu.buttonClick(); screen.menu.BackClick(); }
-        }
+        Deferred {
+            Item {
+                anchors.fill: parent
 
-        Sprite { x: 145; y: 712; width: 250; height: 217; source: "PictelleCharacters/Resultscrren/generic" }
+                IconButton {
+                    objectName: "btnBack"
+                    x: Theme.margin
+                    y: Theme.margin
+                    source: "icons/back"
+                    text: Texts.get("back")
+                    onClicked: { screen.menu.buttonClick(); screen.menu.BackClick(); }
+                }
+
+                Sprite { x: 145; y: 712; width: 250; height: 217; source: "PictelleCharacters/Resultscrren/generic" }
+            }
+        }
     }
 
     DocumentPage { id: document; agreement: script; onBackRequested: script.closeConditionsScreen() }

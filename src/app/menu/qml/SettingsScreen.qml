@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 import Ludo.Game
@@ -44,28 +45,34 @@ Page {
             onClicked: page.menu.handleMusicButtton()
         }
 
-        Sprite { x: Theme.margin; y: 162; width: 32; height: 32; source: "icons/language"; colour: Theme.textSoft }
+        Deferred {
+            Item {
+                anchors.fill: parent
 
-        Label { x: 68; y: 150; height: 56; size: Theme.fontButton; text: Texts.get("settingsLanguage") }
+                Sprite { x: Theme.margin; y: 162; width: 32; height: 32; source: "icons/language"; colour: Theme.textSoft }
 
-        Choice {
-            objectName: "btnEnglish"
-            x: Theme.margin
-            y: 218
-            width: 216
-            checked: !Texts.isHindi
-            text: "English"
-            onClicked: page.menu.chooseLanguage(true)
-        }
+                Label { x: 68; y: 150; height: 56; size: Theme.fontButton; text: Texts.get("settingsLanguage") }
 
-        Choice {
-            objectName: "btnHindi"
-            x: 252
-            y: 218
-            width: 216
-            checked: Texts.isHindi
-            text: "हिंदी"
-            onClicked: page.menu.chooseLanguage(false)
+                Choice {
+                    objectName: "btnEnglish"
+                    x: Theme.margin
+                    y: 218
+                    width: 216
+                    checked: !Texts.isHindi
+                    text: "English"
+                    onClicked: page.menu.chooseLanguage(true)
+                }
+
+                Choice {
+                    objectName: "btnHindi"
+                    x: 252
+                    y: 218
+                    width: 216
+                    checked: Texts.isHindi
+                    text: "हिंदी"
+                    onClicked: page.menu.chooseLanguage(false)
+                }
+            }
         }
     }
 
@@ -80,27 +87,35 @@ Page {
         colour: Theme.secondary
     }
 
-    Entry { objectName: "btnRules"; place: 0; sprite: "icons/book"; text: Texts.get("rulesHeading"); onClicked: page.menu.ShowRules() }
+    Deferred {
+        Item {
+            anchors.fill: parent
 
-    Entry { objectName: "btnSupport"; place: 1; sprite: "icons/mail"; text: Texts.get("supportHeading"); onClicked: page.menu.ShowMsg() }
+            Entry { objectName: "btnRules"; place: 0; sprite: "icons/book"; text: Texts.get("rulesHeading"); onClicked: page.menu.ShowRules() }
 
-    Entry { objectName: "btnRate"; place: 2; sprite: "icons/star"; text: Texts.get("settingsRate"); onClicked: page.menu.RateUs() }
+            Entry { objectName: "btnSupport"; place: 1; sprite: "icons/mail"; text: Texts.get("supportHeading"); onClicked: page.menu.ShowMsg() }
 
-    Entry { objectName: "btnShare"; place: 3; sprite: "icons/share"; text: Texts.get("share"); onClicked: page.menu.ShareScreenshotWithText() }
+            Entry { objectName: "btnRate"; place: 2; sprite: "icons/star"; text: Texts.get("settingsRate"); onClicked: page.menu.RateUs() }
 
-    Entry { objectName: "btnAbout"; place: 4; sprite: "icons/info"; text: Texts.get("aboutHeading"); onClicked: page.menu.ShowAboutUs() }
+            Entry { objectName: "btnShare"; place: 3; sprite: "icons/share"; text: Texts.get("share"); onClicked: page.menu.ShareScreenshotWithText() }
 
-    Entry { objectName: "btnCredits"; place: 5; sprite: "icons/heart"; text: Texts.get("creditsHeading"); onClicked: page.menu.ShowCreditScreen() }
+            Entry { objectName: "btnAbout"; place: 4; sprite: "icons/info"; text: Texts.get("aboutHeading"); onClicked: page.menu.ShowAboutUs() }
 
-    Entry {
-        objectName: "btngpgsignin"
-        active: !signOut.active
-        place: 6
-        width: parent.width
-        colour: Theme.primary
-        sprite: "icons/trophy"
-        text: Texts.get("settingsServicesIn")
-        onClicked: page.menu.gpgSignInOut()
+            Entry { objectName: "btnCredits"; place: 5; sprite: "icons/heart"; text: Texts.get("creditsHeading"); onClicked: page.menu.ShowCreditScreen() }
+
+            Entry {
+                objectName: "btngpgsignin"
+                active: !signOut.active
+                place: 6
+                width: parent.width
+                colour: Theme.primary
+                sprite: "icons/trophy"
+                text: Texts.get("settingsServicesIn")
+                onClicked: page.menu.gpgSignInOut()
+            }
+
+            Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 668; width: 170; height: 93; source: "logo" }
+        }
     }
 
     Entry {
@@ -115,8 +130,6 @@ Page {
         text: Texts.get("settingsServicesOut")
         onClicked: page.menu.gpgSignOut()
     }
-
-    Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 668; width: 170; height: 93; source: "logo" }
 
     Label {
         id: version

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 import Ludo.Game
@@ -16,7 +17,13 @@ Page {
     title: Texts.get("homeLocal")
     onBackRequested: menu.BackClick()
 
-    PlayerCountPanel { width: parent.width; menu: page.menu; counts: [2, 3, 4] }
+    Deferred {
+        Item {
+            anchors.fill: parent
+
+            PlayerCountPanel { width: parent.width; menu: page.menu; counts: [2, 3, 4] }
+        }
+    }
 
     Panel {
         y: 158
@@ -89,16 +96,22 @@ Page {
         }
     }
 
-    BoardStylePanel { y: 570; width: parent.width; menu: page.menu }
+    Deferred {
+        Item {
+            anchors.fill: parent
 
-    Button {
-        objectName: "btnPlay"
-        y: 700
-        width: parent.width
-        height: 82
-        size: Theme.fontTitle
-        sprite: "icons/play"
-        text: Texts.get("play")
-        onClicked: page.menu.Play()
+            BoardStylePanel { y: 570; width: parent.width; menu: page.menu }
+
+            Button {
+                objectName: "btnPlay"
+                y: 700
+                width: parent.width
+                height: 82
+                size: Theme.fontTitle
+                sprite: "icons/play"
+                text: Texts.get("play")
+                onClicked: page.menu.Play()
+            }
+        }
     }
 }

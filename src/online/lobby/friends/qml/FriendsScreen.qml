@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 import Ludo.Game
@@ -25,26 +26,32 @@ Page {
 
         width: parent.width
 
-        Choice {
-            objectName: "btnCreate"
-            width: (parent.width - Theme.gap) / 2
-            checked: createForm.active
-            sprite: "icons/plus"
-            text: Texts.get("friendsCreate")
-            onClicked: if (!checked) page.menu.GoToCreateRoom()
-        }
+        Deferred {
+            Item {
+                anchors.fill: parent
 
-        Choice {
-            objectName: "btnJoin"
-            x: parent.width - width
-            width: (parent.width - Theme.gap) / 2
-            checked: joinForm.active
-            sprite: "icons/door"
-            text: Texts.get("friendsJoin")
-            onClicked: if (!checked) page.menu.firstJoinClick()
-        }
+                Choice {
+                    objectName: "btnCreate"
+                    width: (parent.width - Theme.gap) / 2
+                    checked: createForm.active
+                    sprite: "icons/plus"
+                    text: Texts.get("friendsCreate")
+                    onClicked: if (!checked) page.menu.GoToCreateRoom()
+                }
 
-        FriendsColourRow { y: 432; width: parent.width; menu: page.menu }
+                Choice {
+                    objectName: "btnJoin"
+                    x: parent.width - width
+                    width: (parent.width - Theme.gap) / 2
+                    checked: joinForm.active
+                    sprite: "icons/door"
+                    text: Texts.get("friendsJoin")
+                    onClicked: if (!checked) page.menu.firstJoinClick()
+                }
+
+                FriendsColourRow { y: 432; width: parent.width; menu: page.menu }
+            }
+        }
     }
 
     CreateRoomForm { id: createForm; anchors { fill: parent; topMargin: 74; bottomMargin: 12 } menu: page.menu }
@@ -85,18 +92,24 @@ Page {
         objectName: "frdRoomMatchDetails"
         anchors.fill: createForm
 
-        Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 40; width: 240; height: 240; source: "art/chest" }
+        Deferred {
+            Item {
+                anchors.fill: parent
 
-        TextUpdated { objectName: "InsufficientCoinsDescription"; y: 320; width: parent.width; wrapMode: Text.Wrap; size: Theme.fontButton }
+                Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 40; width: 240; height: 240; source: "art/chest" }
 
-        StakesBar { y: 452; width: parent.width; fee.text: details.fee; prize.text: details.prize }
+                TextUpdated { objectName: "InsufficientCoinsDescription"; y: 320; width: parent.width; wrapMode: Text.Wrap; size: Theme.fontButton }
 
-        Button {
-            objectName: "btnMainMenu"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-            width: 360
-            text: Texts.get("lobbyMainMenu")
-            onClicked: page.menu.gotoMainMenu()
+                StakesBar { y: 452; width: parent.width; fee.text: details.fee; prize.text: details.prize }
+
+                Button {
+                    objectName: "btnMainMenu"
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                    width: 360
+                    text: Texts.get("lobbyMainMenu")
+                    onClicked: page.menu.gotoMainMenu()
+                }
+            }
         }
     }
 }
