@@ -29,23 +29,32 @@ std::optional<QByteArray> readFile(const QString& path) {
 
 namespace {
 
-/// Writes all of `content` to a new file at `path`, made for this process alone, and flushes it to the disk.
-bool writeNewFile(const QByteArray& path, const QByteArray& content, FileAccess access) {
+/// Writes all of `content` to a new file at `path` and flushes it to the disk. Gives 0, or the `errno` of the
+/// step that failed.
+int writeNewFile(const QByteArray& path, const QByteArray& content, FileAccess access) {
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666; // less the umask
-    const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    const auto create = [&] {
+        return ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    };
+    int file = create();
+    // Left by a process that died while saving, under the same process id.
+    if (file < 0 && errno == EEXIST && ::unlink(path.constData()) == 0)
+        file = create();
     if (file < 0)
-        return false;
-    qsizetype written = 0;
-    while (written < content.size()) {
+        return errno;
+    int error = 0;
+    for (qsizetype written = 0; written < content.size() && error == 0;) {
         const ssize_t count = ::write(file, content.constData() + written, content.size() - written);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            break;
-        written += count;
+        if (count > 0)
+            written += count;
+        else if (count == 0 || errno != EINTR)
+            error = count == 0 ? EIO : errno;
     }
-    const bool isWhole = written == content.size() && ::fdatasync(file) == 0;
-    return ::close(file) == 0 && isWhole;
+    if (error == 0 && ::fdatasync(file) != 0)
+        error = errno;
+    if (::close(file) != 0 && error == 0)
+        error = errno;
+    return error;
 }
 
 } // namespace
@@ -57,10 +66,10 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, FileAcc
     const QByteArray target = QFile::encodeName(path);
     const QByteArray temporary =
         target + ".new" + QByteArray::number(::getpid()) + "-" + QByteArray::number(saves++);
-    bool isWritten = writeNewFile(temporary, content, access);
-    if (!isWritten && errno == ENOENT && QDir().mkpath(QFileInfo(path).path()))
-        isWritten = writeNewFile(temporary, content, access);
-    if (isWritten && ::rename(temporary.constData(), target.constData()) == 0)
+    int error = writeNewFile(temporary, content, access);
+    if (error == ENOENT && QDir().mkpath(QFileInfo(path).path()))
+        error = writeNewFile(temporary, content, access);
+    if (error == 0 && ::rename(temporary.constData(), target.constData()) == 0)
         return true;
     ::unlink(temporary.constData());
     return false;

@@ -19,6 +19,22 @@ TEST(Controls, OnlyThoseWithinReachCanBeTapped) {
     EXPECT_FALSE(isActive(findItem(root, "dialog")));
 }
 
+TEST(Controls, DeferredContentIsMadeAtItsFirstShowingAndKept) {
+    TestClient client;
+    QQuickItem* root = showQml(client, R"(
+        Node { objectName: "screen"; active: false
+            Deferred { Label { objectName: "late"; text: "Late" } } })");
+    QQuickItem* screen = findItem(root, "screen");
+    EXPECT_EQ(findItem(root, "late"), nullptr);
+    setActive(screen, true);
+    QQuickItem* late = findItem(root, "late");
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->parentItem(), screen);
+    setActive(screen, false);
+    setActive(screen, true);
+    EXPECT_EQ(findItem(root, "late"), late);
+}
+
 TEST(Controls, TextsFollowTheLanguageAndAMissingKeyIsSurvived) {
     TestClient client;
     showQml(client, R"(

@@ -47,6 +47,8 @@ Node {
         height: column.y + column.height + Theme.margin
 
         Deferred {
+            visible: heading.visible
+
             Slab {
                 visible: heading.visible
                 x: heading.x - Theme.gap
