@@ -1,4 +1,5 @@
 #include "app/behaviours/destroy_obj.hpp"
+#include "app/menu/scroll_position.hpp"
 #include "match/view/screens/board_behaviours.hpp"
 #include "meta/wheel/wheel_keys.hpp"
 #include "support/test_game.hpp"
@@ -62,4 +63,32 @@ TEST(SmallBehaviours, TheTroubleshootingPanelShowsItsTextUntilItIsClosed) {
     script->closeThisPanel();
     client.advance(50ms);
     EXPECT_FALSE(client.shows("troubleShootingPanel"));
+}
+
+TEST(SmallBehaviours, TheBoardIsStretchedOnlyOnTheListedScreenShapes) {
+    const std::pair<QSizeF, double> cases[]{{{800, 480}, 0.91},   {{1280, 768}, 0.91}, {{854, 480}, 0.85},
+                                            {{1160, 680}, 0.88},  {{1280, 800}, 0.95}, {{1024, 768}, 1.13},
+                                            {{1920, 1080}, 0.85}, {{1024, 600}, 1},    {{540, 960}, 1}};
+    for (const auto& [screen, scale] : cases)
+        EXPECT_EQ(ScreenSet::scaleFor(screen), scale) << screen.width() << " x " << screen.height();
+}
+
+TEST(SmallBehaviours, TheRulesScrollToTheirTopOnceAtTheirSpeed) {
+    for (const int speed : {2, 0}) {
+        TestClient client;
+        showWithGame(client, R"(ScrollList { id: list; objectName: "list"; width: 100; height: 100
+                                    Item { width: 100; height: 1000 } }
+                                RulesScreenScript { sc: list; speed: )" +
+                                 QByteArray::number(speed) + " }");
+        QQuickItem* list = client.item("list");
+        setScrollPosition(list, 0.3);
+        client.advance(250ms);
+        EXPECT_NEAR(scrollPosition(list), speed == 0 ? 0.3 : 0.5, 0.1) << speed;
+        client.advance(300ms);
+        EXPECT_DOUBLE_EQ(scrollPosition(list), speed == 0 ? 0.3 : 1) << speed;
+        // Once at the top, the list is the player's.
+        setScrollPosition(list, 0.2);
+        client.advance(1s);
+        EXPECT_DOUBLE_EQ(scrollPosition(list), 0.2) << speed;
+    }
 }

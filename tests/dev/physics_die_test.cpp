@@ -19,8 +19,14 @@ TEST(PhysicsDie, ReportsTheFaceThatLiesOnTop) {
     DevClient client("PhysicsDieScene");
     DieBody& body = *DiceValueDetector::SharedInstance()->Dice;
     std::set<int> values;
-    std::set<QRgb> materials;
-    body.moved.subscribe(&body, [&] { materials.insert(body.view->material().rgb()); });
+    // The die turns to the fast material from five radians a second.
+    const RollDice& look = *client.world().find<RollDice>();
+    std::set<bool> spins;
+    body.moved.subscribe(&body, [&] {
+        const bool isFast = body.angularSpeed() >= 5;
+        spins.insert(isFast);
+        EXPECT_EQ(body.view->material(), isFast ? look.fastWheelMaterial : look.slowWheelMaterial);
+    });
 
     for (int roll = 0; roll < 40; ++roll) {
         EXPECT_EQ(body.pose().position, QVector3D(-231, 15, -341));
@@ -34,7 +40,7 @@ TEST(PhysicsDie, ReportsTheFaceThatLiesOnTop) {
         client.advance(1s);
     }
     EXPECT_EQ(values, std::set({1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(materials.size(), 2U);
+    EXPECT_EQ(spins, std::set({false, true}));
 }
 
 TEST(PhysicsDie, ARollFromTheFloorEndsAtItsFirstStep) {

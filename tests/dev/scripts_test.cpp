@@ -71,25 +71,29 @@ TEST(DevScripts, TheTrialsMaskWordsSaveTheScreenAndPlayAnAnimation) {
     EXPECT_EQ(QImage(client.dataFolder() + "/screenshot.png").size(), window.size());
 }
 
-TEST(DevScripts, TheKeyAUploadsThePictureAndAFailureIsLogged) {
+TEST(DevScripts, TheKeyAUploadsThePictureAndOnlyAFailureIsLogged) {
     DevClient client("TrialsScene");
     HttpRequest sent;
+    int status = 0;
     client.simulation().internet().addHost("documents", {.answer = [&](const HttpRequest& request) {
                                                sent = request;
-                                               return HttpResponse{.status = 500};
+                                               return HttpResponse{.status = status};
                                            }});
     client.type("endpoint", "http://documents/");
-    client.world().pressKey(Qt::Key_A);
-    client.advance(1s);
+    for (const int answer : {200, 500}) {
+        status = answer;
+        client.world().pressKey(Qt::Key_A);
+        client.advance(1s);
+        LogHandller::writeAllText();
+        EXPECT_EQ(readFile(LogHandller::filePath()).value_or("").contains("Erorr while uploading photo"),
+                  answer == 500);
+    }
 
     const QImage saved(client.dataFolder() + "/tarvel.png");
     ASSERT_FALSE(saved.isNull());
     EXPECT_THAT(sent.body.toStdString(),
                 testing::AllOf(HasSubstr("\"userId\"\r\n\r\n-1\r\n"), HasSubstr("\"adharImage\"")));
     EXPECT_EQ(decodeImage(sent.body.mid(sent.body.indexOf("\x89PNG"))).size(), saved.size());
-    LogHandller::writeAllText();
-    EXPECT_THAT(readFile(LogHandller::filePath()).value_or("").toStdString(),
-                HasSubstr("Erorr while uploading photo"));
 }
 
 TEST(DevScripts, APathShowsOnlyWhileItIsSelected) {
