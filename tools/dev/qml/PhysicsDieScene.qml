@@ -6,6 +6,8 @@ DevPage {
     id: page
 
     property bool isThrown
+    // The detector has reported, possibly 0 when no face lay on the floor.
+    property bool hasLanded
     property int value
 
     title: "Physics die"
@@ -19,7 +21,7 @@ DevPage {
 
         dice: body
         target: Qt.vector3d(-231, 12, -310)
-        onSubmitted: value => page.value = value
+        onSubmitted: value => { page.value = value; page.hasLanded = true; }
     }
 
     DieView { id: tray; x: -Theme.margin; width: Theme.designWidth; height: 620 }
@@ -29,7 +31,8 @@ DevPage {
         y: 630
         width: parent.width
         size: Theme.fontTitle
-        text: page.value ? "You rolled a " + page.value : page.isThrown ? "Waiting for the die…" : "Ready"
+        text: page.hasLanded ? (page.value ? "You rolled a " + page.value : "No face came up")
+                             : page.isThrown ? "Waiting for the die…" : "Ready"
     }
 
     Button {
@@ -37,10 +40,10 @@ DevPage {
         y: 700
         width: 234
         colour: Theme.secondary
-        enabled: page.value > 0
+        enabled: page.hasLanded
         sprite: "icons/replay"
         text: "Pick up"
-        onClicked: { page.isThrown = false; page.value = 0; detector.ResetDice(); }
+        onClicked: { page.isThrown = false; page.hasLanded = false; page.value = 0; detector.ResetDice(); }
     }
 
     Button {
