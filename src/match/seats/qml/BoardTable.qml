@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 import Ludo.Game
@@ -44,7 +45,7 @@ Item {
 
     Character {
         board_bg: table.background
-        corners: [corner0.mascot, corner1.mascot, corner2.mascot, corner3.mascot]
+        corners: yards.count < 4 ? [] : Array.from({ length: 4 }, (_, corner) => (yards.itemAt(corner) as BoardCorner).mascot)
     }
 
     Sprite {
@@ -55,10 +56,20 @@ Item {
         source: "board/" + table.style + "/" + table.colourAt(0)
     }
 
-    BoardCorner { id: corner0; origin: table.yardOrigin(0); size: table.yardSize; cell: table.cell; colour: table.colourAt(0) }
-    BoardCorner { id: corner1; origin: table.yardOrigin(1); size: table.yardSize; cell: table.cell; colour: table.colourAt(1) }
-    BoardCorner { id: corner2; origin: table.yardOrigin(2); size: table.yardSize; cell: table.cell; colour: table.colourAt(2) }
-    BoardCorner { id: corner3; origin: table.yardOrigin(3); size: table.yardSize; cell: table.cell; colour: table.colourAt(3) }
+    Repeater {
+        id: yards
+
+        model: 4
+
+        BoardCorner {
+            required property int index
+
+            origin: table.yardOrigin(index)
+            size: table.yardSize
+            cell: table.cell
+            colour: table.colourAt(index)
+        }
+    }
 
     Item { id: yardLayer }
 
