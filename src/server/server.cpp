@@ -25,7 +25,8 @@ std::string httpDate(std::chrono::sys_seconds date) {
 } // namespace
 
 Server::Server(const ServerOptions& options, Environment& environment)
-    : environment_(environment), database_(options.dataFolder / "ludo.sqlite", environment.date()),
+    : environment_(environment), limits_(options.limits ? *options.limits : Limits::read(options.dataFolder)),
+      database_(options.dataFolder / "ludo.sqlite", environment.date()),
       content_(options.dataFolder / "content"),
       economy_(Economy::parse(content_.read(Economy::fileName).value_or(""))),
       identities_(database_, environment, options.passphraseCost) {

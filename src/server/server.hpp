@@ -2,6 +2,7 @@
 
 #include "server/accounts/accounts.hpp"
 #include "server/content/content_folder.hpp"
+#include "server/limits.hpp"
 #include "server/lobby/lobby.hpp"
 #include "server/relay/relay.hpp"
 
@@ -11,6 +12,8 @@ struct ServerOptions {
     std::filesystem::path dataFolder;
     /// Checking a passphrase takes 2^cost kilobytes of memory, and time to match.
     int passphraseCost = 15;
+    /// Nothing reads them from the data folder.
+    std::optional<Limits> limits;
 };
 
 /// All that `ludo-server` does, without a socket or a thread: messages in, messages out.
@@ -29,6 +32,7 @@ public:
 
 private:
     Environment& environment_;
+    Limits limits_;
     Database database_;
     ContentFolder content_;
     Economy economy_;
@@ -36,7 +40,7 @@ private:
     Identities identities_;
     Accounts accounts_{database_, environment_, tokens_, identities_, economy_};
     Lobby lobby_{environment_, tokens_, economy_};
-    Relay relay_{environment_, tokens_};
+    Relay relay_{environment_, tokens_, limits_};
     Router router_;
 };
 

@@ -10,7 +10,6 @@ constexpr auto defaultRegion = "in";
 constexpr std::size_t maxRooms = 20'000;
 // A player's broken links and deserted rooms linger for a while, so there is room for several.
 constexpr int maxConnectionsPerAccount = 8;
-constexpr int maxRoomsPerAccount = 16;
 constexpr std::size_t maxRoomNameSize = 64;
 constexpr int generatedNameDigits = 9;
 
@@ -129,7 +128,7 @@ void Relay::handle(Peer& peer, const command::Create& create) {
         return reject(peer, badName);
     if (rooms_.size() >= maxRooms)
         return reject(peer, tooManyRooms);
-    if (createdRooms_.of(peer.account()) >= maxRoomsPerAccount)
+    if (createdRooms_.of(peer.account()) >= limits_.roomsPerAccount)
         return reject(peer, tooManyOwnRooms);
     createdRooms_.add(peer.account(), +1);
     std::string name = create.name;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/accounts/tokens.hpp"
+#include "server/limits.hpp"
 #include "server/relay/room.hpp"
 
 #include <map>
@@ -14,7 +15,8 @@ public:
     using ConnectionId = std::uint64_t;
     static constexpr Uptime tickInterval = 500ms;
 
-    Relay(Environment& environment, const Tokens& tokens) : environment_(environment), tokens_(tokens) {}
+    Relay(Environment& environment, const Tokens& tokens, const Limits& limits)
+        : environment_(environment), tokens_(tokens), limits_(limits) {}
     Relay(const Relay&) = delete;
 
     ConnectionId open(Link link);
@@ -50,6 +52,7 @@ private:
 
     Environment& environment_;
     const Tokens& tokens_;
+    const Limits& limits_;
     PlayerCounts counts_;
     AccountTally createdRooms_;
     ConnectionId lastConnection_ = 0;

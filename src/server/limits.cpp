@@ -1,0 +1,58 @@
+#include "server/limits.hpp"
+
+#include "server/json.hpp"
+
+#include <array>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace server {
+namespace {
+
+struct Field {
+    std::string_view key;
+    int Limits::*member;
+    int least;
+};
+
+// One row a limit. A limit of 0 would lock everybody out, so each has a least value of its own.
+constexpr std::array fields{
+    Field{"roomsPerAccount", &Limits::roomsPerAccount, 1},
+};
+
+[[noreturn]] void refuse(std::string_view why) {
+    throw std::runtime_error(std::string(Limits::fileName) + ": " + std::string(why));
+}
+
+} // namespace
+
+Limits Limits::parse(std::string_view text) {
+    const std::optional<Json> json = parseObject(text);
+    if (!json)
+        refuse("not a JSON object");
+    Limits limits;
+    for (const auto& [key, value] : json->items()) {
+        const auto* field =
+            std::find_if(fields.begin(), fields.end(), [&](const Field& f) { return f.key == key; });
+        if (field == fields.end())
+            refuse("no such limit as \"" + key + "\"");
+        if (!value.is_number_integer() || value.get<std::int64_t>() < field->least ||
+            value.get<std::int64_t>() > std::numeric_limits<int>::max())
+            refuse("\"" + key + "\" must be a whole number from " + std::to_string(field->least) + " to " +
+                   std::to_string(std::numeric_limits<int>::max()));
+        limits.*field->member = value.get<int>();
+    }
+    return limits;
+}
+
+Limits Limits::read(const std::filesystem::path& dataFolder) {
+    std::ifstream file(dataFolder / fileName, std::ios::binary);
+    if (!file)
+        return {};
+    std::stringstream text;
+    text << file.rdbuf();
+    return parse(text.str());
+}
+
+} // namespace server
