@@ -13,6 +13,11 @@ struct Limits {
     /// Rooms that one account has made and that still live.
     int roomsPerAccount = 16;
 
+    /// Tokens that one account holds at once, one a device or so; a login ages out the oldest beyond them.
+    int tokensPerAccount = 8;
+    /// Proofs that one identity holds at once; a sign-in ages out the oldest beyond them.
+    int proofsPerIdentity = 8;
+
     /// The defaults, overridden by the file in `dataFolder` if there is one. Throws, naming the file and the
     /// key, for a file that is not a JSON object, an unknown key, or a value that is not a whole number in
     /// range.

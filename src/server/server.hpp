@@ -36,7 +36,7 @@ private:
     Database database_;
     ContentFolder content_;
     Economy economy_;
-    Tokens tokens_{database_, environment_};
+    Tokens tokens_{database_, environment_, limits_.tokensPerAccount};
     Identities identities_;
     Accounts accounts_{database_, environment_, tokens_, identities_, economy_};
     Lobby lobby_{environment_, tokens_, economy_};

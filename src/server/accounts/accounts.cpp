@@ -30,16 +30,19 @@ bool Accounts::checkSocialProof(const Request& request, const Body& body) const 
 }
 
 int Accounts::accountOfCredentials(const Request& request, const Body& body) const {
-    enum Column { Id, PasswordHash, SocialId };
+    enum Column { Id, PasswordHash, SocialId, IsBlocked };
     const bool isProven = checkSocialProof(request, body);
-    const auto row = database_.run("SELECT id, password_hash, social_id FROM accounts WHERE login_hash = ?",
-                                   {digest(body.text("emailId"))});
+    const auto row =
+        database_.run("SELECT id, password_hash, social_id, is_blocked FROM accounts WHERE login_hash = ?",
+                      {digest(body.text("emailId"))});
     if (!row)
         throw noUserFound();
     // A social account's password is its public id, which must not suffice once the identity is deleted.
     if (!isSameDigest(row->at(PasswordHash), digest(body.requiredText("password"))) ||
         (!row->at(SocialId).empty() && !isProven))
         throw Refusal(401, "Wrong credentials");
+    if (row->number(IsBlocked) != 0)
+        throw blocked();
     return static_cast<int>(row->number(Id));
 }
 
@@ -67,7 +70,7 @@ Response Accounts::logIn(const Request& request) {
 Response Accounts::reset(const Request& request) {
     const Body body(request);
     const int account = accountOfCredentials(request, body);
-    // A block, the cool-down and today's reward stay, or a reset would be a way around them.
+    // The cool-down and today's reward stay, or a reset would be a way around them.
     database_.run("UPDATE accounts SET coins = ?, wins = 0, losses = 0, level = 1, dice = 0, owned_dice = ''"
                   " WHERE id = ?",
                   {economy_.startingCoins, account});

@@ -10,8 +10,10 @@ namespace server {
 /// An identity's id is public; its proof is the secret.
 class Identities {
 public:
-    Identities(Database& database, Environment& environment, int passphraseCost)
-        : database_(database), environment_(environment), passphraseCost_(passphraseCost) {}
+    /// Keeps the newest `proofsPerIdentity` proofs of each identity.
+    Identities(Database& database, Environment& environment, int passphraseCost, int proofsPerIdentity)
+        : database_(database), environment_(environment), passphraseCost_(passphraseCost),
+          proofsPerIdentity_(proofsPerIdentity) {}
 
     void addRoutes(Router& router);
 
@@ -27,6 +29,7 @@ private:
     Database& database_;
     Environment& environment_;
     int passphraseCost_;
+    int proofsPerIdentity_;
 };
 
 } // namespace server

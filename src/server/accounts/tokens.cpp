@@ -6,13 +6,19 @@ namespace server {
 
 std::string Tokens::issue(int account) {
     std::string token = newSecret(environment_);
-    database_.run("INSERT INTO tokens VALUES (?, ?)", {digest(token), account});
+    database_.run("INSERT INTO tokens (hash, account, serial)"
+                  " SELECT ?1, ?2, coalesce(max(serial), 0) + 1 FROM tokens WHERE account = ?2",
+                  {digest(token), account});
+    database_.run("DELETE FROM tokens WHERE account = ?1"
+                  " AND serial <= (SELECT max(serial) FROM tokens WHERE account = ?1) - ?2",
+                  {account, tokensPerAccount_});
     return token;
 }
 
 std::optional<int> Tokens::accountOf(std::string_view token) const {
     const auto row =
-        database_.run("SELECT id FROM tokens JOIN accounts ON account = id WHERE hash = ?", {digest(token)});
+        database_.run("SELECT id FROM tokens JOIN accounts ON account = id WHERE hash = ? AND is_blocked = 0",
+                      {digest(token)});
     return row ? std::optional(static_cast<int>(row->number(0))) : std::nullopt;
 }
 
@@ -20,8 +26,15 @@ int Tokens::authorise(const Request& request, const Body& body) const {
     constexpr std::string_view scheme = "Bearer ";
     const int account = body.integer("userId");
     const std::string_view header = request.header("Authorization");
-    if (!header.starts_with(scheme) || accountOf(header.substr(scheme.size())) != account)
+    const auto row = header.starts_with(scheme)
+                         ? database_.run("SELECT is_blocked FROM tokens JOIN accounts ON account = id"
+                                         " WHERE hash = ? AND id = ?",
+                                         {digest(header.substr(scheme.size())), account})
+                         : std::nullopt;
+    if (!row)
         throw Refusal(401, "The account's token is needed");
+    if (row->number(0) != 0)
+        throw blocked();
     return account;
 }
 

@@ -6,19 +6,31 @@
 
 namespace server {
 
-/// The bearer tokens that let a client act as an account. Only their digests are kept.
+/// The bearer tokens that let a client act as an account. Only their digests are kept, and only the newest
+/// few of each account. A blocked account's tokens act for nobody.
 class Tokens {
 public:
-    Tokens(Database& database, Environment& environment) : database_(database), environment_(environment) {}
+    Tokens(Database& database, Environment& environment, int tokensPerAccount)
+        : database_(database), environment_(environment), tokensPerAccount_(tokensPerAccount) {}
 
+    /// Ages out the oldest beyond the newest `tokensPerAccount`.
     std::string issue(int account);
+    /// Nothing for a token that is unknown, aged out, or an account's that is blocked.
     std::optional<int> accountOf(std::string_view token) const;
-    /// The account that the body names as "userId". Refuses a request without that account's token.
+    /// The account that the body names as "userId". Refuses a request without that account's token, and
+    /// every request of a blocked account.
     int authorise(const Request& request, const Body& body) const;
 
 private:
     Database& database_;
     Environment& environment_;
+    int tokensPerAccount_;
 };
+
+/// What a blocked account is told, whatever it asks with its token or its credentials. Clients look for the
+/// phrase.
+inline Refusal blocked() {
+    return {403, "The account is blocked"};
+}
 
 } // namespace server

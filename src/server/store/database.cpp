@@ -40,7 +40,8 @@ constexpr const char* schema = R"(
     );
     CREATE TABLE IF NOT EXISTS tokens (
         hash    TEXT PRIMARY KEY,
-        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE
+        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        serial  INTEGER NOT NULL DEFAULT 0
     ) WITHOUT ROWID;
     CREATE TABLE IF NOT EXISTS identities (
         id              TEXT PRIMARY KEY,
@@ -51,7 +52,8 @@ constexpr const char* schema = R"(
     );
     CREATE TABLE IF NOT EXISTS proofs (
         hash     TEXT PRIMARY KEY,
-        identity TEXT NOT NULL REFERENCES identities ON DELETE CASCADE
+        identity TEXT NOT NULL REFERENCES identities ON DELETE CASCADE,
+        serial   INTEGER NOT NULL DEFAULT 0
     ) WITHOUT ROWID;
     CREATE TABLE IF NOT EXISTS losses (
         last_account INTEGER NOT NULL
@@ -118,6 +120,13 @@ Database::Database(const std::filesystem::path& file, std::chrono::sys_seconds n
     connection_.reset(connection);
     check(code);
     check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr));
+    // Files of older builds do not number their secrets; theirs count as the oldest.
+    if (!run("SELECT 1 FROM pragma_table_info('tokens') WHERE name = 'serial'"))
+        run("ALTER TABLE tokens ADD COLUMN serial INTEGER NOT NULL DEFAULT 0");
+    if (!run("SELECT 1 FROM pragma_table_info('proofs') WHERE name = 'serial'"))
+        run("ALTER TABLE proofs ADD COLUMN serial INTEGER NOT NULL DEFAULT 0");
+    run("CREATE INDEX IF NOT EXISTS tokens_by_account ON tokens (account, serial)");
+    run("CREATE INDEX IF NOT EXISTS proofs_by_identity ON proofs (identity, serial)");
     if (isLost) {
         // Players still hold the lost ids, so new ones start from a number that grows faster than accounts
         // do.
