@@ -1,4 +1,5 @@
 #include "app/profile/fb_holder.hpp"
+#include "server/server.hpp"
 #include "app_support.hpp"
 
 #include <QDirIterator>
@@ -55,19 +56,23 @@ TEST(PreviousData, YesRestoresTheAccount) {
     EXPECT_EQ(appState().SelectedDice(), eDiceType::DEFAULT) << "it was not owned when the selection came";
 }
 
-TEST(PreviousData, NoPutsTheLocalProgressOnTheServer) {
-    TestGame game;
-    losePreferences(game);
-    earn(game, 40);
-    game.tap("previousDataAvailableScreen/btnNo");
-    EXPECT_TRUE(game.shows("loadingScreen"));
-    game.reachMenu();
+TEST(PreviousData, NoPutsTheLocalProgressOnTheServerOrStartsAsANewAccountWithoutAny) {
+    // The question comes to a device without preferences, whose wallet is empty unless coins came meanwhile.
+    for (const auto& [earned, coins] : {std::pair{40, "40"}, {0, "1000"}}) {
+        SCOPED_TRACE(earned);
+        TestGame game;
+        losePreferences(game);
+        earn(game, earned);
+        game.tap("previousDataAvailableScreen/btnNo");
+        EXPECT_TRUE(game.shows("loadingScreen"));
+        game.reachMenu();
 
-    EXPECT_FALSE(game.shows("loadingScreen"));
-    EXPECT_EQ(game.text("totalcoinTxt"), "40");
-    EXPECT_EQ(coinsOnServer(game), 40);
-    EXPECT_EQ(asText(guestOnServer(game)["userName"]), game.text("txtname"));
-    EXPECT_FALSE(appState().IsDicePurchased(eDiceType::KADET_1));
+        EXPECT_FALSE(game.shows("loadingScreen"));
+        EXPECT_EQ(game.text("totalcoinTxt"), coins);
+        EXPECT_EQ(QString::number(coinsOnServer(game)), coins);
+        EXPECT_EQ(asText(guestOnServer(game)["userName"]), game.text("txtname"));
+        EXPECT_FALSE(appState().IsDicePurchased(eDiceType::KADET_1));
+    }
 }
 
 TEST(SignIn, AGuestSignsInStaysSignedInAndSignsOutToTheOldAccount) {
@@ -356,6 +361,28 @@ TEST(BlockCheck, TellsBlockedFromDeletedFromUnreachable) {
         EXPECT_EQ(game.world().hasQuit(), QString(popup) == "accountBlockPopUp");
         EXPECT_TRUE(game.shows("ComputerScreen"));
     }
+}
+
+TEST(BlockCheck, WhatTheServerRefusesToABlockedAccountShowsTheBlock) {
+    TestGame game;
+    const int account = appState().USER_ID;
+    game.simulation().server().logic().database().run("UPDATE accounts SET is_blocked = 1 WHERE id = ?",
+                                                      {account});
+    earn(game, 5);
+    EXPECT_EQ(game.text("accountBlockPopUp/HeadLine"), "Account Block");
+    EXPECT_TRUE(appState().isUserBlocked);
+
+    const Wire wire(game);
+    prefs().clear();
+    game.restart();
+    game.reachMenu();
+    EXPECT_EQ(game.text("accountBlockPopUp/HeadLine"), "Account Block");
+    EXPECT_FALSE(game.shows("previousDataAvailableScreen"));
+    EXPECT_THAT(wire.sentTo("registerUser"), IsEmpty());
+    EXPECT_LE(appState().USER_ID, 0);
+    game.tap("accountBlockPopUp/btnOk");
+    game.advance(100ms);
+    EXPECT_TRUE(game.world().hasQuit());
 }
 
 TEST(BlockCheck, APlayerMayBeCalledNoUserFound) {

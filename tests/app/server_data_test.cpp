@@ -81,6 +81,17 @@ TEST(ServerData, TheDailyRewardAndTheFriendsPrizesComeFromTheServer) {
     EXPECT_TRUE(game.shows("MessagePopup"));
 }
 
+TEST(ServerData, ADailyRewardBelowNothingIsNone) {
+    TestGame game;
+    Wire wire(game);
+    wire.answer("getDailyReward", R"({"status":true,"msg":{"Points Clamed":-500,"day":2}})");
+    WebServices::SharedInstance()->getDailyReward();
+    game.advance(1s);
+    EXPECT_FALSE(game.shows("dailyRewardPanel"));
+    game.restart();
+    EXPECT_EQ(prefs().getInt(pref::TotalCoin), 1000);
+}
+
 TEST(ServerData, LimitsNeedABaseUrlAndCountsNeedThreeElements) {
     TestGame game;
     Wire wire(game);

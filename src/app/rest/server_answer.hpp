@@ -17,6 +17,8 @@ struct ServerAnswer {
     /// Whether the server refused with this phrase. In a success it can only be somebody's name.
     bool refusesWith(const char* phrase) const { return (*this)["status"] != true && body.contains(phrase); }
     bool findsNoUser() const { return refusesWith("No user found"); }
+    /// The server refuses every request of a blocked account, whatever proves it.
+    bool findsBlocked() const { return refusesWith("The account is blocked"); }
 
     const Json& user() const { return (*this)["userObject"]; }
     bool holdsAccount() const { return isSuccess() && user().size() >= 3; }

@@ -1,11 +1,13 @@
 #include "app/rest/web_services.hpp"
 
 #include "app/app_keys.hpp"
+#include "app/menu/event_manage.hpp"
 #include "app/profile/fb_holder.hpp"
 #include "app/rest/request_records.hpp"
 #include "app/rest/web_services_constants.hpp"
 #include "engine/net/http.hpp"
 #include "match/app_state/game_controler.hpp"
+#include "match/app_state/log_handller.hpp"
 #include "match/app_state/pref_keys.hpp"
 #include "platform/social_login/social_login.hpp"
 
@@ -52,7 +54,7 @@ TaskOf<ServerAnswer> WebServices::post(QString url, Json record) {
     HttpRequest request = jsonPost(url, record, token);
     HttpResponse response = co_await fetch(request);
     if (response.status != unauthorised || !isOwn || wasLost)
-        co_return ServerAnswer(response);
+        co_return noticed(ServerAnswer(response));
 
     // Another request may have had the token replaced meanwhile.
     if (tokens_.find(url, account) == token)
@@ -63,7 +65,20 @@ TaskOf<ServerAnswer> WebServices::post(QString url, Json record) {
         request = jsonPost(url, record, renewed);
         response = co_await fetch(request);
     }
-    co_return ServerAnswer(response);
+    co_return noticed(ServerAnswer(response));
+}
+
+ServerAnswer WebServices::noticed(ServerAnswer answer) {
+    if (answer.findsBlocked())
+        takeBlock();
+    return answer;
+}
+
+void WebServices::takeBlock() {
+    appState().isUserBlocked = true;
+    LogHandller::printNormalText("User is Blocked _____ ");
+    if (EventManage* menu = EventManage::SharedInstance())
+        menu->showBlockPopUp(true);
 }
 
 TaskOf<bool> WebServices::renewToken(int accountId) {
@@ -103,7 +118,7 @@ TaskOf<ServerAnswer> WebServices::postIdentity(QString url, Json record, bool is
     HttpRequest request = jsonPost(url, record);
     if (isSocial && tokens_.isHome(url))
         request.headers.append({"X-Identity-Proof", SocialLogin::current().identityProof()});
-    const ServerAnswer answer(co_await fetch(request));
+    const ServerAnswer answer = noticed(ServerAnswer(co_await fetch(request)));
 
     const auto account = asInt(member(answer.user(), "userId"));
     if (const auto token = asText(answer["token"]); answer.isSuccess() && account && token)

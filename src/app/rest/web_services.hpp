@@ -89,6 +89,10 @@ private:
     void onWake() override;
 
     TaskOf<ServerAnswer> postIdentity(QString url, Json record, bool isSocial);
+    /// The answer, after the block that it reports has been shown.
+    static ServerAnswer noticed(ServerAnswer answer);
+    /// Sets the block for the rest of the run, and shows it.
+    static void takeBlock();
     TaskOf<ServerAnswer> logIn(bool isSocial);
     Task fetchGuestToken();
 

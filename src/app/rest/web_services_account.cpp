@@ -58,6 +58,12 @@ void takeNewAccount(const NewAccount& account) {
         profile->UpdateName();
 }
 
+/// Whether this device has coins, wins or losses of its own to keep.
+bool hasOwnProgress() {
+    return prefs().getInt(pref::TotalCoin) != 0 || prefs().getInt(pref::WinMatchCount) != 0 ||
+           prefs().getInt(pref::loseMatchCount) != 0;
+}
+
 /// Brings the app state and the menu in line with the stored totals, and uploads them.
 void reloadProgress() {
     GameControler& state = appState();
@@ -112,6 +118,9 @@ Task WebServices::lookUpAccount(bool isSocial) {
     const ServerAnswer answer = co_await logIn(isSocial);
     if (answer.body.isEmpty())
         co_return failToConnect(isSocial);
+    // The block is shown already; a new account would only be refused as a duplicate.
+    if (answer.findsBlocked())
+        co_return isSocial ? FBholder::abandonLogin() : EventManage::hideLoadingScreen();
 
     const bool hasAccount = appState().USER_ID > 0;
     if (answer.findsNoUser() || (!answer.holdsAccount() && !hasAccount))
@@ -185,6 +194,11 @@ Task WebServices::resetAccount() {
     bindAccount(*userId);
     prefs().setInt(pref::guestUserId, *userId);
     prefs().setInt(pref::FirstTimeLogin, 1);
+    // The question comes only to a device that is new to this player, so its wallet is mostly that of a first
+    // run. Starting afresh then gives what a new account gets.
+    if (const auto coins = asInt(member(answer.user(), "gamePoints"));
+        coins && *coins > 0 && !hasOwnProgress())
+        prefs().setInt(pref::TotalCoin, *coins);
     prefs().save();
     reloadProgress();
     if (FBholder* profile = FBholder::SharedInstance())
@@ -264,12 +278,8 @@ Task WebServices::checkBlock() {
         if (menu)
             menu->showBlockPopUp(false);
     } else if (answer.isSuccess()) {
-        if (asText(member(answer.user(), "isBlocked")).value_or(QString()).toLower() == "true") {
-            appState().isUserBlocked = true;
-            LogHandller::printNormalText("User is Blocked _____ ");
-            if (menu)
-                menu->showBlockPopUp(true);
-        }
+        if (asText(member(answer.user(), "isBlocked")).value_or(QString()).toLower() == "true")
+            takeBlock();
         appState().LoadUserDetails(answer.json);
     } else if (MessageScript* popup = MessageScript::SharedInstance()) {
         popup->showMessage(textkey::ServerConectionValidation, textkey::ServerConectionValidationHeading);

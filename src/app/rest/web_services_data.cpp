@@ -112,7 +112,8 @@ Task WebServices::fetchDailyReward(int accountId) {
         co_return;
     if (const Json& points = member(reward, "Points Clamed"); !points.is_null()) {
         const std::optional<int> bonus = asInt(points);
-        if (!bonus)
+        // A reward below nothing is none: the panel would take the coins away.
+        if (!bonus || *bonus < 0)
             co_return;
         appState().dailyBonus = *bonus;
     }
