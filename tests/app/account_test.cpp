@@ -1,6 +1,6 @@
 #include "app/profile/fb_holder.hpp"
-#include "server/server.hpp"
 #include "app_support.hpp"
+#include "server/server.hpp"
 
 #include <QDirIterator>
 

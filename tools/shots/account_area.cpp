@@ -19,6 +19,13 @@ const Area account("account", [](Tour& tour) {
     tour.tap("btnYes");
     tour.reachMenu();
 
+    prefs().clear();
+    tour.restart();
+    tour.reachMenu();
+    tour.tap("btnNo");
+    tour.reachMenu();
+    tour.shoot("started-afresh");
+
     tour.simulation().server().stop();
     tour.open("btnComputer", "server-down");
     tour.tap("btnOk");
