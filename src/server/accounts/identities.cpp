@@ -52,12 +52,16 @@ Response Identities::signIn(const Request& request) {
         throw Refusal(401, "Wrong passphrase");
     }
     const std::string proof = newSecret(environment_);
-    database_.run("INSERT INTO proofs (hash, identity, serial)"
-                  " SELECT ?1, ?2, coalesce(max(serial), 0) + 1 FROM proofs WHERE identity = ?2",
-                  {digest(proof), row->at(Id)});
-    database_.run("DELETE FROM proofs WHERE identity = ?1"
-                  " AND serial <= (SELECT max(serial) FROM proofs WHERE identity = ?1) - ?2",
-                  {row->at(Id), proofsPerIdentity_});
+    const std::int64_t serial =
+        database_
+            .run("INSERT INTO proofs (hash, identity, serial) SELECT ?1, ?2, coalesce(max(serial), 0) + 1"
+                 " FROM proofs WHERE identity = ?2 RETURNING serial",
+                 {digest(proof), row->at(Id)})
+            .value()
+            .number(0);
+    if (serial >= proofsPerIdentity_)
+        database_.run("DELETE FROM proofs WHERE identity = ? AND serial <= ?",
+                      {row->at(Id), serial - proofsPerIdentity_});
     return Response::json({{"id", row->at(Id)}, {"name", row->at(Name)}, {"proof", proof}});
 }
 

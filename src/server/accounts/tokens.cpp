@@ -6,12 +6,17 @@ namespace server {
 
 std::string Tokens::issue(int account) {
     std::string token = newSecret(environment_);
-    database_.run("INSERT INTO tokens (hash, account, serial)"
-                  " SELECT ?1, ?2, coalesce(max(serial), 0) + 1 FROM tokens WHERE account = ?2",
-                  {digest(token), account});
-    database_.run("DELETE FROM tokens WHERE account = ?1"
-                  " AND serial <= (SELECT max(serial) FROM tokens WHERE account = ?1) - ?2",
-                  {account, tokensPerAccount_});
+    const std::int64_t serial =
+        database_
+            .run("INSERT INTO tokens (hash, account, serial) SELECT ?1, ?2, coalesce(max(serial), 0) + 1"
+                 " FROM tokens WHERE account = ?2 RETURNING serial",
+                 {digest(token), account})
+            .value()
+            .number(0);
+    // At the limit itself too, for the secrets of older files, numbered 0.
+    if (serial >= tokensPerAccount_)
+        database_.run("DELETE FROM tokens WHERE account = ? AND serial <= ?",
+                      {account, serial - tokensPerAccount_});
     return token;
 }
 
