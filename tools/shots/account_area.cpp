@@ -1,3 +1,4 @@
+#include "server/server.hpp"
 #include "tour.hpp"
 
 namespace {
@@ -29,7 +30,14 @@ const Area account("account", [](Tour& tour) {
     tour.simulation().server().stop();
     tour.open("btnComputer", "server-down");
     tour.tap("btnOk");
-    EventManage::SharedInstance()->showBlockPopUp(true);
+    tour.back();
+    tour.simulation().server().start();
+    tour.simulation().server().logic().database().run("UPDATE accounts SET is_blocked = 1 WHERE id = ?",
+                                                      {appState().USER_ID});
+    // The reward's upload is refused, and the refusal shows the block.
+    tour.tap("FacebookLikeButton");
+    tour.tap("btnClaim");
+    tour.advance(2s);
     tour.shoot("blocked");
 });
 
