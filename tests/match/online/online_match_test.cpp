@@ -298,11 +298,11 @@ TEST(OnlineMatch, AnOpponentsRunOutTurnTurnsRedAtEightSecondsAndCountsDownFiveMo
 }
 
 TEST(OnlineMatch, TheOwnDieRefusesTapsForTheLastSixHundredMillisecondsOfTheTurn) {
+    int rolls = 0;
     CheckedTable table(2, 2);
     const int own = table.hasTurn(0) ? 0 : 1;
     PlayersGroup& seat = table.seatOf(own, own);
     ASSERT_TRUE(table.simulation.advanceUntil([&] { return seat.isRunTimer(); }, 5s));
-    int rolls = 0;
     table[own].world().local<MatchEvents>().rolled.subscribe(&table[own].world(),
                                                              [&](Colour, int) { ++rolls; });
     table.advance(19300ms);
