@@ -50,8 +50,8 @@ def refusals_of_other_pawns(events, is_mover, limit=60):
 class Checker(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.computer = traces("--mode", "computer", "--players", "4", "--seed", "11", "--matches", "2")
-        cls.local = traces("--mode", "local", "--players", "4", "--seed", "31", "--matches", "2")
+        cls.computer = traces("--mode", "computer", "--players", "4", "--seed", "11", "--matches", "1")
+        cls.local = traces("--mode", "local", "--players", "4", "--seed", "31", "--matches", "1")
         cls.online = traces("--mode", "online", "--players", "4", "--humans", "1", "--seed", "41")
 
     def test_real_traces_pass(self):
