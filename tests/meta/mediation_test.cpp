@@ -4,6 +4,8 @@
 #include "meta/ads/vx_ad_support_manager.hpp"
 #include "meta/ads/vx_admob_manager.hpp"
 #include "meta/meta_support.hpp"
+#include "vxplugins/core/storage/vx_player_pref.hpp"
+#include "vxplugins/core/util/util.hpp"
 #include "vxplugins/core/vx_plugins_logs.hpp"
 #include "vxplugins/liveops/variables/variable_overrides.hpp"
 
@@ -60,6 +62,98 @@ TEST(Mediation, TheRulesDecideWhatIsAvailable) {
         configureAds(members);
         EXPECT_EQ(Mediation::IsVideoAdAvailable("spot"), hasVideo) << members.toStdString();
         EXPECT_EQ(Mediation::IsInterstitialAdAvailable("spot"), hasInterstitial) << members.toStdString();
+    }
+}
+
+TEST(Mediation, EachPacingAndLimitHoldsAtItsBoundary) {
+    using VXPlugins::Utilities::VXPlayerPref;
+    TestGame game;
+    const auto storeAgo = [](const QString& key, std::chrono::milliseconds age) {
+        VXPlayerPref::SetString(key,
+                                QString::number(VXPlugins::Utilities::Util::GetMilliSeconds() - age.count()));
+    };
+    const auto sessions = [](int count) {
+        return [=] { VXPlayerPref::SetInt("vx_ad_monetization_user_session_count", count); };
+    };
+    const auto ago = [&](const char* key, std::chrono::milliseconds age) {
+        return [=] { storeAgo(key, age); };
+    };
+    const auto shownToday = [&](int count) {
+        return [=] {
+            VXPlayerPref::SetInt("VX_AD_FREQUENCY_COUNT_FOR_DAYS_spot", count);
+            storeAgo("VX_AD_FREQUENCY_COUNT_DATE_spot", 0ms);
+        };
+    };
+    const QString pacing = R"("adMonetizationKeys": {"interstitialDelayOnConsecutiveLaunch": 2,
+        "interstitialDelayAfterLaunchInSec": 60, "interstitialDelayOnRewardedAdsInSec": 60, "interstitialDelayInSec": 60})";
+    const QString tiers = R"("tierWiseAdMonetizationConfig": {"minDaysToShowRewardedAds": {"OTHERS": 2},
+        "minUserXPToShowInterstitialAds": {"OTHERS": 5}, "paidUserRangeToShowAds": {"OTHERS": {"min": 10, "max": 20}}})";
+    const QString limit = R"("placements": [{"name": "spot", "frequencyPerDay": {"others": 3}}])";
+    struct Case {
+        const char* what;
+        const QString& members;
+        std::function<void()> prepare;
+        AdAudience audience;
+        bool hasVideo, hasInterstitial;
+    };
+    const Case cases[] = {
+        {"sessions equal the delay", pacing, sessions(2), {}, true, false},
+        {"sessions exceed the delay", pacing, sessions(3), {}, true, true},
+        {"launch delay reached", pacing, ago("vx_ad_monetization_session_start_time", 60s), {}, true, false},
+        {"launch delay passed",
+         pacing,
+         ago("vx_ad_monetization_session_start_time", 60001ms),
+         {},
+         true,
+         true},
+        {"video delay reached",
+         pacing,
+         ago("vx_ad_monetization_last_rewarded_shown_time", 60s),
+         {},
+         true,
+         false},
+        {"video delay passed",
+         pacing,
+         ago("vx_ad_monetization_last_rewarded_shown_time", 60001ms),
+         {},
+         true,
+         true},
+        {"delay reached",
+         pacing,
+         ago("vx_ad_monetization_last_interstitial_shown_time", 60s),
+         {},
+         true,
+         false},
+        {"delay passed",
+         pacing,
+         ago("vx_ad_monetization_last_interstitial_shown_time", 60001ms),
+         {},
+         true,
+         true},
+        {"days almost reached", tiers, ago("VX_Ad_First_Launch_Date", 48h - 1ms), {9.5, 5}, false, true},
+        {"days reached", tiers, ago("VX_Ad_First_Launch_Date", 48h), {9.5, 5}, true, true},
+        {"experience short", tiers, {}, {9.5, 4}, true, false},
+        {"experience reached", tiers, {}, {9.5, 5}, true, true},
+        {"spend at the range's start", tiers, {}, {10, 5}, true, false},
+        {"spend at the range's end", tiers, {}, {20, 5}, true, false},
+        {"spend beyond the range", tiers, {}, {20.5, 5}, false, false},
+        {"one show short of the limit", limit, shownToday(2), {}, true, true},
+        {"at the limit", limit, shownToday(3), {}, false, false},
+    };
+    for (const Case& test : cases) {
+        // Everything far in the past, the sessions many, and nothing shown today.
+        for (const char* key :
+             {"vx_ad_monetization_session_start_time", "vx_ad_monetization_last_rewarded_shown_time",
+              "vx_ad_monetization_last_interstitial_shown_time", "VX_Ad_First_Launch_Date"})
+            VXPlayerPref::SetString(key, "0");
+        sessions(9)();
+        shownToday(0)();
+        configureAds(test.members);
+        if (test.prepare)
+            test.prepare();
+        EXPECT_EQ(Mediation::IsVideoAdAvailable("spot", test.audience), test.hasVideo) << test.what;
+        EXPECT_EQ(Mediation::IsInterstitialAdAvailable("spot", test.audience), test.hasInterstitial)
+            << test.what;
     }
 }
 

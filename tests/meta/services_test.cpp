@@ -68,6 +68,41 @@ TEST(GameServices, EachAchievementIsReportedAtItsOneWin) {
     EXPECT_EQ(game.text("unlockedCount"), "24 of 26 unlocked");
 }
 
+TEST(GameServices, AWinReportsTheAchievementsOfItsOwnCountersOnly) {
+    TestGame game;
+    struct Win {
+        bool isOnline;
+        int onlineWins, computerWins, streak;
+        QStringList reported;
+    };
+    const Win wins[] = {
+        {true, 5, 0, 1, {"online_wins_5"}},
+        {true, 6, 0, 3, {"online_streak_3"}},
+        {true, 25, 0, 5, {"online_wins_25", "online_streak_5"}},
+        {true, 9, 11, 7, {"online_streak_7", "all_wins_20"}},
+        {true, 9, 12, 2, {}},
+        {true, 4, 6, 10, {"online_streak_10", "all_wins_10"}},
+        {true, 300, 1, 2, {"online_wins_300"}},
+        {true, 500, 0, 4, {"online_wins_500"}},
+        {false, 0, 20, 7, {"computer_wins_20", "computer_streak_7", "all_wins_20"}},
+        {false, 0, 50, 3, {"computer_wins_50", "computer_streak_3"}},
+        {false, 3, 7, 6, {"all_wins_10"}},
+        {false, 2, 100, 5, {"computer_wins_100", "computer_streak_5"}},
+        {false, 5, 3, 10, {"computer_streak_10"}},
+    };
+    for (const Win& win : wins) {
+        prefs().setInt(pref::WinMatchCount, win.onlineWins);
+        prefs().setInt(pref::WinComputerMatchCount, win.computerWins);
+        // The other kind's streak would give it away if the wrong one were read.
+        appState().consecutuiveMultiPlayerWin = win.isOnline ? win.streak : 0;
+        appState().consecutuiveComputerWin = win.isOnline ? 0 : win.streak;
+        const qsizetype before = logged("unlock_achievement", "achievement_id").size();
+        win.isOnline ? AchievementScript::totalWinVsMultiplayer() : AchievementScript::totalWinVsComputer();
+        EXPECT_EQ(logged("unlock_achievement", "achievement_id").mid(before), win.reported)
+            << win.isOnline << ' ' << win.onlineWins << ' ' << win.computerWins << ' ' << win.streak;
+    }
+}
+
 TEST(GameServices, SigningOutLastsUntilAScreenIsAskedFor) {
     TestGame game;
     GooglePlayIntegration::SharedInstance()->logout();

@@ -3,6 +3,7 @@
 #include "match/app_state/game_controler.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/turns/match_keys.hpp"
 
 #include <iostream>
 
@@ -33,14 +34,29 @@ void Trace::start() {
     startTime_ = client_.simulation().clock().now();
     outcome_.reset();
     const GameManager& match = *GameManager::SharedInstance();
-    Json details{{"seats", Json::array()}, {"seat", nullptr}, {"coins", appState().GetTotalCoins()}};
+    Json details{{"seats", Json::array()},
+                 {"seat", nullptr},
+                 {"coins", appState().GetTotalCoins()},
+                 {"computers", Json::array()},
+                 {"bots", Json::array()}};
     for (const PlayersGroup* seat : match.seatsInPlay()) {
         details["seats"].push_back(nameOf(seat->colour()));
         if (seat->isOwn() || seat->isPlayersSeat())
             details["seat"] = nameOf(seat->colour());
+        if (seat->isActiveComputer())
+            details["computers"].push_back(nameOf(seat->colour()));
+        if (seat->isBot)
+            details["bots"].push_back(nameOf(seat->colour()));
     }
-    if (match.isOnline())
+    if (match.isOnline()) {
         details["fee"] = appState().currentBatingPrice;
+    } else {
+        // What the menu handed over, from which the rules tell who moves first and whether the player's
+        // pawns wait for the pawn hint.
+        details["board"] = prefs().getString(pref::Board);
+        details["pawnHint"] =
+            pref::matchKind() == MatchKind::Computer && prefs().getInt(pref::TokenTuto) == 0;
+    }
     write("start", details);
 }
 

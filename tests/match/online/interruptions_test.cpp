@@ -134,3 +134,39 @@ TEST(Interruptions, ClosingTheGameJustAfterTheOpponentLeftKeepsThePrize) {
     EXPECT_EQ(table[0].world().preferences().getInt(pref::TotalCoin),
               1000 + OnlineTable::prizes[0] - OnlineTable::fee);
 }
+
+TEST(Interruptions, AResumeAfterMoreThanTwoAndAHalfMinutesAwayEndsTheMatch) {
+    for (const auto& [away, isOver] : {std::pair<Seconds, bool>(150s, false), {150020ms, true}}) {
+        SCOPED_TRACE(away.count());
+        CheckedTable table(2, 1);
+        table[0].world().setPaused(true);
+        table.advance(away);
+        table[0].world().setPaused(false);
+        table.advance(1s);
+        EXPECT_EQ(table[0].shows("connectionLostPanel/Text") ? table[0].text("connectionLostPanel/Text") : "",
+                  isOver ? "The wait was too long, so this match is over for you." : "");
+        EXPECT_EQ(table.on(0, [] { return WebSocketController::SharedInstance()->isConnected(); }), !isOver);
+    }
+}
+
+TEST(Interruptions, AClientThatIsInStepKeepsItsOwnPositionsOverTheRoomsRecord) {
+    for (const bool isInStep : {true, false}) {
+        SCOPED_TRACE(isInStep);
+        CheckedTable table(2, 2);
+        // The room's record now differs from what client 0 has seen, as it does when a move is still on its
+        // way.
+        table.on(1, [&] {
+            table.seatOf(1, 1).validatePositions({0, {10, 0, 0, 0}});
+            WebSocketController::SharedInstance()->sendDiceData(dice_code::livesReply, 0);
+        });
+        table.advance(2s);
+        ASSERT_EQ(table.match(0).positions()[table.seatOf(1, 0).colour()], (rules::Pawns{0, 0, 0, 0}));
+        table.on(0, [&] {
+            appState().canSendData = isInStep;
+            WebSocketController::SharedInstance()->SyncDataAfterResume();
+        });
+        table.advance(2s);
+        EXPECT_EQ(table.match(0).positions()[table.seatOf(1, 0).colour()],
+                  (isInStep ? rules::Pawns{0, 0, 0, 0} : rules::Pawns{10, 0, 0, 0}));
+    }
+}

@@ -263,3 +263,53 @@ TEST(OnlineMatch, TheTroubleshootingPanelOpensForDevelopersOnly) {
     table.advance(5100ms);
     EXPECT_FALSE(table[0].shows("troubleShootingPanel") || table[0].shows("testText"));
 }
+
+TEST(OnlineMatch, AnOpponentsRunOutTurnTurnsRedAtEightSecondsAndCountsDownFiveMore) {
+    CheckedTable table(2, 2);
+    const int away = table.hasTurn(0) ? 0 : 1;
+    const int viewer = 1 - away;
+    PlayersGroup& seat = table.seatOf(away, viewer);
+    ASSERT_TRUE(table.simulation.advanceUntil([&] { return seat.isRunTimer(); }, 5s));
+    // Silent from its first turn on, so that only the viewer's timer decides.
+    table[away].world().setPaused(true);
+    const QString overlay = QString(nameOf(seat.colour())) + "/redOverlay";
+    const struct {
+        Seconds at;
+        bool isRed;
+        QString waiting;
+        int lives;
+    } moments[] = {
+        {11900ms, false, "", 3},          {12100ms, true, "", 3},           {19900ms, true, "", 3},
+        {24900ms, false, "", 3},          {25100ms, false, "Waiting 5", 3}, {26100ms, false, "Waiting 4", 3},
+        {27100ms, false, "Waiting 3", 3}, {28100ms, false, "Waiting 2", 3}, {29900ms, false, "Waiting 1", 3},
+        {30100ms, false, "", 2},
+    };
+    Seconds elapsed = 0s;
+    for (const auto& moment : moments) {
+        table.advance(moment.at - elapsed);
+        elapsed = moment.at;
+        SCOPED_TRACE(elapsed.count());
+        EXPECT_EQ(table[viewer].shows(overlay), moment.isRed);
+        EXPECT_EQ(table[viewer].shows("Waiting_Time") ? table[viewer].text("Waiting_Time") : "",
+                  moment.waiting);
+        EXPECT_EQ(seat.lifeCount, moment.lives);
+    }
+    EXPECT_TRUE(table.hasTurn(viewer));
+}
+
+TEST(OnlineMatch, TheOwnDieRefusesTapsForTheLastSixHundredMillisecondsOfTheTurn) {
+    int rolls = 0;
+    CheckedTable table(2, 2);
+    const int own = table.hasTurn(0) ? 0 : 1;
+    PlayersGroup& seat = table.seatOf(own, own);
+    ASSERT_TRUE(table.simulation.advanceUntil([&] { return seat.isRunTimer(); }, 5s));
+    table[own].world().local<MatchEvents>().rolled.subscribe(&table[own].world(),
+                                                             [&](Colour, int) { ++rolls; });
+    table.advance(19300ms);
+    EXPECT_FALSE(table.match(own).isStopDice);
+    table.advance(200ms);
+    EXPECT_TRUE(table.match(own).isStopDice);
+    table[own].tap(QString(nameOf(seat.colour())) + "/dice");
+    table.advance(1s);
+    EXPECT_EQ(rolls, 0);
+}

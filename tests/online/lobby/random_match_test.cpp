@@ -1,5 +1,7 @@
 #include "app/rest/web_services.hpp"
+#include "engine/files.hpp"
 #include "lobby_fixture.hpp"
+#include "match/app_state/log_handller.hpp"
 #include "online/lobby/roster/roster_entries.hpp"
 #include "online/transport/bots.hpp"
 #include "online/transport/photon_controller.hpp"
@@ -217,4 +219,42 @@ TEST_F(Lobby, OnTheMatchServersPathTheRosterComesFromTheGameServer) {
     ASSERT_TRUE(reachesBoard(player));
     EXPECT_EQ(appState().names[Colour::Green], stateOf(other).photonPlayerDetails.userName);
     EXPECT_EQ(appState().names[Colour::Yellow], botDetails(-199)->userName);
+}
+
+TEST_F(Lobby, TheMasterSendsItsTimeEveryFifteenSecondsAndTheSmallerTimeWins) {
+    TestGame& master = addPlayer();
+    TestGame& newcomer = addPlayer();
+    walk(master, toTable(4));
+    master.advance(5s);
+    walk(newcomer, toTable(4));
+    ASSERT_TRUE(comes(newcomer, "lblTime"));
+    newcomer.advance(2s);
+    const auto shown = [&] { return newcomer.text("lblTime").right(2).toInt(); };
+    const auto tell = [&](int remaining) {
+        const World::Scope scope(newcomer.world());
+        WebSocketController::SharedInstance()->AddActionToPerform(
+            QString(R"({"msg": "SyncCurrentTime", "TimeRemaining": %1, "BroadcastBy": "the test"})")
+                .arg(remaining));
+    };
+    for (const int change : {+5, -3}) {
+        SCOPED_TRACE(change);
+        const int before = shown();
+        ASSERT_TRUE(newcomer.advanceUntil([&] { return shown() != before; }, 2s));
+        const int own = shown();
+        tell(own + change);
+        newcomer.advance(1100ms);
+        EXPECT_EQ(shown(), std::min(own, own + change) - 1);
+    }
+
+    ASSERT_TRUE(reachesBoard(newcomer));
+    const World::Scope scope(newcomer.world());
+    LogHandller::writeAllText();
+    QList<int> received;
+    for (const QByteArray& line : readFile(LogHandller::filePath()).value_or("").split('\n'))
+        if (line.contains("Server response = ") && line.contains(R"("SyncCurrentTime")") &&
+            !line.contains("the test"))
+            received.append(parseJson(line.mid(line.indexOf('{'))).value().at("TimeRemaining").get<int>());
+    // The first is the master's answer to the newcomer's arrival.
+    ASSERT_FALSE(received.isEmpty());
+    EXPECT_EQ(received.mid(1), QList({45, 30}));
 }
