@@ -19,6 +19,12 @@ struct Field {
 // One row a limit. A limit of 0 would lock everybody out, so each has a least value of its own.
 constexpr std::array fields{
     Field{"roomsPerAccount", &Limits::roomsPerAccount, 1},
+    Field{"newAccountsPerAddress", &Limits::newAccountsPerAddress, 1},
+    Field{"connectionsPerAddress", &Limits::connectionsPerAddress, 1},
+    Field{"requestsPerAddress", &Limits::requestsPerAddress, 1},
+    Field{"descriptorReserve", &Limits::descriptorReserve, 16},
+    Field{"passphraseTries", &Limits::passphraseTries, 1},
+    Field{"passphraseWaitSeconds", &Limits::passphraseWaitSeconds, 1},
 };
 
 [[noreturn]] void refuse(std::string_view why) {

@@ -13,6 +13,21 @@ struct Limits {
     /// Rooms that one account has made and that still live.
     int roomsPerAccount = 16;
 
+    // Of one client address, where an IPv6 /64 counts as one address and this machine's own is exempt.
+    /// Accounts made in an hour.
+    int newAccountsPerAddress = 30;
+    /// Connections open at once.
+    int connectionsPerAddress = 64;
+    /// Requests waiting for the accounts' thread at once.
+    int requestsPerAddress = 8;
+
+    /// Descriptors that connections leave free, for the database and the content.
+    int descriptorReserve = 128;
+    /// Wrong passphrases for one name that are answered without a wait.
+    int passphraseTries = 5;
+    /// The longest wait after a wrong passphrase, in seconds. The wait starts at one and doubles.
+    int passphraseWaitSeconds = 900;
+
     /// The defaults, overridden by the file in `dataFolder` if there is one. Throws, naming the file and the
     /// key, for a file that is not a JSON object, an unknown key, or a value that is not a whole number in
     /// range.

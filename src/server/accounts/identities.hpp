@@ -1,7 +1,10 @@
 #pragma once
 
+#include "server/accounts/guards.hpp"
+#include "server/accounts/portrait.hpp"
 #include "server/environment.hpp"
 #include "server/http/router.hpp"
+#include "server/limits.hpp"
 #include "server/store/database.hpp"
 
 namespace server {
@@ -10,8 +13,9 @@ namespace server {
 /// An identity's id is public; its proof is the secret.
 class Identities {
 public:
-    Identities(Database& database, Environment& environment, int passphraseCost)
-        : database_(database), environment_(environment), passphraseCost_(passphraseCost) {}
+    Identities(Database& database, Environment& environment, int passphraseCost, const Limits& limits)
+        : database_(database), environment_(environment), passphraseCost_(passphraseCost),
+          wrongPassphrases_(limits.passphraseTries, std::chrono::seconds(limits.passphraseWaitSeconds)) {}
 
     void addRoutes(Router& router);
 
@@ -27,6 +31,10 @@ private:
     Database& database_;
     Environment& environment_;
     int passphraseCost_;
+    /// By name, whatever the address, since guesses come from many. Only the passphrases' thread uses it.
+    BackOff wrongPassphrases_;
+    /// Only the quick lane's thread draws them.
+    mutable Portraits portraits_;
 };
 
 } // namespace server
