@@ -17,9 +17,9 @@ struct Limits {
     /// Accounts made in an hour.
     int newAccountsPerAddress = 30;
     /// Connections open at once.
-    int connectionsPerAddress = 64;
+    int connectionsPerAddress = 128;
     /// Requests waiting for the accounts' thread at once.
-    int requestsPerAddress = 8;
+    int requestsPerAddress = 16;
 
     /// Descriptors that connections leave free, for the database and the content.
     int descriptorReserve = 128;

@@ -139,6 +139,8 @@ TEST_F(Abuse, ALinkThatLeadsOutOfTheContentIsNotFollowed) {
 TEST_F(Abuse, WithoutDescriptorsTheContentIsBusyAndNotBroken) {
     rlimit original{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &original), 0);
+    // A refusal before, so that a sanitiser has checked its type while it still had descriptors for that.
+    ASSERT_EQ(host.logic->answer({"GET", "/liveops/files/none"}).status, 404);
     std::vector<int> taken;
     rlimit lowered = original;
     lowered.rlim_cur = 64;
