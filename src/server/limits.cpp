@@ -21,6 +21,12 @@ constexpr std::array fields{
     Field{"roomsPerAccount", &Limits::roomsPerAccount, 1},
     Field{"tokensPerAccount", &Limits::tokensPerAccount, 1},
     Field{"proofsPerIdentity", &Limits::proofsPerIdentity, 1},
+    Field{"newAccountsPerAddress", &Limits::newAccountsPerAddress, 1},
+    Field{"connectionsPerAddress", &Limits::connectionsPerAddress, 1},
+    Field{"requestsPerAddress", &Limits::requestsPerAddress, 1},
+    Field{"descriptorReserve", &Limits::descriptorReserve, 16},
+    Field{"passphraseTries", &Limits::passphraseTries, 1},
+    Field{"passphraseWaitSeconds", &Limits::passphraseWaitSeconds, 1},
 };
 
 [[noreturn]] void refuse(std::string_view why) {

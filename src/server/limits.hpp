@@ -17,6 +17,20 @@ struct Limits {
     int tokensPerAccount = 8;
     /// Proofs that one identity holds at once; a sign-in ages out the oldest beyond them.
     int proofsPerIdentity = 8;
+    // Of one client address, where an IPv6 /64 counts as one address and this machine's own is exempt.
+    /// Accounts made in an hour.
+    int newAccountsPerAddress = 30;
+    /// Connections open at once.
+    int connectionsPerAddress = 128;
+    /// Requests waiting for the accounts' thread at once.
+    int requestsPerAddress = 16;
+
+    /// Descriptors that connections leave free, for the database and the content.
+    int descriptorReserve = 128;
+    /// Wrong passphrases for one name that are answered without a wait.
+    int passphraseTries = 5;
+    /// The longest wait after a wrong passphrase, in seconds. The wait starts at one and doubles.
+    int passphraseWaitSeconds = 900;
 
     /// The defaults, overridden by the file in `dataFolder` if there is one. Throws, naming the file and the
     /// key, for a file that is not a JSON object, an unknown key, or a value that is not a whole number in

@@ -29,7 +29,7 @@ Server::Server(const ServerOptions& options, Environment& environment)
       database_(options.dataFolder / "ludo.sqlite", environment.date()),
       content_(options.dataFolder / "content"),
       economy_(Economy::parse(content_.read(Economy::fileName).value_or(""))),
-      identities_(database_, environment, options.passphraseCost, limits_.proofsPerIdentity) {
+      identities_(database_, environment, options.passphraseCost, limits_) {
     router_.get("/", [](const Request&) { return Response::of("text/plain", "Brightreel Ludo server\n"); });
     identities_.addRoutes(router_);
     accounts_.addRoutes(router_);

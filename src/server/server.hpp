@@ -27,6 +27,7 @@ public:
     /// The answer to HEAD carries its body too, for the sake of its length. Throws only for our own failures.
     Response answer(const Request& request) const;
 
+    const Limits& limits() const { return limits_; }
     Relay& relay() { return relay_; }
     Database& database() { return database_; }
 
@@ -38,7 +39,8 @@ private:
     Economy economy_;
     Tokens tokens_{database_, environment_, limits_.tokensPerAccount};
     Identities identities_;
-    Accounts accounts_{database_, environment_, tokens_, identities_, economy_};
+    Accounts accounts_{database_,   environment_, tokens_,
+                       identities_, economy_,     limits_.newAccountsPerAddress};
     Lobby lobby_{environment_, tokens_, economy_};
     Relay relay_{environment_, tokens_, limits_};
     Router router_;

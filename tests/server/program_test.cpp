@@ -8,7 +8,9 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <list>
+#include <ranges>
 
 namespace {
 
@@ -29,11 +31,12 @@ int portOf(const std::string& address) {
 /// `ludo-server` itself, on a free port.
 class ServerProcess {
 public:
-    explicit ServerProcess(const ScratchFolder& folder)
-        : output_(popen(
-              ("echo $$; exec '" LUDO_SERVER "' --listen 127.0.0.1:0 --data-dir " + folder.path.native())
-                  .c_str(),
-              "r")),
+    /// `setUp` is said first, in the shell that becomes the server.
+    explicit ServerProcess(const ScratchFolder& folder, const std::string& setUp = "")
+        : output_(popen((setUp + "echo $$; exec '" LUDO_SERVER "' --listen 127.0.0.1:0 --data-dir " +
+                         folder.path.native())
+                            .c_str(),
+                        "r")),
           pid_(std::stoi(readLine(output_))) {
         port = portOf(readLine(output_));
     }
@@ -57,7 +60,13 @@ private:
 
 class RawConnection {
 public:
-    RawConnection(int port, const std::string& bytes) {
+    /// From `from`, which is another address of this machine.
+    RawConnection(int port, const std::string& bytes, const char* from = nullptr) {
+        if (from) {
+            sockaddr_in mine{AF_INET, 0, {}};
+            inet_pton(AF_INET, from, &mine.sin_addr);
+            EXPECT_EQ(bind(socket_, reinterpret_cast<const sockaddr*>(&mine), sizeof mine), 0);
+        }
         const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
         EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
         write(bytes);
@@ -183,6 +192,24 @@ TEST(ServerHost, ABinaryFrameIsRubbishWhateverItHolds) {
     }
 }
 
+TEST(ServerHost, AFrameThatCameWithTheUpgradeIsHeard) {
+    const ScratchFolder folder;
+    const server::Host host({.dataFolder = folder.path});
+    const std::string hello = R"(hello {"app":"","version":"","region":"","nick":"1","token":""})";
+    const RawConnection client(
+        portOf(host.url()),
+        "GET /relay HTTP/1.1\r\nHost: a\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
+        "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n\r\n" +
+            std::string{'\x81', static_cast<char>(0x80 | hello.size()), 0, 0, 0, 0} + hello);
+    std::string heard;
+    // The bound only ends a failure.
+    for (std::string block = "-"; !block.empty() && heard.find("AuthenticationFailed") == std::string::npos &&
+                                  client.reactsWithin(5000);)
+        heard += block = client.readSome();
+    EXPECT_THAT(heard, StartsWith("HTTP/1.1 101"));
+    EXPECT_THAT(heard, HasSubstr("AuthenticationFailed"));
+}
+
 TEST(ServerProgram, OneAddressCannotTakeAllPlacesForSigningIn) {
     const ScratchFolder folder;
     const ServerProcess server(folder);
@@ -191,14 +218,72 @@ TEST(ServerProgram, OneAddressCannotTakeAllPlacesForSigningIn) {
         return "POST /identity/signin HTTP/1.1\r\nConnection: close\r\nX-Forwarded-For: " + addresses +
                "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
     };
-    std::list<RawConnection> flood;
-    for (int count = 0; count < 40; ++count)
-        flood.emplace_back(server.port, signInFrom("10.0.0." + std::to_string(count) + ", 192.0.2.1"));
-    EXPECT_THAT(RawConnection(server.port, signInFrom("192.0.2.2")).readToEnd(), StartsWith("HTTP/1.1 200"));
+    // A proxy names the client last, and a subscriber's whole /64 is one address.
+    const std::function<std::string(int)> flooders[] = {
+        [](int count) { return "10.0.0." + std::to_string(count) + ", 192.0.2.1"; },
+        [](int count) { return "2001:db8:0:1:" + std::to_string(count + 1) + "::1"; }};
+    for (const auto& flooder : flooders) {
+        std::list<RawConnection> flood;
+        for (int count = 0; count < 40; ++count)
+            flood.emplace_back(server.port, signInFrom(flooder(count)));
+        EXPECT_THAT(RawConnection(server.port, signInFrom("192.0.2.2")).readToEnd(),
+                    StartsWith("HTTP/1.1 200"))
+            << flooder(0);
 
-    for (const RawConnection& connection : flood)
-        connection.readToEnd();
-    EXPECT_THAT(RawConnection(server.port, signInFrom("192.0.2.1")).readToEnd(), StartsWith("HTTP/1.1 200"));
+        for (const RawConnection& connection : flood)
+            connection.readToEnd();
+        EXPECT_THAT(RawConnection(server.port, signInFrom(flooder(0))).readToEnd(),
+                    StartsWith("HTTP/1.1 200"));
+    }
+}
+
+TEST(ServerHost, OneAddressCannotTakeEveryConnection) {
+    const ScratchFolder folder;
+    server::Limits limits;
+    limits.connectionsPerAddress = 4;
+    const server::Host host({.dataFolder = folder.path, .limits = limits, .isLoopbackExempt = false});
+    const std::string hello = "GET / HTTP/1.1\r\nHost: a\r\n\r\n";
+    std::list<RawConnection> idle;
+    for (int count = 0; count < limits.connectionsPerAddress; ++count)
+        idle.emplace_back(portOf(host.url()), "", "127.0.0.2");
+    EXPECT_THAT(RawConnection(portOf(host.url()), hello, "127.0.0.2").readToEnd(),
+                StartsWith("HTTP/1.1 503"));
+    EXPECT_THAT(RawConnection(portOf(host.url()), hello, "127.0.0.3").readSome(), StartsWith("HTTP/1.1 200"));
+    idle.front().write(hello);
+    EXPECT_THAT(idle.front().readSome(), StartsWith("HTTP/1.1 200")) << "those let in are served";
+}
+
+TEST(ServerProgram, ConnectionsLeaveDescriptorsForTheContent) {
+    const ScratchFolder folder;
+    const ServerProcess server(folder, "ulimit -n 256; ");
+    const std::string ask = "HEAD /liveops/variables HTTP/1.1\r\nHost: a\r\n\r\n";
+    const RawConnection player(server.port, ask);
+    ASSERT_THAT(player.readSome(), StartsWith("HTTP/1.1 200"));
+    std::list<RawConnection> idle;
+    for (int count = 0; count < 300; ++count)
+        idle.emplace_back(server.port, "");
+    player.write(ask);
+    EXPECT_THAT(player.readSome(), StartsWith("HTTP/1.1 200"));
+}
+
+TEST(ServerHost, ATransferEncodingThatDoesNotEndInChunkedEndsTheConnection) {
+    const ScratchFolder folder;
+    const server::Host host({.dataFolder = folder.path});
+    const std::string smuggled = "GET / HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n";
+    const std::string chunked = "e\r\n{\"userId\":\"1\"}\r\n0\r\n\r\n";
+    for (const auto& [encoding, body, answer] : {std::tuple{"gzip", smuggled, "HTTP/1.1 400"},
+                                                 {"chunked, gzip", smuggled, "HTTP/1.1 400"},
+                                                 {"chunked", chunked + smuggled, "HTTP/1.1 200"}}) {
+        const std::string heard =
+            RawConnection(portOf(host.url()), "POST /zuduru/users/getuserdetails HTTP/1.1\r\nHost: a\r\n"
+                                              "Transfer-Encoding: " +
+                                                  std::string(encoding) + "\r\n\r\n" + body)
+                .readToEnd();
+        EXPECT_THAT(heard, StartsWith(answer)) << encoding;
+        const auto answers =
+            std::ranges::distance(std::views::split(heard, std::string_view("HTTP/1.1 "))) - 1;
+        EXPECT_EQ(answers, std::string(encoding) == "chunked" ? 2 : 1) << encoding;
+    }
 }
 
 TEST(ServerProgram, CarriesALoad) {

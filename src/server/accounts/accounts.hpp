@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/accounts/guards.hpp"
 #include "server/accounts/identities.hpp"
 #include "server/accounts/tokens.hpp"
 #include "server/content/economy.hpp"
@@ -11,9 +12,9 @@ namespace server {
 class Accounts {
 public:
     Accounts(Database& database, Environment& environment, Tokens& tokens, const Identities& identities,
-             const Economy& economy)
+             const Economy& economy, int newAccountsPerAddress)
         : database_(database), environment_(environment), tokens_(tokens), identities_(identities),
-          economy_(economy) {}
+          economy_(economy), newAccounts_(newAccountsPerAddress) {}
 
     void addRoutes(Router& router);
 
@@ -44,6 +45,7 @@ private:
     Tokens& tokens_;
     const Identities& identities_;
     const Economy& economy_;
+    AddressQuota newAccounts_;
 };
 
 } // namespace server

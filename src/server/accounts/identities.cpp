@@ -1,6 +1,5 @@
 #include "server/accounts/identities.hpp"
 
-#include "server/accounts/portrait.hpp"
 #include "server/store/secrets.hpp"
 
 namespace server {
@@ -37,6 +36,12 @@ Response Identities::signIn(const Request& request) {
     const Body body(request);
     const std::string name = body.requiredText("name", maxNameSize);
     const std::string passphrase = body.requiredText("passphrase", maxPassphraseSize);
+    // Names are the same in any case of their ASCII letters.
+    std::string nameKey = name;
+    std::ranges::transform(nameKey, nameKey.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (const Uptime wait = wrongPassphrases_.waitOf(nameKey, environment_.uptime()); wait > Uptime())
+        throw Refusal(429, "Too many wrong passphrases: try again in " +
+                               std::to_string(std::chrono::ceil<std::chrono::seconds>(wait).count()) + " s");
 
     auto row =
         database_.run("SELECT id, name, salt, cost, passphrase_hash FROM identities WHERE name = ?", {name});
@@ -49,8 +54,10 @@ Response Identities::signIn(const Request& request) {
             throw std::runtime_error("the new identity was not returned");
     } else if (!isSameDigest(row->at(Hash),
                              slowDigest(passphrase, row->at(Salt), static_cast<int>(row->number(Cost))))) {
+        wrongPassphrases_.failed(nameKey, environment_.uptime());
         throw Refusal(401, "Wrong passphrase");
     }
+    wrongPassphrases_.succeeded(nameKey);
     const std::string proof = newSecret(environment_);
     const std::int64_t serial =
         database_
@@ -85,7 +92,7 @@ Response Identities::picture(const Request& request) const {
         id = provenId(request);
     if (!exists(id))
         throw Refusal(404, "No such identity");
-    return Response::of("image/png", drawPortrait(id));
+    return Response::of("image/png", portraits_.of(id));
 }
 
 } // namespace server

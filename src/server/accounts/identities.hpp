@@ -1,7 +1,10 @@
 #pragma once
 
+#include "server/accounts/guards.hpp"
+#include "server/accounts/portrait.hpp"
 #include "server/environment.hpp"
 #include "server/http/router.hpp"
+#include "server/limits.hpp"
 #include "server/store/database.hpp"
 
 namespace server {
@@ -11,9 +14,10 @@ namespace server {
 class Identities {
 public:
     /// Keeps the newest `proofsPerIdentity` proofs of each identity.
-    Identities(Database& database, Environment& environment, int passphraseCost, int proofsPerIdentity)
+    Identities(Database& database, Environment& environment, int passphraseCost, const Limits& limits)
         : database_(database), environment_(environment), passphraseCost_(passphraseCost),
-          proofsPerIdentity_(proofsPerIdentity) {}
+          proofsPerIdentity_(limits.proofsPerIdentity),
+          wrongPassphrases_(limits.passphraseTries, std::chrono::seconds(limits.passphraseWaitSeconds)) {}
 
     void addRoutes(Router& router);
 
@@ -30,6 +34,10 @@ private:
     Environment& environment_;
     int passphraseCost_;
     int proofsPerIdentity_;
+    /// By name, whatever the address, since guesses come from many. Only the passphrases' thread uses it.
+    BackOff wrongPassphrases_;
+    /// Only the quick lane's thread draws them.
+    mutable Portraits portraits_;
 };
 
 } // namespace server

@@ -86,3 +86,21 @@ std::string drawPortrait(std::string_view id) {
 }
 
 } // namespace server
+
+namespace server {
+
+const std::string& Portraits::of(const std::string& id) {
+    if (const auto found = byId_.find(id); found != byId_.end()) {
+        recent_.splice(recent_.begin(), recent_, found->second);
+        return found->second->second;
+    }
+    if (recent_.size() >= kept_) {
+        byId_.erase(recent_.back().first);
+        recent_.pop_back();
+    }
+    recent_.emplace_front(id, draw_(id));
+    byId_.emplace(recent_.front().first, recent_.begin());
+    return recent_.front().second;
+}
+
+} // namespace server

@@ -1,10 +1,15 @@
 #include "server/content/content_folder.hpp"
 
+#include "server/http/message.hpp"
 #include "server/json.hpp"
 #include "server/store/damaged_files.hpp"
 #include "vxplugins/wire/envelope.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -43,6 +48,12 @@ void writeWhole(const fs::path& path, std::string_view bytes) {
     fs::rename(draft, path);
 }
 
+/// Without links, dots or a trailing separator, even for a folder that is yet to be made.
+fs::path resolved(const fs::path& folder) {
+    fs::path path = fs::weakly_canonical(fs::absolute(folder));
+    return path.has_filename() ? path : path.parent_path();
+}
+
 bool isWholePng(std::string_view bytes) {
     return bytes.starts_with("\x89PNG") && bytes.ends_with("IEND\xae\x42\x60\x82");
 }
@@ -59,7 +70,7 @@ bool hasLostFormat(std::string_view bytes, std::string_view original) {
 } // namespace
 
 ContentFolder::ContentFolder(fs::path folder, std::span<const DefaultFile> defaults)
-    : folder_(std::move(folder)) {
+    : folder_(std::move(folder)), resolvedFolder_(resolved(folder_)) {
     std::string manifest;
     for (const auto& [path, bytes] : defaults)
         manifest += envelope::md5Hex(bytes) + ' ' + std::string(path) + '\n';
@@ -83,24 +94,41 @@ ContentFolder::ContentFolder(fs::path folder, std::span<const DefaultFile> defau
         writeWhole(folder_ / manifestName, manifest);
 }
 
+bool ContentFolder::leadsInside(const fs::path& path) const {
+    std::error_code error;
+    const fs::path resolved = fs::canonical(path, error);
+    return !error &&
+           std::mismatch(resolvedFolder_.begin(), resolvedFolder_.end(), resolved.begin(), resolved.end())
+                   .first == resolvedFolder_.end();
+}
+
 std::optional<std::string> ContentFolder::read(std::string_view path) const {
     std::error_code ignored;
-    if (!staysInside(path) || !fs::is_regular_file(folder_ / path, ignored))
+    const fs::path full = folder_ / path;
+    if (!staysInside(path) || !fs::is_regular_file(full, ignored) || !leadsInside(full))
         return std::nullopt;
-    std::ifstream file(folder_ / path, std::ios::binary);
-    if (!file)
+    const int file = open(full.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0 && (errno == EMFILE || errno == ENFILE))
+        throw Refusal(503, "The server is busy");
+    if (file < 0)
         return std::nullopt;
-    std::ostringstream content;
-    content << file.rdbuf();
-    return std::move(content).str();
+    std::string content;
+    for (std::array<char, 16384> block{};;) {
+        const ssize_t size = ::read(file, block.data(), block.size());
+        if (size <= 0) {
+            close(file);
+            return size == 0 ? std::optional(std::move(content)) : std::nullopt;
+        }
+        content.append(block.data(), size);
+    }
 }
 
 std::vector<std::string> ContentFolder::list(std::string_view subfolder) const {
     std::vector<std::string> names;
     std::error_code ignored;
-    if (staysInside(subfolder))
+    if (staysInside(subfolder) && leadsInside(folder_ / subfolder))
         for (const auto& entry : fs::recursive_directory_iterator(folder_ / subfolder, ignored))
-            if (entry.is_regular_file(ignored))
+            if (entry.is_regular_file(ignored) && leadsInside(entry.path()))
                 names.push_back(entry.path().lexically_relative(folder_ / subfolder));
     std::ranges::sort(names);
     return names;

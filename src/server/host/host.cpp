@@ -3,6 +3,7 @@
 #include "server/host/site.hpp"
 
 #include <boost/asio/steady_timer.hpp>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -38,12 +39,34 @@ tcp::endpoint endpointOf(asio::io_context& io, const HostOptions& options) {
                 .begin();
 }
 
+/// Connections leave the reserve to the database and the content, or half of all when there are fewer.
+std::size_t maxConnections(const Limits& limits) {
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY)
+        return std::numeric_limits<std::size_t>::max();
+    const auto reserve = static_cast<rlim_t>(limits.descriptorReserve);
+    return descriptors.rlim_cur > 2 * reserve ? descriptors.rlim_cur - reserve : descriptors.rlim_cur / 2;
+}
+
+/// Says why, as far as the socket takes it without waiting, and hangs up.
+void turnAway(TcpSocket socket) {
+    constexpr std::string_view answer = "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\n"
+                                        "Content-Type: application/json\r\nContent-Length: 49\r\n\r\n"
+                                        R"({"status":false,"message":"Too many connections"})";
+    ErrorCode ignored;
+    socket.non_blocking(true, ignored);
+    socket.write_some(asio::buffer(answer), ignored);
+    socket.shutdown(tcp::socket::shutdown_send, ignored);
+}
+
 } // namespace
 
 class Host::Running {
 public:
     explicit Running(const HostOptions& options)
-        : server_({.dataFolder = options.dataFolder}, machine_), site_(server_, io_, options.transferTime),
+        : server_({.dataFolder = options.dataFolder, .limits = options.limits}, machine_),
+          site_(server_, io_, options.transferTime, maxConnections(server_.limits()),
+                options.isLoopbackExempt),
           acceptor_(io_, endpointOf(io_, options)), endpoint_(acceptor_.local_endpoint()) {
         accept();
         thread_ = std::thread([this] { run(); });
@@ -54,8 +77,8 @@ public:
         asio::steady_timer grace(io_, 30ms);
         grace.async_wait([this](ErrorCode) { io_.stop(); });
         thread_.join();
-        site_.workerOf(Lane::Quick).thread.join();
-        site_.workerOf(Lane::Slow).thread.join();
+        site_.workerOf(Lane::Quick).join();
+        site_.workerOf(Lane::Slow).join();
     }
 
     const tcp::endpoint& endpoint() const { return endpoint_; }
@@ -79,8 +102,11 @@ private:
                 return acceptPause_.async_wait([this](ErrorCode) { accept(); });
             }
             accept();
+            auto place = site_.enter(socket.remote_endpoint(error).address());
+            if (error || !place)
+                return turnAway(std::move(socket));
             socket.set_option(tcp::no_delay(true), error);
-            serveHttp(std::move(socket), site_);
+            serveHttp(std::move(socket), site_, std::move(*place));
         });
     }
 

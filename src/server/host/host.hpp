@@ -1,9 +1,12 @@
 #pragma once
 
+#include "server/limits.hpp"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace server {
@@ -14,6 +17,11 @@ struct HostOptions {
     std::filesystem::path dataFolder;
     /// For a whole request to arrive, and for a whole answer to be taken.
     std::chrono::milliseconds transferTime = std::chrono::seconds(10);
+    /// Nothing reads them from the data folder.
+    std::optional<Limits> limits;
+    /// Whether the limits that count a client's address pass over this machine's own addresses, which are
+    /// the game's built-in server, a proxy in front, and a load test.
+    bool isLoopbackExempt = true;
 };
 
 /// A `Server` on a real port, served by threads of its own for as long as this object lives.

@@ -1,4 +1,5 @@
 #include "platform/rooms/relay_words.hpp"
+#include "server/address.hpp"
 #include "server/host/site.hpp"
 
 #include <boost/beast/core.hpp>
@@ -15,8 +16,9 @@ namespace http = beast::http;
 
 constexpr std::size_t maxHeaderSize = 8 << 10;
 
-Request toRequest(http::request<http::string_body> message) {
-    Request request{message.method_string(), message.target(), {}, std::move(message.body())};
+Request toRequest(http::request<http::string_body> message, std::string client) {
+    Request request{
+        message.method_string(), message.target(), {}, std::move(message.body()), std::move(client)};
     for (const auto& field : message)
         request.headers.emplace_back(field.name_string(), field.value());
     return request;
@@ -31,7 +33,8 @@ Response answerOrApologise(const Server& server, const Request& request) try {
 
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
-    HttpConnection(TcpSocket socket, Site& site) : stream_(std::move(socket)), site_(site) {}
+    HttpConnection(TcpSocket socket, Site& site, Site::Place place)
+        : stream_(std::move(socket)), site_(site), place_(std::move(place)) {}
 
     void read() {
         parser_.emplace();
@@ -48,14 +51,24 @@ private:
             return;
         keepsAlive_ = !error && parser_->keep_alive();
         isHead_ = !error && parser_->get().method() == http::verb::head;
-        if (!error && parser_->get().target() == relay::path && beast::websocket::is_upgrade(parser_->get()))
-            serveRelay(stream_.release_socket(), parser_->get(), site_);
+        if (!error && hasUnknownLength(*parser_)) {
+            // What follows could be read as a body or as another request, and a proxy in front may have read
+            // it the other way.
+            keepsAlive_ = false;
+            write(Response::failure(400, "A Transfer-Encoding must end in chunked"));
+        } else if (!error && parser_->get().target() == relay::path &&
+                   beast::websocket::is_upgrade(parser_->get()))
+            serveRelay(stream_.release_socket(), parser_->get(), buffer_.data(), site_, std::move(place_));
         else if (!error)
             dispatch(parser_->release());
         else if (error == http::error::body_limit || error == http::error::header_limit)
             write(Response::failure(413, "The request is too large"));
         else if (error != http::error::end_of_stream && error != beast::error::timeout)
             write(Response::failure(400, "Malformed request"));
+    }
+
+    static bool hasUnknownLength(const http::request_parser<http::string_body>& parser) {
+        return parser.get().count(http::field::transfer_encoding) > 0 && !parser.chunked();
     }
 
     /// The client's address. A proxy on this machine names it last in "X-Forwarded-For"; nobody else is
@@ -71,13 +84,15 @@ private:
     }
 
     void dispatch(http::request<http::string_body> message) {
-        client_ = clientAddress(message);
-        Request request = toRequest(std::move(message));
-        Worker& worker = site_.workerOf(site_.server().laneOf(request));
-        if (!worker.admit(client_))
+        const std::string address = clientAddress(message);
+        client_ = addressGroup(address);
+        Request request = toRequest(std::move(message), address);
+        const Lane lane = site_.server().laneOf(request);
+        Worker& worker = site_.workerOf(lane);
+        if (!worker.admit(client_, lane == Lane::Slow || !site_.isExempt(address)))
             return write(Response::failure(429, "Too many requests"));
-        asio::post(worker.thread, [self = shared_from_this(), &worker, request = std::move(request),
-                                   sockets = stream_.get_executor()]() mutable {
+        worker.post(client_, [self = shared_from_this(), &worker, request = std::move(request),
+                              sockets = stream_.get_executor()]() mutable {
             Response response = answerOrApologise(self->site_.server(), request);
             asio::post(sockets, [self = std::move(self), &worker, response = std::move(response)]() mutable {
                 worker.release(self->client_);
@@ -107,15 +122,16 @@ private:
     beast::flat_buffer buffer_{maxHeaderSize + Request::maxBodySize};
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
-    std::string client_;
+    Site::Place place_;
+    std::string client_; ///< The group of its address.
     bool keepsAlive_ = false;
     bool isHead_ = false;
 };
 
 } // namespace
 
-void serveHttp(TcpSocket socket, Site& site) {
-    std::make_shared<HttpConnection>(std::move(socket), site)->read();
+void serveHttp(TcpSocket socket, Site& site, Site::Place place) {
+    std::make_shared<HttpConnection>(std::move(socket), site, std::move(place))->read();
 }
 
 } // namespace server

@@ -6,6 +6,21 @@
 
 #include <list>
 
+namespace boost::beast {
+
+// The closing handshake ends with the socket's, beneath the bytes that were read ahead.
+
+void teardown(role_type role, server::RelaySocket& socket, error_code& error) {
+    websocket::teardown(role, socket.next_layer(), error);
+}
+
+template <typename Handler>
+void async_teardown(role_type role, server::RelaySocket& socket, Handler&& handler) {
+    websocket::async_teardown(role, socket.next_layer(), std::forward<Handler>(handler));
+}
+
+} // namespace boost::beast
+
 namespace server {
 namespace {
 
@@ -21,7 +36,10 @@ constexpr std::size_t keptBufferSize = 2048;
 
 class RelayConnection : public std::enable_shared_from_this<RelayConnection> {
 public:
-    RelayConnection(TcpSocket socket, Site& site) : stream_(std::move(socket)), site_(site) {
+    RelayConnection(TcpSocket socket, asio::const_buffer early, Site& site, Site::Place place)
+        : stream_(std::move(socket)), site_(site), place_(std::move(place)) {
+        auto& readAhead = stream_.next_layer().buffer();
+        readAhead.commit(asio::buffer_copy(readAhead.prepare(early.size()), early));
         stream_.read_message_max(relay::maxFrameSize);
         stream_.auto_fragment(false);
     }
@@ -117,11 +135,12 @@ private:
     /// Fails whatever is pending, which ends the connection.
     void cutOff() {
         ErrorCode ignored;
-        stream_.next_layer().close(ignored);
+        stream_.next_layer().next_layer().close(ignored);
     }
 
-    websocket::stream<TcpSocket, false> stream_;
+    websocket::stream<RelaySocket, false> stream_;
     Site& site_;
+    Site::Place place_;
     Relay::ConnectionId id_ = 0;
     boost::beast::flat_buffer buffer_;
     std::list<Frame> unsent_; ///< The first is being written.
@@ -132,8 +151,9 @@ private:
 
 } // namespace
 
-void serveRelay(TcpSocket socket, const UpgradeRequest& request, Site& site) {
-    std::make_shared<RelayConnection>(std::move(socket), site)->accept(request);
+void serveRelay(TcpSocket socket, const UpgradeRequest& request, asio::const_buffer early, Site& site,
+                Site::Place place) {
+    std::make_shared<RelayConnection>(std::move(socket), early, site, std::move(place))->accept(request);
 }
 
 void Site::keepTicking() {

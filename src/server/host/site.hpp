@@ -6,10 +6,16 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
+#include <boost/beast/core/buffered_read_stream.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/string_body.hpp>
 
+#include <deque>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 namespace server {
 
@@ -20,32 +26,80 @@ using TcpSocket = asio::basic_stream_socket<asio::ip::tcp, asio::io_context::exe
 using UpgradeRequest = boost::beast::http::request<boost::beast::http::string_body>;
 using ErrorCode = boost::system::error_code;
 
-/// The thread on which the requests of one `Lane` are answered, away from the sockets.
-struct Worker {
-    /// False when the queue, or this client's share of it, is full. Both run on the sockets' thread.
-    bool admit(const std::string& client) {
-        if (waiting.size() >= maxWaiting || (maxPerClient && waiting.count(client) >= *maxPerClient))
-            return false;
-        waiting.insert(client);
-        return true;
-    }
-    void release(const std::string& client) { waiting.erase(waiting.find(client)); }
+/// The thread on which the requests of one `Lane` are answered, away from the sockets. It takes the waiting
+/// clients in turn, a request each, so that a client with many requests waiting holds up another by at most
+/// one.
+class Worker {
+public:
+    using Job = std::function<void()>;
 
-    std::size_t maxWaiting;
-    std::optional<std::size_t> maxPerClient;
-    std::multiset<std::string> waiting;
-    asio::thread_pool thread{1};
+    Worker(std::size_t maxWaiting, std::optional<std::size_t> maxPerClient)
+        : maxWaiting_(maxWaiting), maxPerClient_(maxPerClient) {}
+
+    // These three run on the sockets' thread. A client is the group of its address.
+    /// False when the queue, or this client's share of it, is full. A client without a share of its own has
+    /// none.
+    bool admit(const std::string& client, bool hasShare = true);
+    /// Until its answer is back on the sockets' thread, a request counts as waiting.
+    void release(const std::string& client) { waiting_.erase(waiting_.find(client)); }
+    /// Runs the job on this worker's thread in the client's turn.
+    void post(const std::string& client, Job job);
+
+    void join() { thread_.join(); }
+
+private:
+    void runNext();
+
+    std::size_t maxWaiting_;
+    std::optional<std::size_t> maxPerClient_;
+    std::multiset<std::string> waiting_;
+
+    std::mutex mutex_; ///< For the two below, which the worker's thread shares.
+    std::map<std::string, std::deque<Job>, std::less<>> queues_;
+    std::deque<std::string> turns_; ///< The clients with a queue, next first.
+    asio::thread_pool thread_{1};
 };
 
 /// What all connections of a host share.
 class Site {
 public:
-    Site(Server& server, asio::io_context& io, std::chrono::milliseconds transferTime)
-        : transferTime(transferTime), server_(server), ticker_(io) {}
+    /// The connections that are open, in all and by address group.
+    struct Connections {
+        void leave(const std::string& group);
+
+        std::size_t total = 0;
+        std::unordered_map<std::string, int> byGroup;
+    };
+
+    /// Holds a place among the open connections for as long as it lives, which may be longer than the site.
+    class Place {
+    public:
+        Place(std::shared_ptr<Connections> connections, std::string group)
+            : connections_(std::move(connections)), group_(std::move(group)) {}
+        Place(Place&&) noexcept = default;
+        Place& operator=(Place&&) = delete;
+        ~Place() {
+            if (connections_)
+                connections_->leave(group_);
+        }
+
+    private:
+        std::shared_ptr<Connections> connections_;
+        std::string group_;
+    };
+
+    /// `maxConnections` counts all, of any address.
+    Site(Server& server, asio::io_context& io, std::chrono::milliseconds transferTime,
+         std::size_t maxConnections, bool isLoopbackExempt);
 
     const Server& server() const { return server_; }
     Relay& relay() { return server_.relay(); }
     Worker& workerOf(Lane lane) { return lane == Lane::Slow ? slow_ : quick_; }
+    /// Whether the limits that count addresses pass over this machine's own.
+    bool isExempt(std::string_view address) const;
+    /// A place for a new connection from that address, if the host and the address have one left. Runs on
+    /// the sockets' thread, like the place's end.
+    std::optional<Place> enter(const asio::ip::address& peer);
     /// Ticks the relay until it is idle again.
     void keepTicking();
 
@@ -53,15 +107,23 @@ public:
 
 private:
     Server& server_;
-    Worker quick_{.maxWaiting = 4096};
-    Worker slow_{.maxWaiting = 16, .maxPerClient = 2};
+    const std::size_t maxConnections_;
+    const bool isLoopbackExempt_;
+    std::shared_ptr<Connections> connections_ = std::make_shared<Connections>();
+    Worker quick_;
+    Worker slow_{16, 2};
     asio::steady_timer ticker_;
     bool isTicking_ = false;
 };
 
+/// The bytes of a connection that its HTTP reading took in beyond the upgrade request come first.
+using RelaySocket = boost::beast::buffered_read_stream<TcpSocket, boost::beast::flat_buffer>;
+
 /// Answers the requests of one connection until it ends, misbehaves or falls silent.
-void serveHttp(TcpSocket socket, Site& site);
-/// Completes the WebSocket handshake and connects the client to the relay.
-void serveRelay(TcpSocket socket, const UpgradeRequest& request, Site& site);
+void serveHttp(TcpSocket socket, Site& site, Site::Place place);
+/// Completes the WebSocket handshake and connects the client to the relay. `early` is what the client sent
+/// after the request, which may be its first frames.
+void serveRelay(TcpSocket socket, const UpgradeRequest& request, asio::const_buffer early, Site& site,
+                Site::Place place);
 
 } // namespace server

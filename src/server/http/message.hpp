@@ -23,6 +23,8 @@ struct Request {
     std::string target;
     Headers headers;
     std::string body;
+    /// The address that the request came from, as the host believes it. Empty for one from this process.
+    std::string client;
 };
 
 struct Response {

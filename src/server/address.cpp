@@ -1,0 +1,37 @@
+#include "server/address.hpp"
+
+#include <arpa/inet.h>
+
+#include <array>
+#include <cstring>
+
+namespace server {
+namespace {
+
+constexpr std::array<unsigned char, 12> ipv4Mapped{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+
+} // namespace
+
+std::string addressGroup(std::string_view address) {
+    const std::string text(address);
+    std::array<unsigned char, 16> bytes{};
+    if (inet_pton(AF_INET6, text.c_str(), bytes.data()) != 1)
+        return text;
+    std::array<char, INET6_ADDRSTRLEN> written{};
+    if (std::memcmp(bytes.data(), ipv4Mapped.data(), ipv4Mapped.size()) == 0)
+        return inet_ntop(AF_INET, bytes.data() + ipv4Mapped.size(), written.data(), written.size());
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return std::string(inet_ntop(AF_INET6, bytes.data(), written.data(), written.size())) + "/64";
+}
+
+bool isLoopback(std::string_view address) {
+    const std::string group = addressGroup(address);
+    std::array<unsigned char, 16> bytes{};
+    if (inet_pton(AF_INET, group.c_str(), bytes.data()) == 1)
+        return bytes[0] == 127;
+    std::array<unsigned char, 16> loopback{};
+    loopback.back() = 1;
+    return inet_pton(AF_INET6, std::string(address).c_str(), bytes.data()) == 1 && bytes == loopback;
+}
+
+} // namespace server

@@ -1,0 +1,72 @@
+#include "server/host/site.hpp"
+
+#include "server/address.hpp"
+
+#include <boost/asio/post.hpp>
+
+namespace server {
+
+bool Worker::admit(const std::string& client, bool hasShare) {
+    if (waiting_.size() >= maxWaiting_ ||
+        (hasShare && maxPerClient_ && waiting_.count(client) >= *maxPerClient_))
+        return false;
+    waiting_.insert(client);
+    return true;
+}
+
+void Worker::post(const std::string& client, Job job) {
+    {
+        const std::scoped_lock lock(mutex_);
+        const auto [queue, isNew] = queues_.try_emplace(client);
+        queue->second.push_back(std::move(job));
+        if (isNew)
+            turns_.push_back(client);
+    }
+    asio::post(thread_, [this] { runNext(); });
+}
+
+void Worker::runNext() {
+    Job job;
+    {
+        const std::scoped_lock lock(mutex_);
+        const auto queue = queues_.find(turns_.front());
+        turns_.pop_front();
+        job = std::move(queue->second.front());
+        queue->second.pop_front();
+        if (queue->second.empty())
+            queues_.erase(queue);
+        else
+            turns_.push_back(queue->first);
+    }
+    job();
+}
+
+Site::Site(Server& server, asio::io_context& io, std::chrono::milliseconds transferTime,
+           std::size_t maxConnections, bool isLoopbackExempt)
+    : transferTime(transferTime), server_(server), maxConnections_(maxConnections),
+      isLoopbackExempt_(isLoopbackExempt), quick_(4096, server.limits().requestsPerAddress), ticker_(io) {}
+
+bool Site::isExempt(std::string_view address) const {
+    return isLoopbackExempt_ && isLoopback(address);
+}
+
+std::optional<Site::Place> Site::enter(const asio::ip::address& peer) {
+    const std::string address = peer.to_string();
+    if (connections_->total >= maxConnections_)
+        return std::nullopt;
+    std::string group = isExempt(address) ? std::string() : addressGroup(address);
+    if (!group.empty() && connections_->byGroup[group] >= server_.limits().connectionsPerAddress)
+        return std::nullopt;
+    ++connections_->total;
+    if (!group.empty())
+        ++connections_->byGroup[group];
+    return Place(connections_, std::move(group));
+}
+
+void Site::Connections::leave(const std::string& group) {
+    --total;
+    if (!group.empty() && --byGroup[group] == 0)
+        byGroup.erase(group);
+}
+
+} // namespace server

@@ -1,0 +1,161 @@
+// One hostile client against the server's logic, and the others who go on playing.
+
+#include "server/accounts/portrait.hpp"
+#include "server/address.hpp"
+#include "support/test_server.hpp"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace server {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(AddressGroup, AnIpv6AddressCountsByItsSlash64) {
+    for (const auto& [address, group] : {std::pair{"203.0.113.7", "203.0.113.7"},
+                                         {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
+                                         {"2001:DB8:1:2::ffff", "2001:db8:1:2::/64"},
+                                         {"::ffff:198.51.100.4", "198.51.100.4"},
+                                         {"not an address", "not an address"}})
+        EXPECT_EQ(addressGroup(address), group) << address;
+    for (const char* address : {"127.0.0.1", "127.3.0.9", "::1", "::ffff:127.0.0.1"})
+        EXPECT_TRUE(isLoopback(address)) << address;
+    for (const char* address : {"", "10.0.0.1", "::2", "2001:db8::1", "128.0.0.1"})
+        EXPECT_FALSE(isLoopback(address)) << address;
+}
+
+class Abuse : public testing::Test {
+protected:
+    Response from(const std::string& client, const std::string& path, const Json& body) {
+        return host.logic->answer({"POST", path, {}, body.dump(), client});
+    }
+
+    Response newGuest(const std::string& client) {
+        const std::string device = "device" + std::to_string(++devices_);
+        return from(client, "/zuduru/users/registerUser",
+                    {{"userName", "Guest"}, {"emailId", device}, {"password", device}});
+    }
+
+    Response signIn(const std::string& client, const char* name, const char* passphrase) {
+        return from(client, "/identity/signin", {{"name", name}, {"passphrase", passphrase}});
+    }
+
+    TestServer host;
+    const Limits limits;
+
+private:
+    int devices_ = 0;
+};
+
+TEST_F(Abuse, OneAddressMakesOnlyItsShareOfNewAccountsInAnHour) {
+    const auto madeFrom = [&](const std::vector<std::string>& addresses) {
+        int made = 0;
+        for (int attempt = 0; attempt < 2 * limits.newAccountsPerAddress; ++attempt)
+            made += newGuest(addresses[attempt % addresses.size()]).status == 200;
+        return made;
+    };
+    EXPECT_EQ(madeFrom({"203.0.113.9"}), limits.newAccountsPerAddress);
+    EXPECT_EQ(newGuest("203.0.113.9").status, 429);
+    // A subscriber's /64 is one address, however many it uses.
+    EXPECT_EQ(madeFrom({"2001:db8:7:7::1", "2001:db8:7:7:ab::2", "2001:db8:7:7:cd::3"}),
+              limits.newAccountsPerAddress);
+
+    // Others sign up, and the attacker's own accounts still log in.
+    EXPECT_EQ(newGuest("198.51.100.1").status, 200);
+    EXPECT_EQ(newGuest("2001:db8:7:8::1").status, 200);
+    EXPECT_EQ(newGuest("").status, 200) << "the game's own server";
+    EXPECT_EQ(madeFrom({"127.0.0.1"}), 2 * limits.newAccountsPerAddress) << "a load test";
+    const Json first{{"emailId", "device1"}, {"password", "device1"}};
+    EXPECT_EQ(Json::parse(from("203.0.113.9", "/zuduru/users/loginUser", first).body)["status"], true);
+
+    host.advance(AddressQuota::window);
+    EXPECT_EQ(newGuest("203.0.113.9").status, 200);
+}
+
+TEST_F(Abuse, WrongPassphrasesForANameMakeItWaitLongerAndLonger) {
+    ASSERT_EQ(signIn("198.51.100.1", "Asha", "open sesame").status, 200);
+    auto guess = [&, attempt = 0]() mutable {
+        return signIn("203.0.113." + std::to_string(++attempt % 8), "ASHA", "guess").status;
+    };
+    for (int attempt = 0; attempt < limits.passphraseTries; ++attempt)
+        EXPECT_EQ(guess(), 401);
+    // Refused before the passphrase is even hashed, whatever the address, until the wait is over.
+    EXPECT_EQ(guess(), 429);
+    EXPECT_EQ(signIn("198.51.100.1", "asha", "open sesame").status, 429);
+    EXPECT_EQ(signIn("198.51.100.2", "Bela", "x").status, 200) << "another name";
+
+    std::vector<int> waits;
+    for (int wait = 1; waits.size() < 12; ++wait) {
+        host.advance(std::chrono::seconds(1));
+        if (guess() == 401) {
+            waits.push_back(wait);
+            wait = 0;
+        }
+    }
+    EXPECT_THAT(waits, testing::ElementsAre(1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 900, 900));
+
+    host.advance(std::chrono::seconds(limits.passphraseWaitSeconds));
+    const Response owner = signIn("198.51.100.1", "Asha", "open sesame");
+    EXPECT_EQ(owner.status, 200) << owner.body;
+    EXPECT_EQ(guess(), 401) << "the owner's sign-in cleared the count";
+}
+
+TEST(Portraits, EachIsDrawnOnceWhileItIsAmongTheRecent) {
+    std::vector<std::string> drawn;
+    Portraits portraits(2, [&](std::string_view id) {
+        drawn.emplace_back(id);
+        return "png of " + std::string(id);
+    });
+    for (int request = 0; request < 1000; ++request)
+        EXPECT_EQ(portraits.of(request % 2 ? "a" : "b"), request % 2 ? "png of a" : "png of b");
+    portraits.of("c");
+    portraits.of("a");
+    portraits.of("b");
+    EXPECT_THAT(drawn, testing::ElementsAre("b", "a", "c", "b"));
+}
+
+TEST_F(Abuse, ALinkThatLeadsOutOfTheContentIsNotFollowed) {
+    namespace fs = std::filesystem;
+    const fs::path files = host.folder.path / "content/files";
+    fs::create_directory_symlink("/", files / "root");
+    fs::create_symlink("../../ludo.sqlite", files / "database");
+    fs::create_symlink("../variables.json", files / "variables");
+    fs::create_directory_symlink(host.folder.path, host.folder.path / "content/pictures/data");
+
+    const ContentFolder content(host.folder.path / "content");
+    for (const char* path : {"files/root/etc/passwd", "files/database", "pictures/data/ludo.sqlite"}) {
+        EXPECT_FALSE(content.read(path)) << path;
+        EXPECT_EQ(host.logic->answer({"GET", std::string("/liveops/") + path}).status, 404) << path;
+    }
+    EXPECT_EQ(content.read("files/variables"), content.read("variables.json")) << "a link within is fine";
+    EXPECT_THAT(content.list("files/"), testing::Contains("variables"));
+    EXPECT_THAT(content.list("files/"), Not(testing::Contains("database")));
+    EXPECT_THAT(content.list("pictures/"), Not(testing::Contains(HasSubstr("ludo"))));
+}
+
+TEST_F(Abuse, WithoutDescriptorsTheContentIsBusyAndNotBroken) {
+    rlimit original{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &original), 0);
+    // A refusal before, so that a sanitiser has checked its type while it still had descriptors for that.
+    ASSERT_EQ(host.logic->answer({"GET", "/liveops/files/none"}).status, 404);
+    std::vector<int> taken;
+    rlimit lowered = original;
+    lowered.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    for (int descriptor; (descriptor = dup(0)) >= 0;)
+        taken.push_back(descriptor);
+    const Response answer = host.logic->answer({"GET", "/liveops/variables"});
+    for (const int descriptor : taken)
+        close(descriptor);
+    setrlimit(RLIMIT_NOFILE, &original);
+
+    EXPECT_EQ(answer.status, 503);
+    EXPECT_THAT(answer.body, Not(HasSubstr("malformed")));
+    EXPECT_EQ(host.logic->answer({"GET", "/liveops/variables"}).status, 200);
+}
+
+} // namespace
+} // namespace server
