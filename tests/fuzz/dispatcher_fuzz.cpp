@@ -1,11 +1,12 @@
 // Each line is a text that the player 1 receives, on the board of a match with the player 2 and the bot -300.
 //
-// One client serves every input, since making one compiles all of the game's QML. Between inputs it goes back
-// to where it stood after signing in: a new board, new match objects that last for the run, and its
-// preferences as they were, so that an input replays alone.
+// One client serves every input, since making one compiles all of the game's QML. Each input gets a new board
+// and new run-long objects of the match, and ends by taking them away and putting the preferences and the
+// server's database back as they were after signing in, so that an input replays alone.
 
 #include "harness/client.hpp"
 #include "harness/headless_app.hpp"
+#include "harness/simulated_server.hpp"
 #include "support/bare_game.hpp"
 
 #include <iostream>
@@ -40,14 +41,26 @@ public:
         if (appState().USER_ID != userId)
             throw std::runtime_error("the first account has another id");
         signedIn_ = prefs();
-        connect(client_);
-        client_.advance(1s);
+        server().stop();
+        signedInDatabase_ = readFile(database()).value();
+        server().start();
+        clear();
     }
 
     Client& client() { return client_; }
 
-    /// Back to the state after signing in, at a new board.
-    void reset() {
+    /// New run-long objects of a match, and a new board, as if the player had just signed in.
+    void openBoard() {
+        const World::Scope scope(client_.world());
+        makeMatchObjects(client_.world());
+        connect(client_);
+        openOnlineBoard({userId, 2, -300});
+        client_.advance(2s);
+    }
+
+    /// Takes away all that a match leaves: the board, the objects of the match, what the server and the
+    /// preferences have kept.
+    void clear() {
         World& world = client_.world();
         const World::Scope scope(world);
         world.scenes().load(emptyScene());
@@ -62,19 +75,23 @@ public:
                  WebServices::SharedInstance(), world.find<GameControler>()})
             if (behaviour)
                 world.lifecycle().destroyNow(behaviour);
+        // Its rooms go too.
+        server().stop();
+        if (QFile::exists(database() + "-wal") ||
+            !writeFileAtomically(database(), signedInDatabase_, FileAccess::OwnerOnly))
+            throw std::runtime_error("cannot put the server's database back");
+        server().start();
         world.preferences() = signedIn_;
-        makeMatchObjects(world);
-        connect(client_);
-        openOnlineBoard({userId, 2, -300});
-        client_.advance(2s);
-        client_.takeErrors();
     }
 
 private:
     static QString emptyScene() { return World::current().options().dataFolder + "/Empty.qml"; }
+    SimulatedServer& server() { return client_.simulation().server(); }
+    QString database() { return server().dataFolder() + "/ludo.sqlite"; }
 
     Client client_;
     Preferences signedIn_{{}, {}};
+    QByteArray signedInDatabase_;
 };
 
 KeptClient* kept = nullptr;
@@ -100,20 +117,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr int maxTexts = 40;
     if (!kept) {
         kept = new KeptClient;
-        kept->reset();
         // After Qt's own statics have been made, so that it runs before they go.
         std::atexit([] { delete std::exchange(kept, nullptr); });
-    } else {
-        kept->reset();
     }
-    const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-
     Client& client = kept->client();
+    kept->openBoard();
+    const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     for (const QByteArray& line : input.split('\n').mid(0, maxTexts)) {
         WebSocketController::SharedInstance()->AddActionToPerform(QString::fromUtf8(line));
         client.advance(300ms);
     }
     client.advance(5s);
+    // Leaving the board belongs to the input too.
+    kept->clear();
     if (const QStringList errors = client.takeErrors(); !errors.isEmpty()) {
         std::cerr << errors.join('\n').toStdString() << '\n';
         std::abort();
