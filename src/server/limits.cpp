@@ -19,6 +19,8 @@ struct Field {
 // One row a limit. A limit of 0 would lock everybody out, so each has a least value of its own.
 constexpr std::array fields{
     Field{"roomsPerAccount", &Limits::roomsPerAccount, 1},
+    Field{"roomsPerAddress", &Limits::roomsPerAddress, 1},
+    Field{"relayBacklogBytes", &Limits::relayBacklogBytes, 1 << 20},
 };
 
 [[noreturn]] void refuse(std::string_view why) {

@@ -12,6 +12,11 @@ struct Limits {
 
     /// Rooms that one account has made and that still live.
     int roomsPerAccount = 16;
+    /// Rooms made from one address (an IPv6 address counts by its /64) that still live. Loopback is exempt.
+    int roomsPerAddress = 64;
+    /// Bytes of numbered frames that the relay keeps for clients that have not acknowledged them, over all
+    /// rooms. When they are spent, the seat that is furthest behind goes.
+    int relayBacklogBytes = 256 << 20;
 
     /// The defaults, overridden by the file in `dataFolder` if there is one. Throws, naming the file and the
     /// key, for a file that is not a JSON object, an unknown key, or a value that is not a whole number in

@@ -32,6 +32,7 @@ TEST(Limits, ABadValueIsRefusedByNameAndFile) {
         {R"({"roomsPerAccount": 3000000000})", "roomsPerAccount"},
         {R"({"roomsPerAccount": 2.5})", "roomsPerAccount"},
         {R"({"roomsPerAccount": "3"})", "roomsPerAccount"},
+        {R"({"relayBacklogBytes": 65536})", "relayBacklogBytes"},
     };
     for (const auto& [text, named] : cases) {
         try {

@@ -88,7 +88,8 @@ Json PhotonController::GetMatchStartsObject(const QString& matchId) {
     answer.update(seatMembers());
     answer[wire::status] = wire::matchStarts;
     answer[wire::playerDetails] = seatedProfiles();
-    if (IsUserRoomFull() && (IsMaster() || !IsMatchStartTriggered())) {
+    // Only the master writes the room's properties; another client answers with the same record as it does.
+    if (IsUserRoomFull() && IsMaster()) {
         Json properties = matchRecordProperties();
         properties[wire::playerDetails] = answer[wire::playerDetails];
         client().setRoomProperties(properties);

@@ -27,6 +27,7 @@ public:
     }
 
     void accept(const UpgradeRequest& request) {
+        address_ = clientAddress(request);
         cutOffAfter(handshakeTime);
         stream_.async_accept(request, [self = shared_from_this()](ErrorCode error) {
             self->deadline_.reset();
@@ -36,8 +37,20 @@ public:
     }
 
 private:
+    /// A proxy on this machine names the client last in "X-Forwarded-For"; nobody else is believed.
+    std::string clientAddress(const UpgradeRequest& request) {
+        ErrorCode error;
+        const auto peer = stream_.next_layer().remote_endpoint(error).address();
+        const auto [first, last] = request.equal_range("X-Forwarded-For");
+        if (first == last || !peer.is_loopback())
+            return peer.to_string();
+        const std::string chain = std::prev(last)->value();
+        return chain.substr(chain.find_last_of(", ") + 1);
+    }
+
     void start() {
-        id_ = site_.relay().open({[this](const Frame& frame) { send(frame); }, [this] { close(); }});
+        id_ =
+            site_.relay().open({[this](const Frame& frame) { send(frame); }, [this] { close(); }}, address_);
         site_.keepTicking();
         read();
     }
@@ -123,6 +136,7 @@ private:
     websocket::stream<TcpSocket, false> stream_;
     Site& site_;
     Relay::ConnectionId id_ = 0;
+    std::string address_;
     boost::beast::flat_buffer buffer_;
     std::list<Frame> unsent_; ///< The first is being written.
     std::size_t unsentBytes_ = 0;
