@@ -279,30 +279,34 @@ TEST_F(Relaying, OnlyTheMasterWritesTheRoomsPropertiesAndNobodyMovesOrRepricesTh
     b.join();
     c.join();
     a.heard();
+    /// The properties that the others hear of.
     const auto set = [&](Caller& caller, const Json& properties) {
         c.heard();
         caller.say("set-room " + Json{{"properties", properties}}.dump());
         const auto heard = c.heard();
-        return !heard.empty() && heard.back() != R"(room {"properties":{}})";
+        return heard.empty() ? Json() : Json::parse(heard.back().substr(5))["properties"];
     };
     for (const Json& attack :
          {Json{{"bettingPrize", 2000}}, Json{{"gameType", 9}}, Json{{"matchDetails", "seats 2 3"}},
           Json{{"playerDetails", "[]"}}, Json{{"padding", std::string(32'000, 'x')}}})
-        EXPECT_FALSE(set(b, attack)) << attack.dump();
-    EXPECT_FALSE(set(a, {{"bettingPrize", 2000}, {"matchDetails", "seats 1 2"}})) << "the fee is fixed";
-    EXPECT_FALSE(set(a, {{"gameType", 9}})) << "so is the pool of random players";
-    EXPECT_TRUE(set(a, {{"bettingPrize", 500}, {"gameType", 7}, {"record", std::string(31'000, 'x')}}));
+        EXPECT_EQ(set(b, attack), Json()) << attack.dump();
+    EXPECT_EQ(set(a, {{"bettingPrize", 2000}, {"gameType", 9}, {"matchDetails", "seats 1 2"}}),
+              Json({{"matchDetails", "seats 1 2"}}))
+        << "the fee is fixed, and so is the pool of random players";
+    EXPECT_EQ(set(a, {{"bettingPrize", 500}, {"gameType", 7}, {"record", std::string(31'000, 'x')}}).size(),
+              3U);
 
     Caller& late = connect();
     late.join();
     EXPECT_EQ(late.room["properties"]["bettingPrize"], 500);
-    EXPECT_EQ(late.room["properties"]["matchDetails"], "seats 1");
+    EXPECT_EQ(late.room["properties"]["matchDetails"], "seats 1 2");
     EXPECT_FALSE(late.room["properties"].contains("padding"));
     EXPECT_EQ(connect().ask("join-random", {{"gameType", 9}}), 404);
     EXPECT_FALSE(b.isClosed);
 
     for (int count = 5; count <= 33; ++count)
-        EXPECT_EQ(set(a, {{"name" + std::to_string(count), 1}}), count <= 32) << "32 names in all";
+        EXPECT_EQ(set(a, {{"name" + std::to_string(count), 1}}).size(), count <= 32 ? 1U : 0U)
+            << "32 names in all";
 }
 
 /// A member who reconnects gets no new allowance, so the room's backlog rule never reaches the others.

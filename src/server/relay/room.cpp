@@ -212,13 +212,13 @@ void Room::raise(const Peer& peer, const command::Raise& event) {
 void Room::change(const Peer& peer, const command::SetRoom& change) {
     if (peer.actor() != master_)
         return;
-    // Where random players find the room, and what they pay to play in it.
-    const auto isFixed = [&](const char* key) {
-        return !change.properties.contains(key) || change.properties[key] == member(properties_.json(), key);
-    };
-    const bool fits = isFixed(relay::key::gameType) && isFixed(relay::key::bettingPrize) &&
-                      properties_.merge(change.properties);
-    Json notice{{relay::key::properties, fits ? change.properties : Json::object()}};
+    // Where random players find the room, and what they pay to play in it, stay as the room was made.
+    Json properties = change.properties;
+    for (const char* fixed : {relay::key::gameType, relay::key::bettingPrize})
+        if (properties.contains(fixed) && properties[fixed] != member(properties_.json(), fixed))
+            properties.erase(fixed);
+    const bool fits = properties_.merge(properties);
+    Json notice{{relay::key::properties, fits ? properties : Json::object()}};
     if (change.isOpen)
         notice[relay::key::open] = isOpen_ = *change.isOpen;
     if (change.isVisible)

@@ -53,7 +53,7 @@ public:
 
     void acknowledge(const Peer& peer, std::uint64_t seen);
     void raise(const Peer& peer, const command::Raise& event);
-    /// From the master only. Properties that do not fit are ignored, and so are changes of the ones that
+    /// From the master only. Properties that do not fit are ignored, and so are changes of the two that
     /// place the room and fix its stake.
     void change(const Peer& peer, const command::SetRoom& change);
     void announceProperties(const Peer& peer, const Json& changes);
