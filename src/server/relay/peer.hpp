@@ -90,8 +90,10 @@ public:
     Uptime lastHeard() const { return lastHeard_; }
     /// From `addressGroup`.
     const std::string& addressGroup() const { return addressGroup_; }
-    /// Before the hello. After it, the account's allowance counts, for all its connections together.
-    Allowance allowance;
+    /// The connection's own before the hello; after it the account's, which all its connections share and
+    /// which must outlive them.
+    Allowance& allowance() { return *allowance_; }
+    void shareAllowance(Allowance& accounts) { allowance_ = &accounts; }
 
     void logIn(int account, std::string realm);
     /// 0 before the hello.
@@ -117,6 +119,8 @@ private:
     void count(int step);
 
     Link link_;
+    Allowance ownAllowance_;
+    Allowance* allowance_ = &ownAllowance_;
     std::string addressGroup_;
     PlayerCounts& counts_;
     Uptime lastHeard_;

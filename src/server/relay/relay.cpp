@@ -59,7 +59,7 @@ void Relay::receive(ConnectionId id, std::string_view frame) {
 bool Relay::afford(Peer& peer, std::size_t cost) {
     const Uptime now = environment_.uptime();
     peer.hear(now);
-    return (peer.account() == 0 ? peer.allowance : allowances_[peer.account()]).spend(cost, now);
+    return peer.allowance().spend(cost, now);
 }
 
 void Relay::shedBacklog() {
@@ -122,6 +122,7 @@ void Relay::handle(Peer& peer, const command::Hello& hello) {
     if (!peer.properties.merge(hello.properties))
         return drop(peer, relay::cause::badFrame);
     peer.logIn(*account, toText(Json::array({hello.app, hello.version})));
+    peer.shareAllowance(allowances_[*account]);
     peer.send(makeFrame(relay::tell::welcome, counts_.outsideRooms, counts_.inRooms,
                         hello.region.empty() ? defaultRegion : hello.region));
 }
