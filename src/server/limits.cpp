@@ -27,6 +27,8 @@ constexpr std::array fields{
     Field{"descriptorReserve", &Limits::descriptorReserve, 16},
     Field{"passphraseTries", &Limits::passphraseTries, 1},
     Field{"passphraseWaitSeconds", &Limits::passphraseWaitSeconds, 1},
+    Field{"roomsPerAddress", &Limits::roomsPerAddress, 1},
+    Field{"relayBacklogBytes", &Limits::relayBacklogBytes, 1 << 20},
 };
 
 [[noreturn]] void refuse(std::string_view why) {

@@ -12,6 +12,11 @@ struct Limits {
 
     /// Rooms that one account has made and that still live.
     int roomsPerAccount = 16;
+    /// Rooms made from one address (an IPv6 address counts by its /64) that still live. Loopback is exempt.
+    int roomsPerAddress = 64;
+    /// Bytes of numbered frames that the relay keeps for clients that have not acknowledged them, over all
+    /// rooms. When they are spent, the seat that is furthest behind goes.
+    int relayBacklogBytes = 256 << 20;
 
     /// Tokens that one account holds at once, one a device or so; a login ages out the oldest beyond them.
     int tokensPerAccount = 8;

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::array<Relay::ConnectionId, accounts.size()> connections{};
     const auto connect = [&](std::size_t client) {
         relay.close(connections[client]);
-        connections[client] = relay.open({[](const Frame&) {}, [] {}});
+        connections[client] = relay.open({[](const Frame&) {}, [] {}}, "127.0.0.1");
         relay.receive(connections[client], R"(hello {"app":"","version":"","region":"","nick":")" +
                                                std::to_string(accounts[client].id) + R"(","token":")" +
                                                accounts[client].token + "\"}");

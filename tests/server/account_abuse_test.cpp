@@ -43,7 +43,8 @@ protected:
                                         if (first.empty())
                                             first = *frame;
                                     },
-                                    [] {}});
+                                    [] {}},
+                                   "127.0.0.1");
         relay.receive(id, "hello " + Json{{"app", "a"},
                                           {"version", "1"},
                                           {"region", ""},

@@ -33,6 +33,7 @@ TEST(Limits, ABadValueIsRefusedByNameAndFile) {
         {R"({"roomsPerAccount": 2.5})", "roomsPerAccount"},
         {R"({"roomsPerAccount": "3"})", "roomsPerAccount"},
         {R"({"descriptorReserve": 15})", "descriptorReserve"},
+        {R"({"relayBacklogBytes": 65536})", "relayBacklogBytes"},
     };
     for (const auto& [text, named] : cases) {
         try {

@@ -11,14 +11,18 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::Not;
 using testing::StartsWith;
 
 /// A client that notes what it hears, without the numbers of notices and the JSON of entries.
 class Caller {
 public:
-    Caller(TestServer& host, TestServer::Account account, const char* version = "1")
+    Caller(TestServer& host, TestServer::Account account, const char* version = "1",
+           std::string_view address = "127.0.0.1")
         : account(account), relay_(host.logic->relay()) {
-        id_ = relay_.open({[this](const Frame& frame) { hear(*frame); }, [this] { isClosed = true; }});
+        id_ =
+            relay_.open({[this](const Frame& frame) { hear(*frame); }, [this] { isClosed = true; }}, address);
         say("hello " + Json{{"app", "a"},
                             {"version", version},
                             {"region", ""},
@@ -81,10 +85,15 @@ private:
 
 class Relaying : public testing::Test {
 protected:
-    Caller& connect(std::optional<TestServer::Account> account = {}, const char* version = "1") {
+    explicit Relaying(std::optional<Limits> limits = {}) : host(limits) {}
+
+    Caller& connect(std::optional<TestServer::Account> account = {}, const char* version = "1",
+                    std::string_view address = "127.0.0.1") {
         return callers.emplace_back(
-            host, account ? *account : host.signUp("device" + std::to_string(callers.size())), version);
+            host, account ? *account : host.signUp("device" + std::to_string(callers.size())), version,
+            address);
     }
+    Caller& connectFrom(std::string_view address) { return connect({}, "1", address); }
 
     /// Seats a, b and c in the room "r" of three.
     void seatAll() {
@@ -139,15 +148,21 @@ TEST_F(Relaying, OnlyTheMasterRulesTheRoom) {
     seatAll();
     for (const char* frame : {"kick 3", "set-master 2", R"(set-room {"maxPlayers":4})"})
         b.say(frame);
-    EXPECT_THAT(a.heard(), ElementsAre(R"(room {"properties":{}})"));
+    EXPECT_THAT(a.heard(), IsEmpty());
     EXPECT_EQ(connect().join(), 32765);
-
-    a.say("kick 3");
-    EXPECT_THAT(c.heard(), Contains("closing Kicked"));
-    EXPECT_THAT(a.heard(), ElementsAre("gone 3"));
-    EXPECT_EQ(connect(c.account).join(), 410);
 }
 
+TEST_F(Relaying, AKickedPlayerNeverComesBackAndLeavesItsPlaceFree) {
+    seatAll();
+    a.say("kick 3");
+    EXPECT_THAT(c.heard(), Contains("closing Kicked"));
+    EXPECT_THAT(a.heard(), ElementsAre("gone 3", "expired 3"));
+    EXPECT_EQ(connect(c.account).join(), 410);
+    EXPECT_EQ(connect().join(), 4) << "the squatter's place is free at once";
+
+    passTime(3min);
+    EXPECT_EQ(connect(c.account).join(), 410) << "long after the seat would have expired";
+}
 TEST_F(Relaying, ARandomJoinTakesOnlyARoomThatCanBePlayedIn) {
     connect().create("hidden", 4, false);
     connect().create("other type", 4, true, 8);
@@ -254,22 +269,83 @@ TEST_F(Relaying, AClientThatMisbehavesIsDroppedAlone) {
     EXPECT_FALSE(a.isClosed);
 }
 
-TEST_F(Relaying, AMemberWhoFillsTheRoomsPropertiesHarmsNobody) {
-    seatAll();
-    const auto set = [&](Caller& caller, const std::string& name, std::size_t size) {
-        caller.say("set-room " + Json{{"properties", {{name, std::string(size, 'x')}}}}.dump());
-        return c.heard().back().find(name) != std::string::npos;
+TEST_F(Relaying, OnlyTheMasterWritesTheRoomsPropertiesAndNobodyMovesOrRepricesTheRoom) {
+    a.ask("create", {{"name", "r"},
+                     {"maxPlayers", 6},
+                     {"playerTtl", 120000},
+                     {"emptyRoomTtl", 6000},
+                     {"properties", {{"gameType", 7}, {"bettingPrize", 500}, {"matchDetails", "seats 1"}}}});
+    b.join();
+    c.join();
+    a.heard();
+    /// The properties that the others hear of.
+    const auto set = [&](Caller& caller, const Json& properties) {
+        c.heard();
+        caller.say("set-room " + Json{{"properties", properties}}.dump());
+        const auto heard = c.heard();
+        return heard.empty() ? Json() : Json::parse(heard.back().substr(5))["properties"];
     };
-    EXPECT_TRUE(set(b, "padding", 32'000));
-    EXPECT_FALSE(set(a, "record", 1000));
-    EXPECT_FALSE(a.isClosed);
-    EXPECT_TRUE(set(b, "padding", 1));
-    EXPECT_TRUE(set(a, "record", 31'000));
+    for (const Json& attack :
+         {Json{{"bettingPrize", 2000}}, Json{{"gameType", 9}}, Json{{"matchDetails", "seats 2 3"}},
+          Json{{"playerDetails", "[]"}}, Json{{"padding", std::string(32'000, 'x')}}})
+        EXPECT_EQ(set(b, attack), Json()) << attack.dump();
+    EXPECT_EQ(set(a, {{"bettingPrize", 2000}, {"gameType", 9}, {"matchDetails", "seats 1 2"}}),
+              Json({{"matchDetails", "seats 1 2"}}))
+        << "the fee is fixed, and so is the pool of random players";
+    EXPECT_EQ(set(a, {{"bettingPrize", 500}, {"gameType", 7}, {"record", std::string(31'000, 'x')}}).size(),
+              3U);
 
-    for (int count = 3; count <= 32; ++count)
-        EXPECT_EQ(set(b, "name" + std::to_string(count), 1), count < 32);
+    Caller& late = connect();
+    late.join();
+    EXPECT_EQ(late.room["properties"]["bettingPrize"], 500);
+    EXPECT_EQ(late.room["properties"]["matchDetails"], "seats 1 2");
+    EXPECT_FALSE(late.room["properties"].contains("padding"));
+    EXPECT_EQ(connect().ask("join-random", {{"gameType", 9}}), 404);
+    EXPECT_FALSE(b.isClosed);
+
+    for (int count = 5; count <= 33; ++count)
+        EXPECT_EQ(set(a, {{"name" + std::to_string(count), 1}}).size(), count <= 32 ? 1U : 0U)
+            << "32 names in all";
 }
 
+/// A member who reconnects gets no new allowance, so the room's backlog rule never reaches the others.
+TEST_F(Relaying, AFlooderWhoReconnectsThrowsNobodyElseOut) {
+    seatAll();
+    c.heard();
+    const std::string chunk(15'000, 'x');
+    for (int round = 0; round < 20; ++round) {
+        Caller& flooder = connect(c.account);
+        flooder.say(R"(join {"name":"r"})");
+        for (int count = 0; count < 12 && !flooder.isClosed; ++count)
+            flooder.say("to-all " + std::to_string(flooder.seen) + " 1 " + chunk);
+        flooder.breakLink();
+    }
+    passTime(1s);
+    EXPECT_FALSE(a.isClosed);
+    EXPECT_FALSE(b.isClosed);
+    a.heard();
+    b.say("to-all " + std::to_string(b.seen) + " 2 still here");
+    EXPECT_THAT(a.heard(), Contains("event 2 2 0 still here"));
+}
+
+/// Guessing the names of friends rooms costs the guesser, also across its reconnections.
+TEST_F(Relaying, AMissedJoinCostsTheSender) {
+    a.create("6144123456abcdef", 4, false);
+    Caller* squatter = &b;
+    int misses = 0;
+    for (int guess = 0; guess < 40 && !squatter->isClosed; ++guess, ++misses)
+        squatter->join("6144" + std::to_string(123400 + guess));
+    EXPECT_TRUE(squatter->isClosed);
+    EXPECT_LT(misses, 6);
+    squatter = &connect(b.account);
+    squatter->heard();
+    squatter->say(R"(join {"name":"6144123499"})");
+    EXPECT_THAT(squatter->heard(), ElementsAre("closing Flooding")) << "the allowance is the account's";
+
+    EXPECT_EQ(c.join("6144123456abcdef"), 2);
+    passTime(4s);
+    EXPECT_EQ(connect(b.account).join("614412349"), 404) << "a mistyped name can be tried again soon";
+}
 TEST_F(Relaying, OneAccountCannotUseUpTheConnectionsOrTheRooms) {
     for (int count = 1; count <= 8; ++count)
         EXPECT_EQ(connect(a.account).isClosed, count == 8);
@@ -282,6 +358,77 @@ TEST_F(Relaying, OneAccountCannotUseUpTheConnectionsOrTheRooms) {
     EXPECT_EQ(b.create("", 2), 1);
     passTime(7s);
     EXPECT_EQ(maker.create("", 2), 1);
+}
+
+/// Room limits that a test can reach.
+class RelayingWithinLimits : public Relaying {
+protected:
+    RelayingWithinLimits() : Relaying(Limits{.roomsPerAddress = 3, .relayBacklogBytes = 1 << 20}) {}
+};
+
+/// Fresh accounts from one machine fill no more than their share of the room table.
+TEST_F(RelayingWithinLimits, OneAddressMakesOnlyItsShareOfTheRooms) {
+    const struct {
+        const char* address;
+        std::vector<int> outcomes; ///< Of two rooms, each made by a fresh account.
+    } cases[] = {
+        {"203.0.113.7", {1, 1}},
+        {"::ffff:203.0.113.7", {1, 429}},
+        {"2001:db8:1:2::5", {1, 1}},
+        {"2001:db8:1:2:ff::9", {1, 429}},
+    };
+    for (const auto& [address, outcomes] : cases) {
+        std::vector<int> made;
+        for (int room = 0; room < 2; ++room)
+            made.push_back(connectFrom(address).create("", 2, false));
+        EXPECT_EQ(made, outcomes) << address;
+    }
+    EXPECT_EQ(connectFrom("2001:db8:1:3::1").create("", 2, false), 1) << "another /64";
+    EXPECT_EQ(connectFrom("198.51.100.1").create("friends", 4, false), 1) << "someone else";
+    EXPECT_EQ(connectFrom("203.0.113.7").join("friends"), 2) << "joining is not making";
+    for (int room = 0; room < 10; ++room)
+        EXPECT_EQ(connect().create("", 2), 1) << "loopback is exempt";
+
+    for (Caller& caller : callers)
+        caller.say("leave");
+    passTime(7s);
+    EXPECT_EQ(connectFrom("203.0.113.7").create("", 2), 1) << "a room that has ended counts no more";
+}
+
+/// Rooms whose readers never acknowledge fill the relay's budget: the seat furthest behind goes, the rest
+/// play on.
+TEST_F(RelayingWithinLimits, TheRelaysBacklogHasABudget) {
+    a.create("r", 2);
+    b.join("r");
+    std::vector<Caller*> writers;
+    std::vector<Caller*> readers;
+    const std::string chunk(15'000, 'x');
+    for (int room = 0; room < 10; ++room) {
+        const std::string name = "hoard" + std::to_string(room);
+        writers.push_back(&connect());
+        writers.back()->create(name, 2);
+        readers.push_back(&connect());
+        readers.back()->join(name);
+        for (int count = 0; count < 12 - room; ++count)
+            writers.back()->say("to-all " + std::to_string(writers.back()->seen) + " 1 " + chunk);
+    }
+    for (int second = 0; second < 5; ++second) {
+        a.say("to-all " + std::to_string(a.seen) + " 3 " + chunk);
+        for (Caller* honest : {&b, &c})
+            honest->say("ping " + std::to_string(honest->seen));
+        for (Caller* writer : writers)
+            writer->say("ping " + std::to_string(writer->seen));
+        for (Caller* reader : readers)
+            reader->say("ping 0");
+        host.advance(1s);
+    }
+    EXPECT_TRUE(readers.front()->isClosed) << "the reader furthest behind";
+    EXPECT_FALSE(readers.back()->isClosed);
+    EXPECT_FALSE(a.isClosed);
+    EXPECT_FALSE(b.isClosed);
+    b.heard();
+    a.say("to-all " + std::to_string(a.seen) + " 2 on we go");
+    EXPECT_THAT(b.heard(), Contains("event 2 1 1 on we go"));
 }
 
 } // namespace

@@ -28,10 +28,11 @@ public:
         std::string token;
     };
 
-    TestServer() { restart(); }
+    explicit TestServer(std::optional<server::Limits> limits = {}) : limits_(limits) { restart(); }
 
     void restart() {
-        logic.emplace(server::ServerOptions{.dataFolder = folder.path, .passphraseCost = 4}, *this);
+        logic.emplace(
+            server::ServerOptions{.dataFolder = folder.path, .passphraseCost = 4, .limits = limits_}, *this);
     }
 
     void advance(server::Uptime time) {
@@ -65,6 +66,7 @@ public:
     std::optional<server::Server> logic;
 
 private:
+    std::optional<server::Limits> limits_;
     server::Uptime now_{};
     std::mt19937_64 random_{1};
 };

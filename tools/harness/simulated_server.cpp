@@ -54,7 +54,7 @@ std::optional<Socket::Events> SimulatedServer::accept(const QUrl& url, const Mem
     server::Relay& relay = logic_->relay();
     const bool wasIdle = relay.isIdle();
     const auto send = [peer](const server::Frame& frame) { peer.send(QString::fromStdString(*frame)); };
-    const auto id = relay.open({send, peer.close});
+    const auto id = relay.open({send, peer.close}, "127.0.0.1");
     if (wasIdle)
         tick();
     return Socket::Events{

@@ -289,6 +289,8 @@ private:
     void takeUserDetails(const Json& answer);
     void takeMatchStart(const RoomEvent& event, const Json& answer);
     void takeLeftPlayers(const QStringList& nicks);
+    /// Another player's move, into the record of the match.
+    void takeMoveIntoRecord(const RoomEvent& event, const Json& result);
 
     // photon_controller_master.cpp
     void answerRequest(const RoomEvent& event, const Json& request);

@@ -88,7 +88,8 @@ Json PhotonController::GetMatchStartsObject(const QString& matchId) {
     answer.update(seatMembers());
     answer[wire::status] = wire::matchStarts;
     answer[wire::playerDetails] = seatedProfiles();
-    if (IsUserRoomFull() && (IsMaster() || !IsMatchStartTriggered())) {
+    // Only the master writes the room's properties; another client answers with the same record as it does.
+    if (IsUserRoomFull() && IsMaster()) {
         Json properties = matchRecordProperties();
         properties[wire::playerDetails] = answer[wire::playerDetails];
         client().setRoomProperties(properties);
@@ -143,9 +144,38 @@ Json PhotonController::GetGameResultObject(const Json& request) {
          {wire::dice, wire::from, wire::pawnId, wire::matchId, wire::life, wire::currentPlayer})
         result[key] = textIn(request, key);
     result[wire::gameStatus] = MatchDetails.gameStatus;
-    if (MatchDetails.isFull)
+    // Another client's move reaches the room's record through the master.
+    if (MatchDetails.isFull && IsMaster())
         shareMatchRecord();
     return result;
+}
+
+/// Every client keeps its record up to date, so that whoever becomes master has it; only the master writes
+/// it into the room.
+void PhotonController::takeMoveIntoRecord(const RoomEvent& event, const Json& result) {
+    if (event.senderActor == room()->localActor || !MatchDetails.isFull)
+        return;
+    const Json& seats = member(result, wire::gameResultObject);
+    for (int seat = 0; seat < wire::maxSeats; ++seat) {
+        const Json& entry = element(seats, seat);
+        const QString nick = textIn(entry, wire::playerId);
+        PawnPositions positions{};
+        bool isPlaced = !nick.isEmpty() && nick == userOfSeat(seat);
+        for (int pawn = 0; pawn < wire::pawnsPerSeat && isPlaced; ++pawn) {
+            const auto position = asInt(member(entry, wire::pawnPositions[pawn]));
+            isPlaced = position.has_value();
+            positions[pawn] = position.value_or(0);
+        }
+        if (isPlaced)
+            MatchDetails.UpdateGameData(nick, toGameData(positions));
+        const QString winner = textIn(result, wire::winners[seat]);
+        if (!winner.isEmpty() && winner != wire::noSeat && winner != wire::openSeat)
+            MatchDetails.winners[seat] = winner;
+    }
+    if (const QString leftIds = textIn(result, wire::gameStatus); !leftIds.isEmpty())
+        MatchDetails.gameStatus = leftIds;
+    if (IsMaster())
+        shareMatchRecord();
 }
 
 Json PhotonController::GetGameSyncObject(const Json& request) const {

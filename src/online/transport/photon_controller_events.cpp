@@ -47,6 +47,8 @@ void PhotonController::onEvent(const RoomEvent& event) {
         takeLeftPlayers({textIn(payload, wire::opponentId)});
         return AddActionToPerform(event.payload);
     case DICE_ROLL_RESPONSE:
+        takeMoveIntoRecord(event, payload);
+        return AddActionToPerform(event.payload);
     case USER_RECONNECTED_RESPONSE:
     case GET_BETTING_PRIZE_RESPONSE:
     case SEND_MESSAGE_RESPONSE:

@@ -155,9 +155,12 @@ void WebSocketController::apply(const msg::RoomBet& bet) {
     // Only a player who is joining asks for the bet; a stray answer must not change a stake that is agreed.
     const auto* search = OnlinePlayerDataManager::instance();
     const bool isAgreed = GameManager::SharedInstance() || (search && search->isPanelShowing());
-    if (PhotonController::IsUserConnectedToRoom() && (isAgreed || bet.bet != PhotonController::RoomBet()))
+    const bool isInRoom = PhotonController::IsUserConnectedToRoom();
+    if (isInRoom && isAgreed)
         return;
-    appState().playWithFriendsBatingPrice = appState().currentBatingPrice = bet.bet;
+    // The relay holds a room's fee as it was made, whatever the answer says: everybody pays that one.
+    const int fee = isInRoom ? PhotonController::RoomBet().value_or(bet.bet) : bet.bet;
+    appState().playWithFriendsBatingPrice = appState().currentBatingPrice = fee;
     if (auto* menu = EventManage::SharedInstance())
         menu->showRoomValue();
 }

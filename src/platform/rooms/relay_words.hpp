@@ -57,6 +57,7 @@ inline constexpr auto master = "master";
 namespace key {
 inline constexpr auto actor = "actor";
 inline constexpr auto app = "app";
+inline constexpr auto bettingPrize = "bettingPrize";
 inline constexpr auto emptyRoomTtl = "emptyRoomTtl";
 inline constexpr auto gameType = "gameType";
 inline constexpr auto inactive = "inactive";

@@ -71,20 +71,8 @@ private:
         return parser.get().count(http::field::transfer_encoding) > 0 && !parser.chunked();
     }
 
-    /// The client's address. A proxy on this machine names it last in "X-Forwarded-For"; nobody else is
-    /// believed.
-    std::string clientAddress(const http::request<http::string_body>& message) {
-        ErrorCode error;
-        const auto peer = stream_.socket().remote_endpoint(error).address();
-        const auto [first, last] = message.equal_range("X-Forwarded-For");
-        if (first == last || !peer.is_loopback())
-            return peer.to_string();
-        const std::string chain = std::prev(last)->value();
-        return chain.substr(chain.find_last_of(", ") + 1);
-    }
-
     void dispatch(http::request<http::string_body> message) {
-        const std::string address = clientAddress(message);
+        const std::string address = clientAddress(stream_.socket(), message);
         client_ = addressGroup(address);
         Request request = toRequest(std::move(message), address);
         const Lane lane = site_.server().laneOf(request);

@@ -45,6 +45,7 @@ public:
     }
 
     void accept(const UpgradeRequest& request) {
+        address_ = clientAddress(stream_.next_layer().next_layer(), request);
         cutOffAfter(handshakeTime);
         stream_.async_accept(request, [self = shared_from_this()](ErrorCode error) {
             self->deadline_.reset();
@@ -55,7 +56,8 @@ public:
 
 private:
     void start() {
-        id_ = site_.relay().open({[this](const Frame& frame) { send(frame); }, [this] { close(); }});
+        id_ =
+            site_.relay().open({[this](const Frame& frame) { send(frame); }, [this] { close(); }}, address_);
         site_.keepTicking();
         read();
     }
@@ -142,6 +144,7 @@ private:
     Site& site_;
     Site::Place place_;
     Relay::ConnectionId id_ = 0;
+    std::string address_;
     boost::beast::flat_buffer buffer_;
     std::list<Frame> unsent_; ///< The first is being written.
     std::size_t unsentBytes_ = 0;

@@ -1,6 +1,7 @@
 #include "server/lobby/lobby.hpp"
 
 #include "server/accounts/rest.hpp"
+#include "server/store/secrets.hpp"
 
 #include <array>
 
@@ -47,8 +48,7 @@ Response friendsPrizes(const Request& request) {
 } // namespace
 
 Lobby::Lobby(Environment& environment, const Tokens& tokens, const Economy& economy)
-    : environment_(environment), tokens_(tokens), economy_(economy),
-      lastRoomCode_(environment.random() >> 32) {}
+    : environment_(environment), tokens_(tokens), economy_(economy) {}
 
 void Lobby::addRoutes(Router& router) {
     router.get(restRoot + "gameConstants/getGameConstants", [this](const Request&) { return constants(); });
@@ -70,14 +70,16 @@ Response Lobby::constants() const {
     return success({{"baseUrl", ""}, {"response", Json::array({limits})}});
 }
 
-/// Six digits. The step shares no factor with the number of codes, so none comes again before all others
-/// have.
+/// Six digits and six letters, all drawn at random, so that no code tells anything of another. The letters
+/// are the secret that keeps the room's name from being guessed; they leave out "l" and "o", which look like
+/// digits.
 Response Lobby::roomCode() {
-    constexpr std::uint64_t firstCode = 100'000;
-    constexpr std::uint64_t codeCount = 900'000;
-    constexpr std::uint64_t step = 556'229;
-    lastRoomCode_ = (lastRoomCode_ + step) % codeCount;
-    return success({{"room_code", std::to_string(firstCode + lastRoomCode_)}});
+    constexpr std::string_view letters = "abcdefghijkmnpqrstuvwxyz";
+    constexpr int letterCount = 6;
+    std::string code = randomDigits(environment_, 6);
+    for (int index = 0; index < letterCount; ++index)
+        code += letters[environment_.random() % letters.size()];
+    return success({{"room_code", code}});
 }
 
 Response Lobby::reportPresence(const Request& request) {

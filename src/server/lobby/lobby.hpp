@@ -30,7 +30,6 @@ private:
     const Tokens& tokens_;
     const Economy& economy_;
     std::unordered_map<int, Presence> presences_;
-    std::uint64_t lastRoomCode_;
 };
 
 } // namespace server

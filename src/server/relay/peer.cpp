@@ -4,12 +4,25 @@
 
 namespace server {
 
-bool Peer::afford(std::size_t cost, Uptime now) {
-    constexpr std::int64_t bytesPerMillisecond = 16;
-    constexpr std::int64_t burst = 192 << 10;
-    const std::int64_t earned = (now - std::exchange(lastHeard_, now)).count() * bytesPerMillisecond;
-    spent_ = std::max<std::int64_t>(spent_ - earned, 0) + static_cast<std::int64_t>(cost);
+namespace {
+
+constexpr std::int64_t bytesPerMillisecond = 16;
+constexpr std::int64_t burst = 192 << 10;
+
+} // namespace
+
+std::int64_t Allowance::owed(Uptime now) const {
+    return std::max<std::int64_t>(spent_ - (now - last_).count() * bytesPerMillisecond, 0);
+}
+
+bool Allowance::spend(std::size_t cost, Uptime now) {
+    spent_ = owed(now) + static_cast<std::int64_t>(cost);
+    last_ = now;
     return spent_ <= burst;
+}
+
+bool Allowance::isWhole(Uptime now) const {
+    return owed(now) == 0;
 }
 
 void Peer::count(int step) {

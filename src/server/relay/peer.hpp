@@ -37,19 +37,40 @@ struct Link {
     std::function<void()> close;
 };
 
-/// How many of something each account has.
-class AccountTally {
+/// How many of something each account, or each address, has.
+template <class Key>
+class Tally {
 public:
-    int of(int account) const { return counts_.contains(account) ? counts_.at(account) : 0; }
-    void add(int account, int step) {
-        int& count = counts_[account];
+    int of(const Key& key) const {
+        const auto found = counts_.find(key);
+        return found == counts_.end() ? 0 : found->second;
+    }
+    void add(const Key& key, int step) {
+        int& count = counts_[key];
         count += step;
         if (count == 0)
-            counts_.erase(account);
+            counts_.erase(key);
     }
 
 private:
-    std::map<int, int> counts_;
+    std::map<Key, int> counts_;
+};
+
+using AccountTally = Tally<int>;
+
+/// What a client may send: a rate, after a burst. The cost of a frame is in bytes.
+class Allowance {
+public:
+    /// False once more has been spent than the rate allows.
+    bool spend(std::size_t cost, Uptime now);
+    /// Whether a fresh allowance would be the same.
+    bool isWhole(Uptime now) const;
+
+private:
+    std::int64_t owed(Uptime now) const;
+
+    std::int64_t spent_ = 0;
+    Uptime last_{};
 };
 
 struct PlayerCounts {
@@ -61,13 +82,18 @@ struct PlayerCounts {
 /// One connection, as the relay knows it.
 class Peer {
 public:
-    Peer(Link link, PlayerCounts& counts, Uptime now)
-        : link_(std::move(link)), counts_(counts), lastHeard_(now) {}
+    Peer(Link link, std::string addressGroup, PlayerCounts& counts, Uptime now)
+        : link_(std::move(link)), addressGroup_(std::move(addressGroup)), counts_(counts), lastHeard_(now) {}
     Peer(const Peer&) = delete;
 
-    /// False once the client has sent more than its rate allows. The cost of a frame is in bytes.
-    bool afford(std::size_t cost, Uptime now);
+    void hear(Uptime now) { lastHeard_ = now; }
     Uptime lastHeard() const { return lastHeard_; }
+    /// From `addressGroup`; empty for this machine's own connections, which no address limit counts.
+    const std::string& addressGroup() const { return addressGroup_; }
+    /// The connection's own before the hello; after it the account's, which all its connections share and
+    /// which must outlive them.
+    Allowance& allowance() { return *allowance_; }
+    void shareAllowance(Allowance& accounts) { allowance_ = &accounts; }
 
     void logIn(int account, std::string realm);
     /// 0 before the hello.
@@ -93,9 +119,11 @@ private:
     void count(int step);
 
     Link link_;
+    Allowance ownAllowance_;
+    Allowance* allowance_ = &ownAllowance_;
+    std::string addressGroup_;
     PlayerCounts& counts_;
     Uptime lastHeard_;
-    std::int64_t spent_ = 0;
     int account_ = 0;
     int actor_ = 0;
     Room* room_ = nullptr;

@@ -1,6 +1,7 @@
 #include "server/relay/relay.hpp"
 
 #include "platform/rooms/relay_words.hpp"
+#include "server/address.hpp"
 #include "server/store/secrets.hpp"
 
 namespace server {
@@ -16,6 +17,7 @@ constexpr int generatedNameDigits = 9;
 // What counts against a client's rate, in bytes beyond a frame's own.
 constexpr std::size_t costOfFrame = 256;
 constexpr std::size_t costOfRoomRequest = 4096;
+constexpr std::size_t costOfMissedJoin = 48 << 10;
 
 constexpr Rejection badName{400, "The room's name is too long"};
 constexpr Rejection noSuchRoom{404, "There is no such room"};
@@ -23,6 +25,7 @@ constexpr Rejection noRandomRoom{404, "No room of that game type is open"};
 constexpr Rejection nameTaken{409, "A room of that name exists"};
 constexpr Rejection alreadySeated{409, "The player is in a room"};
 constexpr Rejection tooManyOwnRooms{429, "The player has made too many rooms"};
+constexpr Rejection tooManyRoomsFromAddress{429, "Too many rooms were made from this address"};
 constexpr Rejection tooManyRooms{503, "The server is full"};
 
 void reject(const Peer& peer, const std::optional<Rejection>& rejection) {
@@ -32,8 +35,10 @@ void reject(const Peer& peer, const std::optional<Rejection>& rejection) {
 
 } // namespace
 
-Relay::ConnectionId Relay::open(Link link) {
-    peers_.try_emplace(++lastConnection_, std::move(link), counts_, environment_.uptime());
+Relay::ConnectionId Relay::open(Link link, std::string_view address) {
+    // This machine's own connections are counted under no address.
+    peers_.try_emplace(++lastConnection_, std::move(link), isLoopback(address) ? "" : addressGroup(address),
+                       counts_, environment_.uptime());
     return lastConnection_;
 }
 
@@ -42,13 +47,29 @@ void Relay::receive(ConnectionId id, std::string_view frame) {
     if (found == peers_.end() || found->second.isGone())
         return;
     Peer& peer = found->second;
-    if (!peer.afford(costOfFrame + frame.size(), environment_.uptime()))
+    if (!afford(peer, costOfFrame + frame.size()))
         return drop(peer, relay::cause::flooding);
     const auto command = command::decode(frame);
     // The hello comes first, and only then.
     if (!command || std::holds_alternative<command::Hello>(*command) != (peer.account() == 0))
         return drop(peer, relay::cause::badFrame);
     std::visit([&](const auto& request) { handle(peer, request); }, *command);
+    shedBacklog();
+}
+
+bool Relay::afford(Peer& peer, std::size_t cost) {
+    const Uptime now = environment_.uptime();
+    peer.hear(now);
+    return peer.allowance().spend(cost, now);
+}
+
+void Relay::shedBacklog() {
+    const auto budget = static_cast<std::size_t>(limits_.relayBacklogBytes);
+    while (backlog_ > budget) {
+        const auto fullest = std::ranges::max_element(
+            rooms_, {}, [](const std::pair<const RoomKey, Room>& entry) { return entry.second.backlog(); });
+        fullest->second.dropFurthestBehind();
+    }
 }
 
 void Relay::close(ConnectionId id) {
@@ -75,10 +96,16 @@ void Relay::tick() {
     }
     for (auto entry = rooms_.begin(); entry != rooms_.end();) {
         const bool hasEnded = !entry->second.tick();
-        if (hasEnded)
+        if (hasEnded) {
             createdRooms_.add(entry->second.creator(), -1);
+            createdRoomsByAddress_.add(entry->second.creatorAddress(), -1);
+        }
         entry = hasEnded ? rooms_.erase(entry) : std::next(entry);
     }
+    std::erase_if(allowances_, [&](const auto& entry) {
+        return counts_.connections.of(entry.first) == 0 && entry.second.isWhole(now);
+    });
+    shedBacklog();
 }
 
 void Relay::drop(Peer& peer, std::string_view cause) {
@@ -96,6 +123,7 @@ void Relay::handle(Peer& peer, const command::Hello& hello) {
     if (!peer.properties.merge(hello.properties))
         return drop(peer, relay::cause::badFrame);
     peer.logIn(*account, toText(Json::array({hello.app, hello.version})));
+    peer.shareAllowance(allowances_[*account]);
     peer.send(makeFrame(relay::tell::welcome, counts_.outsideRooms, counts_.inRooms,
                         hello.region.empty() ? defaultRegion : hello.region));
 }
@@ -107,7 +135,7 @@ void Relay::handle(Peer& peer, const command::Ping& ping) {
 }
 
 bool Relay::mayAskForRoom(Peer& peer) {
-    if (!peer.afford(costOfRoomRequest, environment_.uptime()))
+    if (!afford(peer, costOfRoomRequest))
         drop(peer, relay::cause::flooding);
     else if (peer.room())
         reject(peer, alreadySeated);
@@ -130,19 +158,35 @@ void Relay::handle(Peer& peer, const command::Create& create) {
         return reject(peer, tooManyRooms);
     if (createdRooms_.of(peer.account()) >= limits_.roomsPerAccount)
         return reject(peer, tooManyOwnRooms);
+    if (!mayCreateRoom(peer))
+        return reject(peer, tooManyRoomsFromAddress);
     createdRooms_.add(peer.account(), +1);
+    createdRoomsByAddress_.add(peer.addressGroup(), +1);
     std::string name = create.name;
     while (name.empty() || findRoom(peer, name))
         name = randomDigits(environment_, generatedNameDigits);
-    rooms_.try_emplace({peer.realm(), name}, name, peer.account(), create.settings, environment_, lastNotice_)
+    rooms_
+        .try_emplace({peer.realm(), name}, name, peer, create.settings, environment_,
+                     Room::Shared{lastNotice_, backlog_})
         .first->second.join(peer);
+}
+
+bool Relay::mayCreateRoom(const Peer& peer) const {
+    return peer.addressGroup().empty() ||
+           createdRoomsByAddress_.of(peer.addressGroup()) < limits_.roomsPerAddress;
+}
+
+void Relay::rejectJoin(Peer& peer, const std::optional<Rejection>& rejection) {
+    reject(peer, rejection);
+    if (rejection && !afford(peer, costOfMissedJoin))
+        drop(peer, relay::cause::flooding);
 }
 
 void Relay::handle(Peer& peer, const command::Join& join) {
     if (!mayAskForRoom(peer))
         return;
     Room* room = findRoom(peer, join.name);
-    reject(peer, room ? room->join(peer) : noSuchRoom);
+    rejectJoin(peer, room ? room->join(peer) : noSuchRoom);
 }
 
 /// The fullest room, so that matches start sooner.
@@ -164,7 +208,7 @@ void Relay::handle(Peer& peer, const command::Rejoin& rejoin) {
     if (!mayAskForRoom(peer))
         return;
     Room* room = findRoom(peer, rejoin.name);
-    reject(peer, room ? room->rejoin(peer, rejoin.seen) : noSuchRoom);
+    rejectJoin(peer, room ? room->rejoin(peer, rejoin.seen) : noSuchRoom);
 }
 
 // A client can send any of the following before it learns that it is no longer in a room.

@@ -19,7 +19,8 @@ public:
         : environment_(environment), tokens_(tokens), limits_(limits) {}
     Relay(const Relay&) = delete;
 
-    ConnectionId open(Link link);
+    /// `address` is the client's, as text.
+    ConnectionId open(Link link, std::string_view address);
     void receive(ConnectionId id, std::string_view frame);
     /// The link has ended, for whatever reason, and must not be used again.
     void close(ConnectionId id);
@@ -45,8 +46,15 @@ private:
     void handle(Peer& peer, const command::SetMaster& change);
     void handle(Peer& peer, const command::Kick& kick);
 
+    /// False once the client has sent more than its rate allows.
+    bool afford(Peer& peer, std::size_t cost);
     /// Whether the peer may ask for a room now. One that may not has been told.
     bool mayAskForRoom(Peer& peer);
+    /// A join that finds no seat costs the sender more, so that names are slow to guess.
+    void rejectJoin(Peer& peer, const std::optional<Rejection>& rejection);
+    bool mayCreateRoom(const Peer& peer) const;
+    /// Drops the seats that are furthest behind until the relay's backlog fits its budget again.
+    void shedBacklog();
     Room* findRoom(const Peer& peer, const std::string& name);
     void drop(Peer& peer, std::string_view cause);
 
@@ -55,6 +63,9 @@ private:
     const Limits& limits_;
     PlayerCounts counts_;
     AccountTally createdRooms_;
+    Tally<std::string> createdRoomsByAddress_;
+    std::map<int, Allowance> allowances_; ///< Of accounts with connections, or whose allowance is not whole.
+    std::size_t backlog_ = 0;
     ConnectionId lastConnection_ = 0;
     std::uint64_t lastNotice_ = 0;
     std::map<ConnectionId, Peer> peers_;

@@ -16,11 +16,16 @@ constexpr Rejection noSeat{410, "The player holds no seat in the room"};
 
 } // namespace
 
-Room::Room(std::string name, int creator, command::RoomSettings settings, const Environment& environment,
-           std::uint64_t& lastNotice)
-    : name_(std::move(name)), creator_(creator), settings_(std::move(settings)), environment_(environment),
-      lastNotice_(lastNotice) {
+Room::Room(std::string name, const Peer& creator, command::RoomSettings settings,
+           const Environment& environment, Shared shared)
+    : name_(std::move(name)), creator_(creator.account()), creatorAddress_(creator.addressGroup()),
+      settings_(std::move(settings)), environment_(environment), lastNotice_(shared.lastNotice),
+      relayBacklog_(shared.backlog) {
     properties_.merge(std::exchange(settings_.properties, {}));
+}
+
+Room::~Room() {
+    relayBacklog_ -= unacknowledgedBytes_;
 }
 
 template <class... Parts>
@@ -28,6 +33,7 @@ void Room::notify(int receiver, std::string_view verb, const Parts&... parts) {
     const Frame frame = makeFrame(verb, ++lastNotice_, parts...);
     unacknowledged_.push_back({lastNotice_, receiver, frame});
     unacknowledgedBytes_ += bytesPerNotice + frame->size();
+    relayBacklog_ += bytesPerNotice + frame->size();
     for (const Seat& seat : seats_)
         if (seat.peer && (receiver == everyone || receiver == seat.actor))
             seat.peer->send(frame);
@@ -57,6 +63,8 @@ bool Room::isOpenToRandom(int gameType, int account) const {
 }
 
 std::optional<Rejection> Room::join(Peer& peer) {
+    if (kicked_.contains(peer.account()))
+        return noSeat;
     if (seatOfAccount(peer.account()))
         return rejoin(peer, std::nullopt);
     if (playerCount() >= settings_.maxPlayers)
@@ -69,7 +77,7 @@ std::optional<Rejection> Room::join(Peer& peer) {
 
 std::optional<Rejection> Room::rejoin(Peer& peer, std::optional<std::uint64_t> seen) {
     Seat* seat = seatOfAccount(peer.account());
-    if (!seat || seat->isKicked)
+    if (!seat || kicked_.contains(peer.account()))
         return noSeat;
     // The client can know of a broken link before the relay does.
     if (Peer* previous = seat->peer) {
@@ -171,15 +179,27 @@ void Room::dropAcknowledged() {
         if (!seat.isInactive)
             seenByAll = std::min(seenByAll, seat.seen);
     while (!unacknowledged_.empty() && unacknowledged_.front().number <= seenByAll) {
-        unacknowledgedBytes_ -= bytesPerNotice + unacknowledged_.front().frame->size();
+        forget(unacknowledged_.front());
         unacknowledged_.pop_front();
     }
 }
 
-void Room::dropLaggards() {
+void Room::forget(const Notice& notice) {
+    unacknowledgedBytes_ -= bytesPerNotice + notice.frame->size();
+    relayBacklog_ -= bytesPerNotice + notice.frame->size();
+}
+
+void Room::dropFurthestBehind() {
     const auto progress = [](const Seat& seat) { return seat.isInactive ? UINT64_MAX : seat.seen; };
+    if (const auto laggard = std::ranges::min_element(seats_, {}, progress);
+        laggard != seats_.end() && !laggard->isInactive)
+        expel(*laggard, relay::cause::tooFarBehind);
+    dropAcknowledged();
+}
+
+void Room::dropLaggards() {
     for (dropAcknowledged(); unacknowledgedBytes_ > maxUnacknowledgedBytes;)
-        expel(*std::ranges::min_element(seats_, {}, progress), relay::cause::tooFarBehind);
+        dropFurthestBehind();
 }
 
 void Room::raise(const Peer& peer, const command::Raise& event) {
@@ -190,16 +210,21 @@ void Room::raise(const Peer& peer, const command::Raise& event) {
 }
 
 void Room::change(const Peer& peer, const command::SetRoom& change) {
-    const bool fits = properties_.merge(change.properties);
-    Json notice{{relay::key::properties, fits ? change.properties : Json::object()}};
-    if (peer.actor() == master_) {
-        if (change.isOpen)
-            notice[relay::key::open] = isOpen_ = *change.isOpen;
-        if (change.isVisible)
-            notice[relay::key::visible] = settings_.isVisible = *change.isVisible;
-        if (change.maxPlayers)
-            notice[relay::key::maxPlayers] = settings_.maxPlayers = *change.maxPlayers;
-    }
+    if (peer.actor() != master_)
+        return;
+    // Where random players find the room, and what they pay to play in it, stay as the room was made.
+    Json properties = change.properties;
+    for (const char* fixed : {relay::key::gameType, relay::key::bettingPrize})
+        if (properties.contains(fixed) && properties[fixed] != member(properties_.json(), fixed))
+            properties.erase(fixed);
+    const bool fits = properties_.merge(properties);
+    Json notice{{relay::key::properties, fits ? properties : Json::object()}};
+    if (change.isOpen)
+        notice[relay::key::open] = isOpen_ = *change.isOpen;
+    if (change.isVisible)
+        notice[relay::key::visible] = settings_.isVisible = *change.isVisible;
+    if (change.maxPlayers)
+        notice[relay::key::maxPlayers] = settings_.maxPlayers = *change.maxPlayers;
     sendToAll(makeFrame(relay::tell::room, toText(notice)));
 }
 
@@ -216,10 +241,15 @@ void Room::setMaster(const Peer& peer, int actor) {
 }
 
 void Room::kick(const Peer& peer, int actor) {
-    if (Seat* seat = seatOf(actor); seat && peer.actor() == master_) {
-        seat->isKicked = true;
-        expel(*seat, relay::cause::kicked);
-    }
+    Seat* seat = seatOf(actor);
+    if (!seat || peer.actor() != master_)
+        return;
+    kicked_.insert(seat->account);
+    expel(*seat, relay::cause::kicked);
+    // The account can never take the seat back, so its place is free at once.
+    notify(everyone, relay::tell::expired, actor);
+    std::erase_if(seats_, [actor](const Seat& other) { return other.actor == actor; });
+    dropAcknowledged();
 }
 
 bool Room::tick() {

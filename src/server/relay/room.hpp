@@ -4,6 +4,7 @@
 #include "server/relay/peer.hpp"
 
 #include <deque>
+#include <set>
 
 namespace server {
 
@@ -21,14 +22,26 @@ class Room {
 public:
     static constexpr Uptime gracePeriod = 20s;
 
-    /// `lastNotice` numbers the notices of all rooms, so that a late acknowledgement of one room's notices
-    /// covers none of the next room's.
-    Room(std::string name, int creator, command::RoomSettings settings, const Environment& environment,
-         std::uint64_t& lastNotice);
+    /// Shared by all rooms: `lastNotice` numbers the notices of all rooms, so that a late acknowledgement of
+    /// one room's notices covers none of the next room's, and `backlog` counts the bytes that they all keep.
+    struct Shared {
+        std::uint64_t& lastNotice;
+        std::size_t& backlog;
+    };
+
+    Room(std::string name, const Peer& creator, command::RoomSettings settings,
+         const Environment& environment, Shared shared);
     Room(const Room&) = delete;
+    ~Room();
 
     bool isOpenToRandom(int gameType, int account) const;
+    /// An account, and the group of its address.
     int creator() const { return creator_; }
+    const std::string& creatorAddress() const { return creatorAddress_; }
+    /// What the room keeps for its seats that are behind.
+    std::size_t backlog() const { return unacknowledgedBytes_; }
+    /// The seat that the backlog waits for goes.
+    void dropFurthestBehind();
     int playerCount() const { return static_cast<int>(seats_.size()); }
 
     /// A user who holds a seat gets it back.
@@ -40,7 +53,8 @@ public:
 
     void acknowledge(const Peer& peer, std::uint64_t seen);
     void raise(const Peer& peer, const command::Raise& event);
-    /// Properties that do not fit are ignored: it may be another member who has taken up the space.
+    /// From the master only. Properties that do not fit are ignored, and so are changes of the two that
+    /// place the room and fix its stake.
     void change(const Peer& peer, const command::SetRoom& change);
     void announceProperties(const Peer& peer, const Json& changes);
     void setMaster(const Peer& peer, int actor);
@@ -60,7 +74,6 @@ private:
         std::uint64_t seen = 0; ///< The last notice that the client has acknowledged.
         Uptime deadline{};      ///< Of the grace period, or of an inactive seat.
         bool isInactive = false;
-        bool isKicked = false;
     };
 
     struct Notice {
@@ -86,18 +99,22 @@ private:
     void sendToAll(const Frame& frame) const;
     void dropAcknowledged();
     void dropLaggards();
+    void forget(const Notice& notice);
 
     std::string name_;
-    int creator_; ///< An account.
+    int creator_;
+    std::string creatorAddress_;
     command::RoomSettings settings_;
     Properties properties_{32 << 10};
     const Environment& environment_;
     std::uint64_t& lastNotice_;
+    std::size_t& relayBacklog_;
     bool isOpen_ = true;
     int master_ = 0; ///< 0 while no seat is active.
     int lastActor_ = 0;
     Uptime emptyUntil_{};
     std::vector<Seat> seats_; ///< In actor order.
+    std::set<int> kicked_;    ///< Accounts, which never come back.
     std::deque<Notice> unacknowledged_;
     std::size_t unacknowledgedBytes_ = 0;
 };

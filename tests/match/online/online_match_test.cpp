@@ -305,7 +305,8 @@ TEST(OnlineMatch, TheOwnDieRefusesTapsForTheLastSixHundredMillisecondsOfTheTurn)
     ASSERT_TRUE(table.simulation.advanceUntil([&] { return seat.isRunTimer(); }, 5s));
     table[own].world().local<MatchEvents>().rolled.subscribe(&table[own].world(),
                                                              [&](Colour, int) { ++rolls; });
-    table.advance(19300ms);
+    // The turn may have begun a moment before the timer was seen to run.
+    table.advance(seat.getTimer() - 700ms);
     EXPECT_FALSE(table.match(own).isStopDice);
     table.advance(200ms);
     EXPECT_TRUE(table.match(own).isStopDice);

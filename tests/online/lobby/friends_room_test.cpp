@@ -151,3 +151,28 @@ TEST_F(Lobby, NotEvenTheMasterCanChangeARoomsFee) {
         EXPECT_EQ(stateOf(guest).currentBatingPrice, 200) << fee;
     }
 }
+
+TEST_F(Lobby, AGuestCannotRewriteTheFeeThatLaterFriendsPay) {
+    TestGame& host = addPlayer();
+    TestGame& cheat = addPlayer();
+    TestGame& friendly = addPlayer();
+    const QString code = createRoom(host, 3, 1);
+    joinRoom(cheat, code);
+    ASSERT_TRUE(comes(cheat, searchScreen));
+
+    // Again and again, so that the master's own record never has the last word.
+    joinRoom(friendly, code);
+    for (int step = 0; step < 50 && !friendly.shows(searchScreen); ++step) {
+        cheat.world().guard([] {
+            World::current().service<RoomClient>()->setRoomProperties({{"bettingPrize", 2000}});
+        });
+        simulation.advance(100ms);
+    }
+    ASSERT_TRUE(comes(friendly, searchScreen)) << "not stuck behind the loading screen";
+    EXPECT_EQ(stateOf(friendly).currentBatingPrice, 200);
+    for (Client* player : {&host, &cheat, &friendly})
+        ASSERT_TRUE(reachesBoard(*player));
+    host.advance(5s);
+    for (Client* player : {&host, &cheat, &friendly})
+        EXPECT_EQ(stateOf(*player).TotalCoins, 800) << "everybody paid the fee of the room's name";
+}

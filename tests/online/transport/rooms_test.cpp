@@ -134,6 +134,20 @@ TEST_F(Rooms, AFriendLearnsTheBetOrWhyTheJoinFailed) {
     EXPECT_THAT(join(3, "other"), StartsWith("404\n"));
 }
 
+TEST_F(Rooms, AJoinerTakesTheRoomsOwnFeeWhateverTheMasterAnswers) {
+    connect(0, 2);
+    as(0, [] { photon().CreateRoom("7124", 2, 2, 500, true); });
+    connect(1, 2);
+    as(1, [] { photon().JoinCustomRoom("7124", 2, 2, false); });
+    await(1, [] { return !PhotonController::IsJoiningRoom(); });
+    as(0, [] {
+        photon().RaiseEvent(PhotonController::GET_BETTING_PRIZE_RESPONSE,
+                            R"({"msg": "getBettingPrize of the game", "bettingPrize": "900"})",
+                            Receivers::ToAll);
+    });
+    EXPECT_TRUE(await(1, [] { return appState().playWithFriendsBatingPrice == 500; }));
+}
+
 TEST_F(Rooms, EveryAttemptToConnectEnds) {
     const auto attempt = [&](int id) {
         as(0, [&] { photon().ConnectToMaster({.id = id, .userName = "A"}, "US"); });
