@@ -16,6 +16,7 @@ void ResultScreen::show(bool isWin, const QString& title, const std::vector<Row>
     setActive(losePanel, !isWin);
     winsound->clip = isWin ? "win" : "lose";
     SetCharacterImages();
+    setActive(shareButton, !appState().sharedText().isEmpty());
     setActive(item(), true);
     playSound();
 }

@@ -21,6 +21,8 @@ class ResultScreen : public Behaviour {
     SCENE_REF(QQuickItem, winCount)
     SCENE_REF(QQuickItem, loseCount)
     SCENE_REF(QQuickItem, soundImg)
+    /// Shows only on the boards from which sharing sends something.
+    SCENE_REF(QQuickItem, shareButton)
     SCENE_REF(AudioSource, winsound)
     SCENE_REF(AudioSource, crowdSound)
 

@@ -36,6 +36,7 @@ Node {
         winCount: winCount
         loseCount: loseCount
         soundImg: sound
+        shareButton: share
         winsound: AudioSource {}
         crowdSound: AudioSource { clip: "coins"; volume: 0.6 }
     }
@@ -176,6 +177,8 @@ Node {
     }
 
     IconButton {
+        id: share
+
         objectName: "btnShare"
         x: page.width - width - Theme.margin
         y: Theme.margin
