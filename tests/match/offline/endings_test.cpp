@@ -28,6 +28,8 @@ TEST(OfflineEnd, EachPlaceAgainstThreeComputersPaysItsPrize) {
         EXPECT_EQ(appState().GetTotalCoins() - coins, prize);
         EXPECT_EQ(game.text("txtwincount") + game.text("txtlosecount"), prize ? "10" : "01");
         EXPECT_EQ(game.shows("win"), prize > 0);
+        EXPECT_EQ(spriteOf(game.item("character")),
+                  QString("PictelleCharacters/Resultscrren/") + (prize ? "" : "lost/") + "kadet");
         if (prize == 0)
             continue;
         game.match().OnDoubleUp();

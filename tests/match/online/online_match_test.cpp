@@ -154,6 +154,7 @@ TEST(OnlineMatch, AWinnerLearntFromAReportOrAReconnectEndsTheMatchAsALoss) {
         }
         table.advance(2min);
         EXPECT_TRUE(table[0].shows("winnerScreen/lose"));
+        EXPECT_TRUE(spriteOf(table[0].item("character")).startsWith("PictelleCharacters/Resultscrren/lost/"));
         EXPECT_EQ(table.gain(0), -OnlineTable::fee);
     }
 }

@@ -45,5 +45,6 @@ private:
     void onPause(bool /*paused*/) override { stopSound(); }
     void onQuit() override { stopSound(); }
 
-    void SetCharacterImages();
+    /// The mascot cheers a win and consoles a loss.
+    void SetCharacterImages(bool isWin);
 };

@@ -59,7 +59,7 @@ Node {
             width: column.width
             height: 306
 
-            Sprite { id: character; anchors.horizontalCenter: parent.horizontalCenter; width: 300; height: 260; opacity: win.active ? 1 : 0.85 }
+            Sprite { id: character; objectName: "character"; anchors.horizontalCenter: parent.horizontalCenter; width: 300; height: 260; opacity: win.active ? 1 : 0.85 }
 
             Slab {
                 y: 228
