@@ -22,6 +22,9 @@ const Area computerBoard("computer", [](Tour& tour) {
     tour.open("btnBack", "quit");
     tour.tap("btnNo");
     playToResult(tour);
+    // The result takes its layout once drawn, and the achievement's toast then moves clear of its buttons.
+    tour.screenshot();
+    tour.advance(200ms);
     tour.shoot("result");
 });
 

@@ -18,20 +18,25 @@ QList<QRectF> controlsAround(const QQuickItem& toast) {
     return places;
 }
 
-/// The lowest height, `home` or above, at which the toast covers no control; `home` when there is none.
+/// The height, `home` or above, at which the toast covers the least of the controls, the lowest of equals; a
+/// screen full of controls still leaves it somewhere out of the way.
 qreal clearHeight(const QQuickItem& toast, qreal home) {
     const QList<QRectF> controls = controlsAround(toast);
-    const auto isClear = [&](qreal y) {
+    const auto covered = [&](qreal y) {
         const QRectF box(toast.x(), y, toast.width(), toast.height());
-        return std::ranges::none_of(controls, [&](const QRectF& control) { return control.intersects(box); });
+        qreal area = 0;
+        for (const QRectF& control : controls)
+            if (const QRectF both = control.intersected(box); !both.isEmpty())
+                area += both.width() * both.height();
+        return area;
     };
     std::vector<qreal> heights{home};
     for (const QRectF& control : controls)
-        heights.push_back(control.top() - clearance - toast.height());
+        for (const qreal y : {control.top() - clearance - toast.height(), control.bottom() + clearance})
+            if (y <= home && y >= clearance)
+                heights.push_back(y);
     std::ranges::sort(heights, std::greater());
-    const auto found =
-        std::ranges::find_if(heights, [&](qreal y) { return y <= home && y >= clearance && isClear(y); });
-    return found == heights.end() ? home : *found;
+    return *std::ranges::min_element(heights, {}, covered);
 }
 
 } // namespace
