@@ -104,6 +104,35 @@ TEST(FreeCoins, RunOutForTheDayAndAreBackTheNext) {
     EXPECT_EQ(VXAdSupportManager::state().Free_Coins_Store_cap_value, 5);
 }
 
+TEST(Store, EachOtherWayToEarnOpensItsScreenOrIsNoButton) {
+    TestGame game;
+    game.tap("btnStore");
+    EXPECT_FALSE(game.canTap("wayDaily"));
+    EXPECT_EQ(game.text("wayDaily"), "A new bonus every day");
+    game.tap("wayWheel");
+    game.advance(500ms);
+    EXPECT_TRUE(game.canTap("ButtonSpin"));
+    EXPECT_FALSE(game.shows("InAppPurchaseScreen"));
+    game.back();
+    game.advance(500ms);
+
+    game.tap("btnStore");
+    game.tap("wayWin");
+    game.advance(500ms);
+    EXPECT_TRUE(game.shows("ComputerScreen"));
+    EXPECT_EQ(appState().gameMode, GameMode::ONLINE_MULTIPLAYER);
+    game.back();
+    game.advance(500ms);
+
+    appState().dailyBonus = 70;
+    game.tap("btnStore");
+    game.tap("wayDaily");
+    game.advance(500ms);
+    EXPECT_EQ(game.text("Reward"), "70");
+    game.tap("btnClaim");
+    EXPECT_EQ(wallet(), 1070);
+}
+
 TEST(FreeCoins, AnAdThatIsClosedFailsOrIsMissingPaysNothingAndLocksNothing) {
     TestGame game;
     game.tap("HomeFreeCoinsButton");

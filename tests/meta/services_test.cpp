@@ -55,6 +55,27 @@ TEST(GameServices, AWinShowsInAchievementsScoresAndStatistics) {
     EXPECT_EQ(game.text("levelBarText"), "3/6");
 }
 
+TEST(GameServices, TheAchievementToastCoversNoControlOfTheResult) {
+    // Four rows of standings bring the result's buttons down to where a toast sits.
+    OfflineGame game(MatchKind::Computer, 4);
+    while (!game.match().isMatchOver())
+        (game.inTurn() == Colour::Blue) == game.match().finishingOrder.empty() ? game.finishSeat()
+                                                                               : game.play(2);
+    ASSERT_TRUE(game.advanceUntil([&] { return game.shows("GameCompleteScreen"); }));
+    // Columns take their layout only when drawn.
+    game.screenshot();
+    game.advance(200ms);
+    ASSERT_TRUE(game.text("Toast").startsWith("Achievement unlocked!"));
+    const QQuickItem* toast = game.item("Toast");
+    const QRectF notice = toast->mapRectToScene(toast->boundingRect());
+    const QList<QQuickItem*> controls = game.controls();
+    ASSERT_GE(controls.size(), 4);
+    for (const QQuickItem* control : controls) {
+        const QRectF place = control->mapRectToScene(control->boundingRect());
+        EXPECT_FALSE(place.intersects(notice)) << control->objectName().toStdString();
+    }
+}
+
 TEST(GameServices, EachAchievementIsReportedAtItsOneWin) {
     TestGame game;
     for (int wins = 1; wins <= 501; ++wins) {

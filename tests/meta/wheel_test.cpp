@@ -80,6 +80,7 @@ TEST(Wheel, VideosBuySpinsThatStopOnTheirPrizeAndLeaveTheCoolDownAlone) {
     TestGame game(
         [](World& world) { VXPlugins::overrideVariable(world, "Free_Spin_cap", QString::number(videos)); });
     openWheel(game);
+    EXPECT_EQ(game.text("spinHint"), "One free spin every 24 hours");
     int coins = 1000 + spinBy(game, "ButtonSpin");
     const QString end = prefs().getString("unbiasedTimer");
     std::set<int> prizes;
@@ -87,6 +88,7 @@ TEST(Wheel, VideosBuySpinsThatStopOnTheirPrizeAndLeaveTheCoolDownAlone) {
         collectPrize(game);
         watchVideo(game, "btnwatchVideo");
         EXPECT_FALSE(game.canTap("spinButton"));
+        EXPECT_EQ(game.text("spinHint"), "An extra spin for the video you watched");
         const int prize = spinBy(game, "ButtonSpin");
         EXPECT_EQ(prize, prizeUnderPointer(game));
         prizes.insert(prize);

@@ -182,6 +182,19 @@ TEST(Carousel, ClosesWithAnyNumberOfGamesAndAlsoWhenHidden) {
     }
 }
 
+TEST(Carousel, AFeedWithoutColoursStillShowsItsDownloadButton) {
+    Promotion client(1);
+    client.open();
+    const auto colourOf = [&](const char* name, const char* property) {
+        return client.item(name)->property(property).value<QColor>();
+    };
+    const QColor plate = colourOf("downloadPlate", "colour");
+    const QColor words = colourOf("downloadText", "color");
+    EXPECT_EQ(plate.alpha(), 255);
+    EXPECT_EQ(words.alpha(), 255);
+    EXPECT_NE(plate.rgb(), words.rgb());
+}
+
 TEST(Carousel, NamesItsCardsAndCanStartNextToOne) {
     Promotion client(3);
     client.open();

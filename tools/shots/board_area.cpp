@@ -22,7 +22,26 @@ const Area computerBoard("computer", [](Tour& tour) {
     tour.open("btnBack", "quit");
     tour.tap("btnNo");
     playToResult(tour);
+    // The result takes its layout once drawn, and the achievement's toast then moves clear of its buttons.
+    tour.screenshot();
+    tour.advance(200ms);
     tour.shoot("result");
+});
+
+const Area computerLoss("computer-loss", [](Tour& tour) {
+    for (const Colour colour : allColours) {
+        tour.reachMenu();
+        tour.playComputer(2, colour);
+        tour.advanceUntil(
+            [] { return GameManager::SharedInstance() && GameManager::SharedInstance()->seatInTurn(); });
+        for (PlayersGroup* seat : GameManager::SharedInstance()->seatsInPlay())
+            if (seat->colour() != colour)
+                seat->validatePositions({.pawnPositions = {57, 57, 57, 56}});
+        SimulatedPerson person(tour, 1);
+        tour.advanceUntil([&] { return tour.shows("GameCompleteScreen"); }, 1h);
+        tour.shoot(QString("result-") + nameOf(colour));
+        tour.tap("btnMenu");
+    }
 });
 
 const Area localBoard("local", [](Tour& tour) {

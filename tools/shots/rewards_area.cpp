@@ -21,6 +21,9 @@ const Area rewards("rewards", [](Tour& tour) {
     tour.tap("btnCollect");
     tour.advance(2s);
     tour.shoot("wheel-waiting");
+    tour.tap("btnwatchVideo");
+    tour.advance(6s);
+    tour.shoot("wheel-extra-spin");
     tour.back();
 
     tour.open("btnStore", "store");
@@ -28,6 +31,11 @@ const Area rewards("rewards", [](Tour& tour) {
     tour.advance(6s);
     tour.shoot("free-coins");
     tour.tap("btnClaim");
+    tour.tap("btnStore");
+    tour.advance(1s);
+    tour.open("wayWheel", "store-to-wheel");
+    tour.back();
+    tour.advance(1s);
 
     tour.open("btnInventory", "dice");
     tour.tap("dice1/BuyButton");

@@ -167,6 +167,8 @@ private:
     SCENE_REF_AS(QQuickItem, InventoyScreen, inventoyScreen)
     SCENE_REF_AS(QQuickItem, InAppPurchaseScreen, inAppPurchaseScreen)
     SCENE_REF_AS(QQuickItem, GetFreeCoin, getFreeCoin)
+    /// The store's tile for the daily bonus, which acts only while a bonus waits.
+    SCENE_REF(QQuickItem, storeDailyWay)
 
 public:
     void showDailyRewards(bool isShow);
@@ -182,6 +184,10 @@ public:
     void ShowVideoReward(bool isShow);
     Q_INVOKABLE void showStore();
     Q_INVOKABLE void hidePurchaseDeviceBack();
+    /// The store's other ways to coins, each of which leaves it for its own screen.
+    enum StoreWay { Wheel, DailyBonus, OnlineTables };
+    Q_ENUM(StoreWay)
+    Q_INVOKABLE void earnFromStore(StoreWay way);
     void disableAdsButtons();
     void ShowAddButton();
     Q_INVOKABLE void ShowFBlikeReward(bool isShow);

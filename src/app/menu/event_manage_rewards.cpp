@@ -90,12 +90,30 @@ void EventManage::showStore() {
     buttonClick();
     setActive(InAppPurchaseScreen, true);
     setItemProperty(GetFreeCoin, "amount", appState().addValue);
+    setItemProperty(storeDailyWay, "acts", appState().dailyBonus > 0);
     setActive(GetFreeCoin, VXAdSupportManager::IsVideoAdAvailable(storeOffer) &&
                                VXAdSupportManager::state().Free_Coins_Store_cap_value > 0);
 }
 
 void EventManage::hidePurchaseDeviceBack() {
     leaveOverlay(InAppPurchaseScreen);
+}
+
+void EventManage::earnFromStore(StoreWay way) {
+    if (way == DailyBonus && appState().dailyBonus <= 0)
+        return;
+    // The screen that opens clicks.
+    setActive(InAppPurchaseScreen, false);
+    appState().gameStates = GameStates::MAINMENU;
+    switch (way) {
+    case Wheel:
+        return btnmenuSpeenClick();
+    case DailyBonus:
+        buttonClick();
+        return showDailyRewards(true);
+    case OnlineTables:
+        return OnlinePlayer();
+    }
 }
 
 void EventManage::disableAdsButtons() {

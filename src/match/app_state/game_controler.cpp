@@ -166,27 +166,27 @@ void GameControler::TextUnicodeInHindi(QQuickItem* txtForHindi) {
         showText(txtForHindi, textOf(txtForHindi));
 }
 
-void GameControler::ShareScreenshotWithText() {
-    const QString title = "Brightreel Ludo";
+QString GameControler::sharedText() const {
     const QString invitation = "I Am Enjoying Brightreel Ludo, Lets Play Together - \n" + PlayStoreLink;
-    const auto logShare = [] {
-        FireBaseAnalyticsIntegration::LogEvent(analytics::Share, {.Parameter = "whatsapp"});
-    };
-
     const QString& sceneName = world().scenes().activeName();
-    if (sceneName == scene::OnLineMultiplayer || sceneName == scene::Traditional) {
-        VXSocialShare::ShareTextToAll(invitation, title);
-        logShare();
-    } else if (gameStates == GameStates::ONLINE_MULTIPLAYER) {
-        logShare();
-        VXSocialShare::ShareTextToAll(
-            invitation + "\nStart Game And Go To Private Online Multiplayer And Enter Room Number " +
-                prefs().getString(pref::SavedRoomId) + "\nBelieve Me This Is An Awesome Game!",
-            title);
-    } else {
+    if (sceneName == scene::OnLineMultiplayer || sceneName == scene::Traditional)
+        return invitation;
+    if (gameStates == GameStates::ONLINE_MULTIPLAYER)
+        return invitation + "\nStart Game And Go To Private Online Multiplayer And Enter Room Number " +
+               prefs().getString(pref::SavedRoomId) + "\nBelieve Me This Is An Awesome Game!";
+    if (gameStates == GameStates::MAINMENU)
+        return invitation;
+    return {};
+}
+
+void GameControler::ShareScreenshotWithText() {
+    const QString& sceneName = world().scenes().activeName();
+    if (sceneName == scene::OnLineMultiplayer || sceneName == scene::Traditional ||
+        gameStates == GameStates::ONLINE_MULTIPLAYER)
+        FireBaseAnalyticsIntegration::LogEvent(analytics::Share, {.Parameter = "whatsapp"});
+    else
         FireBaseAnalyticsIntegration::LogFirebaseEvent(analytics::Main_Menu,
                                                        {{analytics::User_Tap, analytics::Share}});
-        if (gameStates == GameStates::MAINMENU)
-            VXSocialShare::ShareTextToAll(invitation, title);
-    }
+    if (const QString text = sharedText(); !text.isEmpty())
+        VXSocialShare::ShareTextToAll(text, "Brightreel Ludo");
 }

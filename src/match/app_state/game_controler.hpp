@@ -37,6 +37,8 @@ public:
     RateUsManager* RateUsPopupManager() const { return _rateUsPopupManager.get(); }
     LocalPushNotificationManager* LpnManager() const { return _lpnManager.get(); }
     Q_INVOKABLE void ShareScreenshotWithText();
+    /// What sharing from here sends; empty where it sends nothing, and where no share button may show.
+    QString sharedText() const;
 
     bool IsVXIntialised = false;
     QString baseurl;

@@ -65,4 +65,12 @@ Slot fileSlot(int index, int count, bool isVertical) {
     return {isVertical ? Point{0, along} : Point{along, rowDrop / unitsPerCell}, scaleSize};
 }
 
+Point keptOnBoard(Point point, double scale) {
+    constexpr PawnReach reach;
+    constexpr double low = -frameReach;
+    constexpr double high = boardCells + frameReach;
+    return {std::clamp(point.x, low + reach.side * scale, high - reach.side * scale),
+            std::clamp(point.y, low + reach.up * scale, high - reach.down * scale)};
+}
+
 } // namespace rules

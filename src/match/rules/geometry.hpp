@@ -38,4 +38,19 @@ inline constexpr double unitsPerCell = 0.42; ///< Chosen so that a step, its pau
 /// A place in a single, overlapping file of two to four pawns.
 Slot fileSlot(int index, int count, bool isVertical);
 
+/// How far a pawn's picture reaches from the point that it stands on, in cells at scale 1 (Pawn.qml draws it
+/// so on cells of 34).
+struct PawnReach {
+    double up = 44.0 / 34;
+    double down = 16.0 / 34;
+    double side = 23.0 / 34;
+};
+
+/// How far beyond the fifteen cells a pawn may lean over the board's frame.
+inline constexpr double frameReach = 0.15;
+
+/// Where a pawn drawn at `scale` stands so that all of it stays on the board: the point itself unless the
+/// picture would reach past the frame, as a pawn in the top row's does.
+Point keptOnBoard(Point point, double scale);
+
 } // namespace rules

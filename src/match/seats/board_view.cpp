@@ -11,7 +11,12 @@ void BoardView::turnTo(Colour seat, Colour shownAs) {
 }
 
 QPointF BoardView::pointOf(rules::PawnId pawn, int position) const {
-    return toPixels(rules::pointOf(cornerOf(pawn.seat), position, pawn.index));
+    return pointOf(pawn, position, {}, position == rules::yard ? 1 : rules::normalPawnScale);
+}
+
+QPointF BoardView::pointOf(rules::PawnId pawn, int position, rules::Point offset, double scale) const {
+    const rules::Point square = rules::pointOf(cornerOf(pawn.seat), position, pawn.index);
+    return toPixels(rules::keptOnBoard({square.x + offset.x, square.y + offset.y}, scale));
 }
 
 Seconds BoardView::travelTime(QPointF from, QPointF to, double speed) const {

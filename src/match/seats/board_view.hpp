@@ -21,7 +21,10 @@ public:
     Colour shownColour(Colour seat) const { return seat + colourShift_; }
     int cornerOf(Colour seat) const { return rules::cornerOf(seat, lowerLeft_); }
 
+    /// Where the pawn stands on that square, at its usual size there.
     QPointF pointOf(rules::PawnId pawn, int position) const;
+    /// Where the pawn stands at an offset from that square, drawn at `scale`; always within the board.
+    QPointF pointOf(rules::PawnId pawn, int position, rules::Point offset, double scale) const;
     QPointF toPixels(rules::Point point) const { return QPointF(point.x, point.y) * cellSize; }
     /// How long a pawn takes between two points, at a speed in board units a second.
     Seconds travelTime(QPointF from, QPointF to, double speed) const;

@@ -55,8 +55,9 @@ public:
 
     // Standing: player_place.cpp
 
-    /// Stands in a stack's slot, or alone on its square with the default one.
-    void standAt(rules::Point offset = {});
+    /// Stands in a stack's slot, or alone on its square with the default one; drawn at `scale`, all of it on
+    /// the board.
+    void standAt(rules::Point offset = {}, double scale = rules::normalPawnScale);
     void scaleTo(double scale, Seconds duration);
     void setSortingOrder(int order);
     void BringDownInteractivePawns();

@@ -16,8 +16,10 @@ QPointF Player::pointOf(int position) const {
     return playerGroupScript->manager->board->pointOf(id(), position);
 }
 
-void Player::standAt(rules::Point offset) {
-    item()->setPosition(pointOf(currentPosition) + playerGroupScript->manager->board->toPixels(offset));
+void Player::standAt(rules::Point offset, double scale) {
+    if (currentPosition == rules::yard)
+        scale = 1;
+    item()->setPosition(playerGroupScript->manager->board->pointOf(id(), currentPosition, offset, scale));
     imgPlayerObj->setY(0);
 }
 

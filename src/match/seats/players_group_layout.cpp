@@ -8,7 +8,7 @@ namespace {
 
 void takeSlot(Player& pawn, const rules::Slot& slot) {
     constexpr Seconds scaleDuration = 200ms;
-    pawn.standAt(slot.offset);
+    pawn.standAt(slot.offset, slot.scale);
     pawn.scaleTo(slot.scale, scaleDuration);
 }
 

@@ -15,7 +15,7 @@ void layOut(const StopPoint& square, Seconds duration, std::optional<double> sca
         if (pawn.isWalking())
             continue;
         const rules::Slot slot = rules::stackSlot(index, count);
-        pawn.standAt(slot.offset);
+        pawn.standAt(slot.offset, scale.value_or(slot.scale));
         pawn.scaleTo(scale.value_or(slot.scale), duration);
     }
 }

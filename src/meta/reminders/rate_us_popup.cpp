@@ -30,3 +30,7 @@ void RateUsPopup::DontBtnClicked() {
     setActive(dialog, false);
     appState().RateUsPopupManager()->setDontRateUs();
 }
+
+void RateUsPopup::BackKeyClicked() {
+    RateUsManager::DeactiveRateUsPopup()();
+}

@@ -12,6 +12,8 @@ public:
     Q_INVOKABLE void SureBtnClicked();
     Q_INVOKABLE void NotNowBtnClicked();
     Q_INVOKABLE void DontBtnClicked();
+    /// Closes as the app state's closing action does.
+    Q_INVOKABLE void BackKeyClicked();
 
 private:
     void onEnable() override;

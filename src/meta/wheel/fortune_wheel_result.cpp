@@ -83,6 +83,8 @@ void FortuneWheelResult::updateValues() {
 void FortuneWheelResult::UpdateBtnStates() {
     const bool hasSpin = IsFreeSpinAvailable();
     setActive(ButtonSpin, hasSpin);
+    // A spin during the cool-down is one that a video bought.
+    showText(spinHint, hasSpin && coolDown().isCoolingDown() ? textkey::wheelHintVideo : textkey::wheelHint);
     setActive(ButtonWatchAd, !hasSpin);
     setActive(TimerContainer, !hasSpin);
 }

@@ -14,6 +14,8 @@ class FortuneWheelResult : public Behaviour {
     SCENE_REF(QQuickItem, spinButton)
     /// The button below the wheel, which starts whichever spin is to be had.
     SCENE_REF_AS(QQuickItem, ButtonSpin, buttonSpin)
+    /// Under that button: when the next free spin comes, or that a video paid for this one.
+    SCENE_REF(QQuickItem, spinHint)
     /// Holds `btnwatchVideo`.
     SCENE_REF_AS(QQuickItem, ButtonWatchAd, buttonWatchAd)
     SCENE_REF(QQuickItem, btnwatchVideo)

@@ -1,10 +1,62 @@
 #include "platform/desktop/desktop_notices.hpp"
 
+#include "engine/scene/reach.hpp"
+#include "engine/scene/scenes.hpp"
 #include "platform/plugin/plugin_messages.hpp"
 
+namespace {
+
+constexpr qreal clearance = 12;
+constexpr Seconds placingInterval = 100ms;
+
+/// Where each control within reach lies, in the toast's frame.
+QList<QRectF> controlsAround(const QQuickItem& toast) {
+    QList<QRectF> places;
+    for (const QQuickItem* item : Reach::items(World::current().scenes().stage()))
+        if (item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextInput"))
+            places.append(item->mapRectToItem(toast.parentItem(), item->boundingRect()));
+    return places;
+}
+
+/// The height, `home` or above, at which the toast covers the least of the controls, the lowest of equals; a
+/// screen full of controls still leaves it somewhere out of the way.
+qreal clearHeight(const QQuickItem& toast, qreal home) {
+    const QList<QRectF> controls = controlsAround(toast);
+    const auto covered = [&](qreal y) {
+        const QRectF box(toast.x(), y, toast.width(), toast.height());
+        qreal area = 0;
+        for (const QRectF& control : controls)
+            if (const QRectF both = control.intersected(box); !both.isEmpty())
+                area += both.width() * both.height();
+        return area;
+    };
+    std::vector<qreal> heights{home};
+    for (const QRectF& control : controls)
+        for (const qreal y : {control.top() - clearance - toast.height(), control.bottom() + clearance})
+            if (y <= home && y >= clearance)
+                heights.push_back(y);
+    std::ranges::sort(heights, std::greater());
+    return *std::ranges::min_element(heights, {}, covered);
+}
+
+} // namespace
+
 void DesktopNotices::showToast(const QString& text, int duration) {
-    toast_.show({{"text", text}});
-    toastEnd_ = world_.loop().after(duration == 0 ? 2s : 3500ms, TimeBase::Real, [this] { toast_.hide(); });
+    const QQuickItem* toast = toast_.show({{"text", text}});
+    toastHome_ = toast ? toast->y() : 0;
+    placeToast();
+    toastEnd_ = world_.loop().after(duration == 0 ? 2s : 3500ms, TimeBase::Real, [this] {
+        toastPlacing_ = {};
+        toast_.hide();
+    });
+}
+
+void DesktopNotices::placeToast() {
+    QQuickItem* toast = toast_.item();
+    if (!toast)
+        return;
+    toast->setY(clearHeight(*toast, toastHome_));
+    toastPlacing_ = world_.loop().after(placingInterval, TimeBase::Real, [this] { placeToast(); });
 }
 
 void DesktopNotices::showDialog(const QString& message, const QString& positive, const QString& negative,

@@ -3,7 +3,8 @@
 #include "platform/desktop/system_dialog.hpp"
 #include "platform/plugin/notice_plugin.hpp"
 
-/// Draws toasts and dialogs inside the window. A new one replaces the one that shows.
+/// Draws toasts and dialogs inside the window. A new one replaces the one that shows. A toast sits low on the
+/// screen, and higher where it would cover a control.
 class DesktopNotices final : public NoticePlugin {
 public:
     explicit DesktopNotices(World& world) : world_(world) {}
@@ -14,7 +15,12 @@ public:
 
 private:
     World& world_;
+    /// Moves the toast up, clear of every control within reach, as the screen beneath changes.
+    void placeToast();
+
     OverlayItem toast_{"SystemToast"};
+    qreal toastHome_ = 0;
     Subscription toastEnd_;
+    Subscription toastPlacing_;
     SystemDialog dialog_;
 };

@@ -12,6 +12,7 @@ public:
     QQuickItem* show(const QVariantMap& properties);
     void hide();
     bool isShown() const { return !item_.isNull(); }
+    QQuickItem* item() const { return item_; }
 
 private:
     const char* type_;

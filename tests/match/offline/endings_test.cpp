@@ -1,5 +1,7 @@
 #include "match/offline/offline_game.hpp"
+#include "meta/reminders/rate_us_manager.hpp"
 #include "platform/desktop/desktop_analytics.hpp"
+#include "platform/system/clipboard.hpp"
 
 using enum Colour;
 
@@ -26,6 +28,8 @@ TEST(OfflineEnd, EachPlaceAgainstThreeComputersPaysItsPrize) {
         EXPECT_EQ(appState().GetTotalCoins() - coins, prize);
         EXPECT_EQ(game.text("txtwincount") + game.text("txtlosecount"), prize ? "10" : "01");
         EXPECT_EQ(game.shows("win"), prize > 0);
+        EXPECT_EQ(spriteOf(game.item("character")),
+                  QString("PictelleCharacters/Resultscrren/") + (prize ? "" : "lost/") + "kadet");
         if (prize == 0)
             continue;
         game.match().OnDoubleUp();
@@ -75,6 +79,26 @@ TEST(OfflineEnd, ClosingTheGameJustBeforeTheResultKeepsThePrize) {
     game.restart();
     EXPECT_EQ(prefs().getInt(pref::TotalCoin) - coins, 500);
     EXPECT_EQ(prefs().getInt(pref::WinComputerMatchCount), 1);
+}
+
+TEST(OfflineEnd, OnlyTheClassicBoardsResultSharesAndItsRateUsPopupTakesTheBackKeyAlone) {
+    for (const auto& [kind, isFancy] :
+         {std::pair(MatchKind::Computer, false), {MatchKind::Computer, true}, {MatchKind::Local, true}}) {
+        SCOPED_TRACE(isFancy ? "fancy" : "classic");
+        OfflineGame game(kind, 2, false, isFancy);
+        appState().RateUsPopupManager()->IncreaseSessionCount(3);
+        game.finishSeat();
+        ASSERT_TRUE(game.advanceUntil([&] { return game.shows("RateUsPopup"); }));
+        game.back();
+        game.advance(100ms);
+        EXPECT_FALSE(game.shows("RateUsPopup"));
+        EXPECT_FALSE(game.shows("Toast") && game.text("Toast") == "You can’t go back right now.");
+        EXPECT_EQ(game.canTap("btnShare"), !isFancy);
+        if (isFancy)
+            continue;
+        game.tap("btnShare");
+        EXPECT_TRUE(clipboard().text().startsWith("I Am Enjoying Brightreel Ludo, Lets Play Together"));
+    }
 }
 
 TEST(BackKey, TheQuitDialogMutesTheBoardButNeverUndoesThePlayersMute) {

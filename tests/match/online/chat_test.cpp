@@ -1,6 +1,18 @@
 #include "match/online/checked_table.hpp"
 #include "online/lobby/chat/chating_handller.hpp"
 
+namespace {
+
+void collectBubbles(QQuickItem* item, QList<QQuickItem*>& bubbles) {
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == "ChatBubble")
+            bubbles.append(child);
+        collectBubbles(child, bubbles);
+    }
+}
+
+} // namespace
+
 TEST(ChatWire, MalformedLinesAreDroppedAndMarkersCannotBeTyped) {
     for (const char* line :
          {"hi", "hiCHAT-LUDO-SOVRAN_", "hiCHAT-LUDO-SOVRAN_1x", "CHAT-LUDO-SOVRAN_1CHAT-LUDO-SOVRAN_2"})
@@ -33,6 +45,38 @@ TEST(Chat, APrivateLineReachesItsReceiverAloneAndABadWordIsMasked) {
     table.advance(2500ms);
     EXPECT_EQ(table[1].text("MessageText"), "***") << "the second line has restarted the bubble";
     EXPECT_EQ(table[2].text("MessageText"), "***");
+}
+
+TEST(Chat, ABubbleFitsItsTextAsWrappedInEitherScriptWhateverItsLength) {
+    CheckedTable table(2, 2);
+    GameClient& own = table[0];
+    own.tap("btnChat");
+    const QStringList lines{"ok", "See you at the start", "अच्छी चाल थी दोस्त, फिर मिलेंगे",
+                            "That was a long game and I thought the yellow pawns had it, but the six "
+                            "came just in time for my last pawn"};
+    for (const QString& line : lines) {
+        own.type("inputField", line);
+        own.tap("btnSend");
+        own.advance(1s);
+    }
+    QList<QQuickItem*> bubbles;
+    collectBubbles(own.item("chatingBox"), bubbles);
+    ASSERT_EQ(bubbles.size(), lines.size());
+    const auto part = [](QQuickItem* bubble, const char* name) { return findItem(bubble, name)->size(); };
+    const QSizeF shortest = part(bubbles[0], "bubblePlate");
+    for (int index = 0; index < std::ssize(lines); ++index) {
+        SCOPED_TRACE(lines[index].toStdString());
+        const QSizeF plate = part(bubbles[index], "bubblePlate");
+        const QQuickItem* words = findItem(bubbles[index], "bubbleText");
+        EXPECT_LE(words->property("contentWidth").toReal() + 28, plate.width() + 0.5);
+        EXPECT_LE(words->height() + 14, plate.height() + 0.5);
+        EXPECT_LE(plate.width(), bubbles[index]->width() - 48);
+        // One line is one line's height, however many characters it holds; only wrapping adds height.
+        EXPECT_EQ(plate.height() > shortest.height(), index == 3);
+        if (index > 0) {
+            EXPECT_GT(plate.width(), shortest.width());
+        }
+    }
 }
 
 TEST(Gifts, OneCostsLessThanTheWalletAndFliesOnlyFromItsRealSender) {

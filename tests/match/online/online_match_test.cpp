@@ -1,6 +1,8 @@
 #include "match/dice/colour_dice.hpp"
 #include "match/online/checked_table.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
+#include "meta/reminders/rate_us_manager.hpp"
+#include "platform/system/clipboard.hpp"
 
 namespace {
 
@@ -152,8 +154,27 @@ TEST(OnlineMatch, AWinnerLearntFromAReportOrAReconnectEndsTheMatchAsALoss) {
         }
         table.advance(2min);
         EXPECT_TRUE(table[0].shows("winnerScreen/lose"));
+        EXPECT_TRUE(spriteOf(table[0].item("character")).startsWith("PictelleCharacters/Resultscrren/lost/"));
         EXPECT_EQ(table.gain(0), -OnlineTable::fee);
     }
+}
+
+TEST(OnlineMatch, TheResultSharesAndItsRateUsPopupTakesTheBackKeyAlone) {
+    CheckedTable table(2, 2);
+    GameClient& own = table[0];
+    table.on(0, [] { appState().RateUsPopupManager()->IncreaseSessionCount(3); });
+    table[1].tap("btnBack");
+    table[1].tap("btnYes");
+    ASSERT_TRUE(own.advanceUntil([&] { return own.shows("RateUsPopup"); }, 2min));
+    own.back();
+    own.advance(100ms);
+    EXPECT_FALSE(own.shows("RateUsPopup"));
+    EXPECT_FALSE(own.shows("Toast") && own.text("Toast") == "You can’t go back right now.");
+    EXPECT_TRUE(own.shows("winnerScreen"));
+    own.back();
+    EXPECT_EQ(own.text("Toast"), "You can’t go back right now.");
+    own.tap("btnShare");
+    EXPECT_TRUE(table.on(0, [] { return clipboard().text(); }).startsWith("I Am Enjoying Brightreel Ludo"));
 }
 
 TEST(OnlineMatch, AFinishWhileTheLinkIsDownIsPaidOnlyOnceTheOthersHaveHeardOfIt) {

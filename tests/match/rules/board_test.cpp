@@ -41,6 +41,35 @@ TEST(Geometry, StacksOfUpToSixteenStandApartWithinTheirSquare) {
     }
 }
 
+TEST(Geometry, EveryPawnStaysOnTheBoardAndOnItsSquareAtEveryStackSize) {
+    std::vector<Slot> slots{{{}, normalPawnScale}};
+    for (int count = 2; count <= 16; ++count)
+        for (int index = 0; index < count; ++index)
+            slots.push_back(stackSlot(index, count));
+    for (int count = 2; count <= pawnsPerSeat; ++count)
+        for (int index = 0; index < count; ++index)
+            for (const bool isVertical : {false, true})
+                slots.push_back(fileSlot(index, count, isVertical));
+    constexpr PawnReach reach;
+    constexpr double edge = frameReach + 1e-9;
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int position = start; position <= home; ++position) {
+            const Point square = pointOf(corner, position, 0);
+            for (const Slot& slot : slots) {
+                const Point laid{square.x + slot.offset.x, square.y + slot.offset.y};
+                const Point at = keptOnBoard(laid, slot.scale);
+                SCOPED_TRACE(testing::Message() << corner << " " << position << " " << slot.scale);
+                EXPECT_GE(at.y - reach.up * slot.scale, -edge);
+                EXPECT_LE(at.y + reach.down * slot.scale, boardCells + edge);
+                EXPECT_GE(at.x - reach.side * slot.scale, -edge);
+                EXPECT_LE(at.x + reach.side * slot.scale, boardCells + edge);
+                // Never pushed off towards the next square.
+                EXPECT_LT(std::max(std::abs(at.x - laid.x), std::abs(at.y - laid.y)), 0.5);
+            }
+        }
+    }
+}
+
 TEST(ComputerPlayer, FollowsItsOrderOfPriorities) {
     // Red chooses. Yellow's position p is square p + 26, and its yard is square 26.
     const struct {

@@ -33,6 +33,7 @@ Node {
         inventoyScreen: inventory
         inAppPurchaseScreen: store
         getFreeCoin: store.offerButton
+        storeDailyWay: store.dailyWay
 
         computerScreen: computerSetUp
         offlineScreen: localSetUp

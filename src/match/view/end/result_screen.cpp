@@ -15,15 +15,19 @@ void ResultScreen::show(bool isWin, const QString& title, const std::vector<Row>
     setActive(winPanel, isWin);
     setActive(losePanel, !isWin);
     winsound->clip = isWin ? "win" : "lose";
-    SetCharacterImages();
+    SetCharacterImages(isWin);
+    setActive(shareButton, !appState().sharedText().isEmpty());
     setActive(item(), true);
     playSound();
 }
 
-void ResultScreen::SetCharacterImages() {
+void ResultScreen::SetCharacterImages(bool isWin) {
     const auto colour = appState().playerSelectedColor;
     const bool isGeneric = !colour || pref::matchKind() == MatchKind::Local;
-    setSprite(character, "PictelleCharacters/Resultscrren/" + (isGeneric ? "generic" : mascotOf(*colour)));
+    // Pass-and-play always has a winner at the device; a loss has the player's own mascot, consoling.
+    const QString mood = isWin || isGeneric ? "" : "lost/";
+    setSprite(character,
+              "PictelleCharacters/Resultscrren/" + mood + (isGeneric ? "generic" : mascotOf(*colour)));
     setSprite(background, "Bg/Bg_" + (isGeneric ? "blue" : mascotOf(*colour)));
 }
 

@@ -21,6 +21,8 @@ class ResultScreen : public Behaviour {
     SCENE_REF(QQuickItem, winCount)
     SCENE_REF(QQuickItem, loseCount)
     SCENE_REF(QQuickItem, soundImg)
+    /// Shows only on the boards from which sharing sends something.
+    SCENE_REF(QQuickItem, shareButton)
     SCENE_REF(AudioSource, winsound)
     SCENE_REF(AudioSource, crowdSound)
 
@@ -43,5 +45,6 @@ private:
     void onPause(bool /*paused*/) override { stopSound(); }
     void onQuit() override { stopSound(); }
 
-    void SetCharacterImages();
+    /// The mascot cheers a win and consoles a loss.
+    void SetCharacterImages(bool isWin);
 };

@@ -10,6 +10,7 @@ Page {
     required property EventManage menu
     property alias coins: wallet.text
     readonly property alias offerButton: offer
+    readonly property alias dailyWay: daily
 
     objectName: "InAppPurchaseScreen"
     title: Texts.get("storeHeading")
@@ -61,23 +62,50 @@ Page {
 
     Label { y: 562; width: parent.width; size: Theme.fontButton; text: Texts.get("storeMoreWays") }
 
-    component Way: Item {
+    // A way that can be taken now opens its screen; one that cannot looks like a notice, not a button.
+    component Way: Tappable {
+        id: way
+
         required property int place
+        property bool acts: true
         property alias picture: picture.source
-        property alias text: label.text
+        property alias caption: label.text
 
-        x: 168 * place
-        y: 614
-        width: 156
+        x: place * (width + Theme.gap)
+        y: 606
+        width: (parent.width - 2 * Theme.gap) / 3
+        height: 176
+        enabled: acts
+        radius: Theme.radiusLarge
 
-        Sprite { id: picture; anchors.horizontalCenter: parent.horizontalCenter; width: 96; height: 96 }
+        Well {
+            active: way.acts
+            anchors.fill: parent
+            radius: way.radius
+            color: way.down ? Theme.well : way.hovered ? Theme.panelLight : Theme.panel
+            border.width: 2
+            border.color: Theme.panelEdge
+        }
 
-        Label { id: label; x: 8; y: 104; width: parent.width - 2 * x; wrapMode: Text.Wrap; size: Theme.fontSmall + 2; color: Theme.textSoft }
+        Sprite { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 10; width: 88; height: 88; opacity: way.acts ? 1 : 0.55; scale: way.down ? 0.92 : 1 }
+
+        Sprite { active: way.acts; x: parent.width - width - 8; y: 8; width: 24; height: 24; source: "icons/next"; colour: Theme.textSoft }
+
+        Label { id: label; x: 8; y: 104; width: parent.width - 2 * x; height: 62; wrapMode: Text.Wrap; size: Theme.fontSmall + 2; color: way.acts ? Theme.text : Theme.textSoft }
     }
 
-    Way { place: 0; picture: "art/wheel"; text: Texts.get("storeWayWheel") }
+    Way { objectName: "wayWheel"; place: 0; picture: "art/wheel"; text: caption; caption: Texts.get("storeWayWheel"); onClicked: page.menu.earnFromStore(EventManage.Wheel) }
 
-    Way { place: 1; picture: "art/calendar"; text: Texts.get("storeWayDaily") }
+    Way {
+        id: daily
 
-    Way { place: 2; picture: "art/trophy"; text: Texts.get("storeWayWin") }
+        objectName: "wayDaily"
+        place: 1
+        picture: "art/calendar"
+        text: caption
+        caption: acts ? Texts.get("storeWayDaily") : Texts.get("storeWayDailyLater")
+        onClicked: page.menu.earnFromStore(EventManage.DailyBonus)
+    }
+
+    Way { objectName: "wayWin"; place: 2; picture: "art/trophy"; text: caption; caption: Texts.get("storeWayWin"); onClicked: page.menu.earnFromStore(EventManage.OnlineTables) }
 }

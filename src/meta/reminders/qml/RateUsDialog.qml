@@ -22,6 +22,9 @@ Dialog {
 
                 RateUsPopup { id: answers; dialog: offer }
 
+                // The key closes the popup and reaches nothing beneath it, such as a result that refuses it.
+                BackKeyHandler { onPressed: answers.BackKeyClicked() }
+
                 // An arc of stars, the largest in the middle.
                 Repeater {
                     model: 5

@@ -28,6 +28,7 @@ Page {
         spinButton: wheel.hub
         lights: wheel.lights
         buttonSpin: spinNow
+        spinHint: hint
         buttonWatchAd: videoOffer
         btnwatchVideo: watchVideo
         timerContainer: waiting
@@ -69,7 +70,7 @@ Page {
             onClicked: fortune.spin()
         }
 
-        Label { active: spinNow.active; y: 726; width: parent.width; color: Theme.textSoft; text: Texts.get("wheelHint") }
+        Label { id: hint; objectName: "spinHint"; active: spinNow.active; y: 726; width: parent.width; color: Theme.textSoft }
 
         Node {
             id: waiting

@@ -36,6 +36,7 @@ Node {
         winCount: winCount
         loseCount: loseCount
         soundImg: sound
+        shareButton: share
         winsound: AudioSource {}
         crowdSound: AudioSource { clip: "coins"; volume: 0.6 }
     }
@@ -58,7 +59,7 @@ Node {
             width: column.width
             height: 306
 
-            Sprite { id: character; anchors.horizontalCenter: parent.horizontalCenter; width: 300; height: 260; opacity: win.active ? 1 : 0.85 }
+            Sprite { id: character; objectName: "character"; anchors.horizontalCenter: parent.horizontalCenter; width: 300; height: 260; opacity: win.active ? 1 : 0.85 }
 
             Slab {
                 y: 228
@@ -176,6 +177,8 @@ Node {
     }
 
     IconButton {
+        id: share
+
         objectName: "btnShare"
         x: page.width - width - Theme.margin
         y: Theme.margin

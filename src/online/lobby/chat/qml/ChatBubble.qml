@@ -12,9 +12,11 @@ Item {
 
     Sprite { x: bubble.modelData.isOwn ? bubble.width - width : 0; width: 40; height: width; radius: 12; fill: Fill.Crop; source: bubble.modelData.photo }
 
+    // The bubble fits its text as wrapped, in either script, rather than a count of characters.
     Plate {
         id: plate
 
+        objectName: "bubblePlate"
         x: bubble.modelData.isOwn ? bubble.width - width - 48 : 48
         width: words.contentWidth + 28
         height: Math.max(40, words.height + 14)
@@ -24,6 +26,7 @@ Item {
         Label {
             id: words
 
+            objectName: "bubbleText"
             x: 14
             anchors.verticalCenter: parent.verticalCenter
             width: 300

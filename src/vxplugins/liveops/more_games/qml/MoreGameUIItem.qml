@@ -13,6 +13,11 @@ Tappable {
     radius: Theme.radiusLarge
     text: card.name
 
+    // As the panel's controls do: a feed that leaves a colour out would make the button invisible.
+    function shade(name, fallback) {
+        return card[name].a > 0 ? card[name] : fallback;
+    }
+
     Panel {
         anchors { fill: parent; margins: -4 }
         radius: item.radius + 4
@@ -38,15 +43,19 @@ Tappable {
         onClicked: item.clicked()
 
         Slab {
+            id: plate
+
+            objectName: "downloadPlate"
             anchors.fill: parent
-            colour: item.card.buttonColour
+            colour: item.shade("buttonColour", Theme.primary)
             sunk: download.down
 
             Label {
+                objectName: "downloadText"
                 anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
                 text: download.text
                 size: Theme.fontButton + 2
-                color: item.card.buttonTextColour
+                color: item.shade("buttonTextColour", Theme.ink(plate.colour))
             }
         }
     }
