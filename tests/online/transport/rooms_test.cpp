@@ -118,6 +118,18 @@ TEST_F(Rooms, APlayerWhoSlipsInWhileBotsAreSeatedIsSentAway) {
     EXPECT_LT(seats(0).last().toInt(), -50);
 }
 
+TEST_F(Rooms, AStartThatLeavesASeatUnnamedDoesNotStandInForTheCompleteOne) {
+    connect(0, 2);
+    const auto announce = [&](const char* text) {
+        as(0, [&] { transport().AddActionToPerform(text); });
+        EXPECT_TRUE(await(0, [] { return transport().waitingTexts().empty(); }));
+        return as(0, [] { return transport().isCallingSecondTime; });
+    };
+    EXPECT_FALSE(announce(R"({"matchId":"1","status":"Match Starts","firstOpponentId":"1"})"));
+    EXPECT_TRUE(
+        announce(R"({"matchId":"1","status":"Match Starts","firstOpponentId":"1","secondOpponentId":"2"})"));
+}
+
 TEST_F(Rooms, AFriendLearnsTheBetOrWhyTheJoinFailed) {
     const auto join = [&](int player, const QString& name) {
         connect(player, 2);
