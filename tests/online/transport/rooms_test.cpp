@@ -166,6 +166,21 @@ TEST_F(Rooms, EveryAttemptToConnectEnds) {
     EXPECT_EQ(as(0, PhotonController::ConnectedRegionIndex), 11);
 }
 
+TEST_F(Rooms, ARegionThatTheServiceReportsJoinsTheSortedList) {
+    connect(0, 2);
+    const auto regions = [&] { return as(0, [] { return photon().AvailableRegions; }); };
+    EXPECT_EQ(regions().size(), 14);
+    as(0, leaveService);
+    simulation.advance(1s);
+    as(0, [] { photon().ConnectToMaster({.id = 1, .userName = "A"}, "ME"); });
+    ASSERT_TRUE(await(0, PhotonController::IsUserConnected));
+    EXPECT_EQ(regions().size(), 15);
+    EXPECT_TRUE(std::ranges::is_sorted(regions()));
+    EXPECT_EQ(as(0, PhotonController::ConnectedRegionIndex), 8);
+    EXPECT_EQ(as(0, [] { return photon().GetRegionName(8); }), "me");
+    EXPECT_EQ(as(0, [] { return photon().GetRegionIndex("us"); }), 12);
+}
+
 TEST_F(Rooms, NobodySpeaksForAnotherOrAsTheMaster) {
     using enum PhotonController::EventCode;
     for (int player = 0; player < 3; ++player)
