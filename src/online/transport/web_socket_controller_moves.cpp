@@ -31,8 +31,12 @@ void WebSocketController::apply(const msg::Move& move) {
         if (move.from == appState().USER_ID)
             board->toggleCoroutine(false);
     }
-    if (move.kind == Removal)
-        return applyRemoval(move.removedId);
+    if (move.kind == Removal) {
+        applyRemoval(move.removedId);
+        if (board && move.from == appState().USER_ID)
+            board->confirmRemoval(move.removedId);
+        return;
+    }
     lastPlayerId = move.from;
     if (move.kind == Ready)
         return countReady(move.from);
