@@ -210,8 +210,10 @@ public:
     /// This client has put a seat out of the match by its own count of lives. Its report may be lost with
     /// the link, so whatever the others' departure decides waits until the report comes back.
     void awaitRemovalReport(int removedId);
-    /// The report of a removal that this client sent has come back from the room.
+    /// The room has heard of the removal, from this client or another.
     void confirmRemoval(int removedId);
+    /// Once sending is back, since what went out before may have been lost.
+    void reportRemovalsAgain();
 
 private:
     // The pauses before a result.

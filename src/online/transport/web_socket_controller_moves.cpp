@@ -33,7 +33,8 @@ void WebSocketController::apply(const msg::Move& move) {
     }
     if (move.kind == Removal) {
         applyRemoval(move.removedId);
-        if (board && move.from == appState().USER_ID)
+        // Whoever reported it, the room now has the removal, in the same place for everybody.
+        if (board)
             board->confirmRemoval(move.removedId);
         return;
     }
@@ -88,6 +89,7 @@ void WebSocketController::applyHandOver(const msg::Move& handOver) {
             return dropWaitingTexts();
         GameManager::SharedInstance()->validatePositions(handOver.records, handOver.life);
         appState().canSendData = true;
+        GameManager::SharedInstance()->reportRemovalsAgain();
         if (auto* screen = BoardRotationHandller::instance())
             screen->toggleReconnectScreen(false);
     }

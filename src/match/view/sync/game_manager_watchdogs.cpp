@@ -145,9 +145,8 @@ void GameManager::SyncDataAfterReconnecting(const std::vector<PlayerRecords>& re
     screen.toggleReconnectScreen(false);
     // What this client decided while its link was down may have gone with the link. The reports go out
     // again, and the end that they decide waits for them to come back.
+    reportRemovalsAgain();
     WebSocketController& socket = *WebSocketController::SharedInstance();
-    for (const int id : isMatchOver() ? std::vector<int>() : unconfirmedRemovals)
-        socket.removeOnePlayer(id);
     // An own finish places this player only once its report has come back; until then no result is due.
     if (ownSeat() && ownSeat()->isWin() && !isMatchOver()) {
         socket.sendDiceData(dice_code::result, 0);
@@ -167,6 +166,11 @@ void GameManager::awaitRemovalReport(int removedId) {
 void GameManager::confirmRemoval(int removedId) {
     if (std::erase(unconfirmedRemovals, removedId) > 0)
         checkIfWinner();
+}
+
+void GameManager::reportRemovalsAgain() {
+    for (const int id : isMatchOver() ? std::vector<int>() : unconfirmedRemovals)
+        WebSocketController::SharedInstance()->removeOnePlayer(id);
 }
 
 void GameManager::opponentLeft(int opponentId) {
