@@ -91,6 +91,29 @@ TEST(Interruptions, AnOwnFinishThatTheLinkLostEarnsItsPlaceAfterAnEarlierFinishe
                 testing::ElementsAre(table.seatOf(1, 0).colour(), table.seatOf(0, 0).colour()));
 }
 
+TEST(Interruptions, AnUnreportedFinishTakesNoPlaceWhenTheOthersAreOut) {
+    CheckedTable table(3, 3);
+    table.on(0, [&] {
+        appState().canSendData = false;
+        PlayersGroup& own = table.seatOf(0, 0);
+        own.validatePositions({0, {57, 57, 57, 57}});
+        own.Finish();
+    });
+    quit(table[1]);
+    ASSERT_TRUE(table.simulation.advanceUntil([&] { return table.seatOf(1, 0).isConnectionLost; }, 30s));
+    // As a lost life or a stalled turn would.
+    table.on(0, [&] { table.match(0).checkIfWinner(); });
+    table.advance(3s);
+    EXPECT_FALSE(table[0].shows("winnerScreen"));
+
+    table.on(0, [] { WebSocketController::SharedInstance()->SyncDataAfterResume(); });
+    ASSERT_TRUE(table.simulation.advanceUntil([&] { return table[2].shows("winnerScreen"); }, 20s));
+    table.advance(3s);
+    EXPECT_TRUE(table[0].shows("winnerScreen/win"));
+    EXPECT_TRUE(table[2].shows("winnerScreen/lose"));
+    EXPECT_EQ(table.gain(0), OnlineTable::prizes[0] - OnlineTable::fee);
+}
+
 TEST(Interruptions, ATurnMissedDuringAPauseCannotBePlayedAfterIt) {
     CheckedTable table(2, 2);
     table[1].world().setPaused(true);

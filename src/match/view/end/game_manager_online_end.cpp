@@ -62,7 +62,8 @@ void GameManager::placeOwnSeat() {
     // Behind the connection-lost panel, the others only seem to be gone.
     if (!own || isMatchOver() || isShowing(BoardRotationHandller::instance()->connectionLostPanel))
         return;
-    if (!own->isConnectionLost) {
+    // A finished seat is placed by its own report, which may not have reached the room yet.
+    if (!own->isOutOfMatch()) {
         appState().isPlayerWin = true;
         addWinner(*own);
     }
