@@ -60,10 +60,7 @@ void PlayersGroup::removeLife(const QString& caller) {
     if (lifeCount <= 0)
         return LogHandller::printErrorText("Null Reference Exception Life is Empty");
     LogHandller::printNormalText("removeLife " + caller);
-    const bool wasGone = isConnectionLost;
     updateLife(lifeCount - 1, "removeLife");
-    if (isConnectionLost && !wasGone)
-        manager->checkIfWinner();
 }
 
 void PlayersGroup::validateLife() {
@@ -80,6 +77,8 @@ void PlayersGroup::updateLife(int life, const QString& reason) {
         // The panel first, since it keeps the first reason that it is given.
         BoardRotationHandller::instance()->connectionLost(textkey::allLifeExhausted, textkey::gameOver);
         WebSocketController::SharedInstance()->resetConnection(reason);
+    } else {
+        manager->awaitRemovalReport(userDetails->id);
     }
     connectionLost();
 }

@@ -207,6 +207,13 @@ public:
     /// the overlay and starts the finish watchdog when no turn runs.
     void SyncDataAfterReconnecting(const std::vector<PlayerRecords>& records, const std::vector<int>& winIds);
     void opponentLeft(int opponentId);
+    /// This client has put a seat out of the match by its own count of lives. Its report may be lost with
+    /// the link, so whatever the others' departure decides waits until the report comes back.
+    void awaitRemovalReport(int removedId);
+    /// The room has heard of the removal, from this client or another.
+    void confirmRemoval(int removedId);
+    /// Once sending is back, since what went out before may have been lost.
+    void reportRemovalsAgain();
 
 private:
     // The pauses before a result.
@@ -279,6 +286,7 @@ private:
     bool isFirstTimeUpdatingValues = true;
     bool isInTime = false; ///< The own seat had the turn when the app was paused.
     int leftCount = 0;
+    std::vector<int> unconfirmedRemovals; ///< Seats put out here whose report has not come back.
     int failedNetworkCount = 0;
     Seconds maxTimeDelayToPlay{};
     Seconds timeBeforeGoingBackground{};

@@ -85,6 +85,16 @@ QString PhotonController::chooseRegion(const QString& asked) {
     return asked.isEmpty() ? ForcedRegion() : asked.toLower();
 }
 
+void PhotonController::mergeRegions(const QStringList& reported) {
+    constexpr qsizetype longestCode = 16;
+    for (const QString& region : reported) {
+        const QString code = region.toLower().remove(QRegularExpression("[^0-9a-z]"));
+        if (!code.isEmpty() && code.size() <= longestCode && !AvailableRegions.contains(code))
+            AvailableRegions.append(code);
+    }
+    AvailableRegions.sort();
+}
+
 void PhotonController::forgetMatch() {
     status().IsMatchRunning = status().NotifiedAllPlayersReady = status().IsMatchStartTriggered = false;
     fixedSeats_.clear();
@@ -126,6 +136,7 @@ void PhotonController::onConnectedToMaster() {
     now.State = eState::CONNECTED_TO_MASTER;
     now.IsConnectedToMaster = now.IsWaitingForOpponents = true;
     now.IsConnecting = now.ShouldReconnect = now.DisconnectedManually = false;
+    mergeRegions(client().enabledRegions());
     now.ConnectedRegion = client().region().remove(QRegularExpression("[^0-9a-zA-Z]"));
     now.LastErrorCode.clear();
     ErrorLogs.clear();

@@ -128,7 +128,8 @@ public:
     void AddErrorLog(const QString& errorMsg, const QString& colour);
     void ClearErrorLogs() { ErrorLogs.clear(); }
 
-    /// Sorted. A friends room's name carries an index into it.
+    /// Sorted, and grows by the regions that the service reports. A friends room's name carries an index
+    /// into it.
     QStringList AvailableRegions{"asia", "au", "cae", "cn", "eu", "in",  "jp",
                                  "kr",   "ru", "rue", "sa", "us", "usw", "za"};
     QString ErrorLogs;
@@ -235,6 +236,8 @@ private:
     void onDisconnected(const QString& cause) override;
     void onAuthenticationFailed(const QString& message) override;
     QString chooseRegion(const QString& asked);
+    /// Adds the regions that the service reports and the list lacks, keeping it sorted.
+    void mergeRegions(const QStringList& reported);
     void forgetMatch();
     void Reset();
     Task replaceToken();

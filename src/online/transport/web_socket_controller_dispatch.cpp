@@ -219,20 +219,22 @@ void WebSocketController::apply(const msg::Broadcast& broadcast) {
 void WebSocketController::apply(const msg::MatchStarts& start) {
     GameControler& app = appState();
     app.toggleBackKeyFunction(false);
-    if (std::exchange(isCallingSecondTime, true))
+    if (isCallingSecondTime)
         return;
+    // The seats of a friends room that starts early are those who came.
     if (auto* menu = EventManage::SharedInstance();
         menu && app.gameMode == GameMode::PLAY_WITH_FRIEND && PhotonController::Live())
         menu->SetFriendPlayerCount();
-
     const int seats = app.totalPlayersCount;
     if (seats < 2 || seats > wire::maxSeats)
         return LogHandller::printErrorText(
             "Something went wrong ... GameController.totalPlayersCount is invalid = " +
             QString::number(seats));
+    // An announcement that leaves a seat unnamed is not the start, and the complete one must still be taken.
     const std::vector<int> ids = takenPlaces(start.ids, seats);
     if (std::ssize(ids) < seats)
         return;
+    isCallingSecondTime = true;
     totalPlayerRequire = static_cast<int>(std::ranges::count_if(ids, [](int id) { return id > 0; }));
     if (auto* rest = WebServices::SharedInstance())
         rest->OnMatchStartEventFound(ids);

@@ -31,8 +31,13 @@ void WebSocketController::apply(const msg::Move& move) {
         if (move.from == appState().USER_ID)
             board->toggleCoroutine(false);
     }
-    if (move.kind == Removal)
-        return applyRemoval(move.removedId);
+    if (move.kind == Removal) {
+        applyRemoval(move.removedId);
+        // Whoever reported it, the room now has the removal, in the same place for everybody.
+        if (board)
+            board->confirmRemoval(move.removedId);
+        return;
+    }
     lastPlayerId = move.from;
     if (move.kind == Ready)
         return countReady(move.from);
@@ -84,6 +89,7 @@ void WebSocketController::applyHandOver(const msg::Move& handOver) {
             return dropWaitingTexts();
         GameManager::SharedInstance()->validatePositions(handOver.records, handOver.life);
         appState().canSendData = true;
+        GameManager::SharedInstance()->reportRemovalsAgain();
         if (auto* screen = BoardRotationHandller::instance())
             screen->toggleReconnectScreen(false);
     }

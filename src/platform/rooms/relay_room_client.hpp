@@ -17,6 +17,10 @@ public:
     bool isConnected() const override { return isConnected_; }
     QString nick() const override { return settings_.nick; }
     QString region() const override { return region_; }
+    /// One server is one region.
+    QStringList enabledRegions() const override {
+        return region_.isEmpty() ? QStringList() : QStringList{region_};
+    }
     qint64 playersOutsideRooms() const override { return playersOutsideRooms_; }
     qint64 playersInRooms() const override { return playersInRooms_; }
 

@@ -76,6 +76,8 @@ public:
     virtual bool isConnected() const = 0;
     virtual QString nick() const = 0;
     virtual QString region() const = 0;
+    /// The regions that the service has reported, as it spelled them; empty before it has.
+    virtual QStringList enabledRegions() const = 0;
     virtual qint64 playersOutsideRooms() const = 0;
     virtual qint64 playersInRooms() const = 0;
 

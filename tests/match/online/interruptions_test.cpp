@@ -50,6 +50,70 @@ TEST(Interruptions, AClientThatIsInStepStillTakesTheWinnersOfItsReconnectAnswer)
     EXPECT_THAT(table.match(0).finishingOrder, testing::ElementsAre(table.seatOf(1, 0).colour()));
 }
 
+TEST(Interruptions, AnOpponentPutOutIntoABrokenLinkWinsNothingUntilTheRoomHasTheReport) {
+    CheckedTable table(2, 2);
+    table.on(1, [&] { table.seatOf(0, 1).lifeCount = 1; });
+    table[1].network().setReachable(false);
+    table.on(1, [&] { table.seatOf(0, 1).removeLife("test"); });
+    table.advance(2s);
+    EXPECT_FALSE(table[1].shows("winnerScreen"));
+    EXPECT_EQ(table.gain(1), -OnlineTable::fee);
+
+    // The report goes out again from the resumed seat, so both boards tell the same story.
+    table[1].network().setReachable(true);
+    ASSERT_TRUE(table.simulation.advanceUntil([&] { return table[1].shows("winnerScreen"); }, 60s));
+    table.advance(5s);
+    EXPECT_TRUE(table[1].shows("winnerScreen/win"));
+    EXPECT_FALSE(table[0].shows("winnerScreen"));
+    EXPECT_EQ(table.gain(0), -OnlineTable::fee);
+    EXPECT_EQ(table.gain(1), OnlineTable::prizes[0] - OnlineTable::fee);
+}
+
+TEST(Interruptions, AnOwnFinishThatTheLinkLostEarnsItsPlaceAfterAnEarlierFinisher) {
+    CheckedTable table(3, 3);
+    table.on(1, [&] {
+        table.seatOf(1, 1).validatePositions({0, {57, 57, 57, 57}});
+        WebSocketController::SharedInstance()->sendDiceData(dice_code::livesReply, 0);
+    });
+    table.advance(2s);
+    // The last pawn comes home while nothing goes out.
+    table.on(0, [&] {
+        appState().canSendData = false;
+        PlayersGroup& own = table.seatOf(0, 0);
+        own.validatePositions({0, {57, 57, 57, 57}});
+        own.Finish();
+        WebSocketController::SharedInstance()->SyncDataAfterResume();
+    });
+    ASSERT_TRUE(table.simulation.advanceUntil([&] { return table[0].shows("winnerScreen"); }, 20s));
+    EXPECT_TRUE(table[0].shows("winnerScreen/win"));
+    EXPECT_EQ(table.gain(0), OnlineTable::prizes[1] - OnlineTable::fee);
+    EXPECT_THAT(table.match(0).finishingOrder,
+                testing::ElementsAre(table.seatOf(1, 0).colour(), table.seatOf(0, 0).colour()));
+}
+
+TEST(Interruptions, AnUnreportedFinishTakesNoPlaceWhenTheOthersAreOut) {
+    CheckedTable table(3, 3);
+    table.on(0, [&] {
+        appState().canSendData = false;
+        PlayersGroup& own = table.seatOf(0, 0);
+        own.validatePositions({0, {57, 57, 57, 57}});
+        own.Finish();
+    });
+    quit(table[1]);
+    ASSERT_TRUE(table.simulation.advanceUntil([&] { return table.seatOf(1, 0).isConnectionLost; }, 30s));
+    // As a lost life or a stalled turn would.
+    table.on(0, [&] { table.match(0).checkIfWinner(); });
+    table.advance(3s);
+    EXPECT_FALSE(table[0].shows("winnerScreen"));
+
+    table.on(0, [] { WebSocketController::SharedInstance()->SyncDataAfterResume(); });
+    ASSERT_TRUE(table.simulation.advanceUntil([&] { return table[2].shows("winnerScreen"); }, 20s));
+    table.advance(3s);
+    EXPECT_TRUE(table[0].shows("winnerScreen/win"));
+    EXPECT_TRUE(table[2].shows("winnerScreen/lose"));
+    EXPECT_EQ(table.gain(0), OnlineTable::prizes[0] - OnlineTable::fee);
+}
+
 TEST(Interruptions, ATurnMissedDuringAPauseCannotBePlayedAfterIt) {
     CheckedTable table(2, 2);
     table[1].world().setPaused(true);

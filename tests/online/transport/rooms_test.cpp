@@ -118,6 +118,18 @@ TEST_F(Rooms, APlayerWhoSlipsInWhileBotsAreSeatedIsSentAway) {
     EXPECT_LT(seats(0).last().toInt(), -50);
 }
 
+TEST_F(Rooms, AStartThatLeavesASeatUnnamedDoesNotStandInForTheCompleteOne) {
+    connect(0, 2);
+    const auto announce = [&](const char* text) {
+        as(0, [&] { transport().AddActionToPerform(text); });
+        EXPECT_TRUE(await(0, [] { return transport().waitingTexts().empty(); }));
+        return as(0, [] { return transport().isCallingSecondTime; });
+    };
+    EXPECT_FALSE(announce(R"({"matchId":"1","status":"Match Starts","firstOpponentId":"1"})"));
+    EXPECT_TRUE(
+        announce(R"({"matchId":"1","status":"Match Starts","firstOpponentId":"1","secondOpponentId":"2"})"));
+}
+
 TEST_F(Rooms, AFriendLearnsTheBetOrWhyTheJoinFailed) {
     const auto join = [&](int player, const QString& name) {
         connect(player, 2);
@@ -166,6 +178,21 @@ TEST_F(Rooms, EveryAttemptToConnectEnds) {
     simulation.server().start();
     EXPECT_EQ(attempt(1), "");
     EXPECT_EQ(as(0, PhotonController::ConnectedRegionIndex), 11);
+}
+
+TEST_F(Rooms, ARegionThatTheServiceReportsJoinsTheSortedList) {
+    connect(0, 2);
+    const auto regions = [&] { return as(0, [] { return photon().AvailableRegions; }); };
+    EXPECT_EQ(regions().size(), 14);
+    as(0, leaveService);
+    simulation.advance(1s);
+    as(0, [] { photon().ConnectToMaster({.id = 1, .userName = "A"}, "ME"); });
+    ASSERT_TRUE(await(0, PhotonController::IsUserConnected));
+    EXPECT_EQ(regions().size(), 15);
+    EXPECT_TRUE(std::ranges::is_sorted(regions()));
+    EXPECT_EQ(as(0, PhotonController::ConnectedRegionIndex), 8);
+    EXPECT_EQ(as(0, [] { return photon().GetRegionName(8); }), "me");
+    EXPECT_EQ(as(0, [] { return photon().GetRegionIndex("us"); }), 12);
 }
 
 TEST_F(Rooms, NobodySpeaksForAnotherOrAsTheMaster) {

@@ -62,7 +62,8 @@ void GameManager::placeOwnSeat() {
     // Behind the connection-lost panel, the others only seem to be gone.
     if (!own || isMatchOver() || isShowing(BoardRotationHandller::instance()->connectionLostPanel))
         return;
-    if (!own->isConnectionLost) {
+    // A finished seat is placed by its own report, which may not have reached the room yet.
+    if (!own->isOutOfMatch()) {
         appState().isPlayerWin = true;
         addWinner(*own);
     }
@@ -89,12 +90,17 @@ void GameManager::showWinnerScreen() {
     const auto& winners = app.onlinePlayersWinnerList;
     const auto own = std::ranges::find(winners, app.USER_ID, &PlayerDetails::id);
     if (own == winners.end()) {
+        // The others only: an own finish whose report has not come back yet is no departure, and it earns
+        // a place, never a loss.
+        const auto othersOut = std::ranges::count_if(
+            seatsInPlay(), [](const PlayersGroup* seat) { return !seat->isOwn() && seat->isOutOfMatch(); });
         LogHandller::printNormalText(
             QString("Enter in showWinnerScreen 4 count = %1   Win or left %2  total  = %3")
                 .arg(winners.size())
-                .arg(PlayersLeft())
+                .arg(othersOut)
                 .arg(app.totalPlayersCount - 1));
-        if (PlayersLeft() < app.totalPlayersCount - 1)
+        const PlayersGroup* ownSeat = this->ownSeat();
+        if (othersOut < app.totalPlayersCount - 1 || (ownSeat && ownSeat->isWin()))
             return LogHandller::printNormalText("Enter in showWinnerScreen 7");
     }
 

@@ -45,7 +45,9 @@ Task GameManager::waitForFinishResponse() {
         co_return;
     if (!stalled->isFinishPlaying)
         stalled->removeLife("waitForFinishResponse 222 ");
-    checkIfWinner();
+    // A seat that this just put out decides the end only once the room has its removal.
+    if (std::ranges::find(unconfirmedRemovals, stalled->userDetails->id) == unconfirmedRemovals.end())
+        checkIfWinner();
     giveNextOpponentChance(stalled->userDetails->id, false);
 }
 
@@ -141,15 +143,34 @@ void GameManager::SyncDataAfterReconnecting(const std::vector<PlayerRecords>& re
 
     appState().canSendData = true;
     screen.toggleReconnectScreen(false);
+    // What this client decided while its link was down may have gone with the link. The reports go out
+    // again, and the end that they decide waits for them to come back.
+    reportRemovalsAgain();
+    WebSocketController& socket = *WebSocketController::SharedInstance();
+    // An own finish places this player only once its report has come back; until then no result is due.
     if (ownSeat() && ownSeat()->isWin() && !isMatchOver()) {
-        // The report of the own finish was lost with the link.
-        WebSocketController::SharedInstance()->sendDiceData(dice_code::result, 0);
-        WebSocketController::SharedInstance()->finishPlaying(0, false);
+        socket.sendDiceData(dice_code::result, 0);
+        socket.finishPlaying(0, false);
     }
     const PlayersGroup* current = seatInTurn();
     const bool isTurnRunning = current && (current->isRunTimer() || current->isRoutineRunning());
     if (isCoinDeducted && !isTurnRunning && !isTaskRunning(finishWatchdog))
         startFinishResponseCount();
+}
+
+void GameManager::awaitRemovalReport(int removedId) {
+    if (std::ranges::count(unconfirmedRemovals, removedId) == 0)
+        unconfirmedRemovals.push_back(removedId);
+}
+
+void GameManager::confirmRemoval(int removedId) {
+    if (std::erase(unconfirmedRemovals, removedId) > 0)
+        checkIfWinner();
+}
+
+void GameManager::reportRemovalsAgain() {
+    for (const int id : isMatchOver() ? std::vector<int>() : unconfirmedRemovals)
+        WebSocketController::SharedInstance()->removeOnePlayer(id);
 }
 
 void GameManager::opponentLeft(int opponentId) {
