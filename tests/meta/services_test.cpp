@@ -74,6 +74,11 @@ TEST(GameServices, TheAchievementToastCoversNoControlOfTheResult) {
         const QRectF place = control->mapRectToScene(control->boundingRect());
         EXPECT_FALSE(place.intersects(notice)) << control->objectName().toStdString();
     }
+    // Where a place clear of the buttons leaves the standings and counts in sight, the toast takes it.
+    for (const char* shown : {"Winner_Name", "PrizeCount", "txtwincount", "txtlosecount"}) {
+        const QQuickItem* item = game.item(shown);
+        EXPECT_FALSE(item->mapRectToScene(item->boundingRect()).intersects(notice)) << shown;
+    }
 }
 
 TEST(GameServices, EachAchievementIsReportedAtItsOneWin) {

@@ -9,30 +9,45 @@ namespace {
 constexpr qreal clearance = 12;
 constexpr Seconds placingInterval = 100ms;
 
-/// Where each control within reach lies, in the toast's frame.
-QList<QRectF> controlsAround(const QQuickItem& toast) {
-    QList<QRectF> places;
-    for (const QQuickItem* item : Reach::items(World::current().scenes().stage()))
-        if (item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextInput"))
-            places.append(item->mapRectToItem(toast.parentItem(), item->boundingRect()));
+/// Covering a control hides what a player may want to tap; covering a text only hides what it says.
+constexpr qreal controlWeight = 1;
+constexpr qreal textWeight = 0.25;
+
+struct Covered {
+    QRectF place;
+    qreal weight;
+};
+
+/// Where each control and each text within reach lies, in the toast's frame.
+QList<Covered> itemsAround(const QQuickItem& toast) {
+    QList<Covered> places;
+    for (const QQuickItem* item : Reach::items(World::current().scenes().stage())) {
+        if (item == &toast || toast.isAncestorOf(item))
+            continue;
+        const bool isControl = item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextInput");
+        const bool isText = item->inherits("QQuickText") && !item->property("text").toString().isEmpty();
+        if (isControl || isText)
+            places.append({item->mapRectToItem(toast.parentItem(), item->boundingRect()),
+                           isControl ? controlWeight : textWeight});
+    }
     return places;
 }
 
-/// The height, `home` or above, at which the toast covers the least of the controls, the lowest of equals; a
-/// screen full of controls still leaves it somewhere out of the way.
+/// The height, `home` or above, at which the toast covers the least of the controls and then of the texts,
+/// the lowest of equals; a screen full of them still leaves it somewhere out of the way.
 qreal clearHeight(const QQuickItem& toast, qreal home) {
-    const QList<QRectF> controls = controlsAround(toast);
+    const QList<Covered> items = itemsAround(toast);
     const auto covered = [&](qreal y) {
         const QRectF box(toast.x(), y, toast.width(), toast.height());
         qreal area = 0;
-        for (const QRectF& control : controls)
-            if (const QRectF both = control.intersected(box); !both.isEmpty())
-                area += both.width() * both.height();
+        for (const auto& [place, weight] : items)
+            if (const QRectF both = place.intersected(box); !both.isEmpty())
+                area += both.width() * both.height() * weight;
         return area;
     };
     std::vector<qreal> heights{home};
-    for (const QRectF& control : controls)
-        for (const qreal y : {control.top() - clearance - toast.height(), control.bottom() + clearance})
+    for (const auto& [place, weight] : items)
+        for (const qreal y : {place.top() - clearance - toast.height(), place.bottom() + clearance})
             if (y <= home && y >= clearance)
                 heights.push_back(y);
     std::ranges::sort(heights, std::greater());
