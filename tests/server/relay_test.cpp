@@ -163,6 +163,7 @@ TEST_F(Relaying, AKickedPlayerNeverComesBackAndLeavesItsPlaceFree) {
     passTime(3min);
     EXPECT_EQ(connect(c.account).join(), 410) << "long after the seat would have expired";
 }
+
 TEST_F(Relaying, ARandomJoinTakesOnlyARoomThatCanBePlayedIn) {
     connect().create("hidden", 4, false);
     connect().create("other type", 4, true, 8);
@@ -346,6 +347,7 @@ TEST_F(Relaying, AMissedJoinCostsTheSender) {
     passTime(4s);
     EXPECT_EQ(connect(b.account).join("614412349"), 404) << "a mistyped name can be tried again soon";
 }
+
 TEST_F(Relaying, OneAccountCannotUseUpTheConnectionsOrTheRooms) {
     for (int count = 1; count <= 8; ++count)
         EXPECT_EQ(connect(a.account).isClosed, count == 8);

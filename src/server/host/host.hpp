@@ -19,8 +19,9 @@ struct HostOptions {
     std::chrono::milliseconds transferTime = std::chrono::seconds(10);
     /// Nothing reads them from the data folder.
     std::optional<Limits> limits;
-    /// Whether the limits that count a client's address pass over this machine's own addresses, which are
-    /// the game's built-in server, a proxy in front, and a load test.
+    /// Whether the host's own limits of a client address, on connections and on waiting requests, pass over
+    /// this machine's own addresses: the game's built-in server, a proxy in front, and a load test. The limits
+    /// of the logic (rooms and new accounts) always pass over them.
     bool isLoopbackExempt = true;
 };
 

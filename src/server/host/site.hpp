@@ -121,11 +121,10 @@ using RelaySocket = boost::beast::buffered_read_stream<TcpSocket, boost::beast::
 
 /// Answers the requests of one connection until it ends, misbehaves or falls silent.
 void serveHttp(TcpSocket socket, Site& site, Site::Place place);
-/// Completes the WebSocket handshake and connects the client to the relay. `early` is what the client sent
-/// after the request, which may be its first frames.
 /// The client's address. A proxy on this machine names it last in "X-Forwarded-For"; nobody else is believed.
 std::string clientAddress(const TcpSocket& socket, const UpgradeRequest& request);
-
+/// Completes the WebSocket handshake and connects the client to the relay. `early` is what the client sent
+/// after the request, which may be its first frames.
 void serveRelay(TcpSocket socket, const UpgradeRequest& request, asio::const_buffer early, Site& site,
                 Site::Place place);
 
