@@ -4,6 +4,7 @@
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
 #include "match/turns/match_keys.hpp"
+#include "online/transport/web_socket_controller.hpp"
 
 #include <iostream>
 
@@ -50,6 +51,8 @@ void Trace::start() {
     }
     if (match.isOnline()) {
         details["fee"] = appState().currentBatingPrice;
+        // After a fault a client may land at another table: the room tells the tables of one run apart.
+        details["room"] = WebSocketController::SharedInstance()->MATCH_ID.toStdString();
     } else {
         // What the menu handed over, from which the rules tell who moves first and whether the player's
         // pawns wait for the pawn hint.

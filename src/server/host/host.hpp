@@ -20,8 +20,8 @@ struct HostOptions {
     /// Nothing reads them from the data folder.
     std::optional<Limits> limits;
     /// Whether the host's own limits of a client address, on connections and on waiting requests, pass over
-    /// this machine's own addresses: the game's built-in server, a proxy in front, and a load test. The limits
-    /// of the logic (rooms and new accounts) always pass over them.
+    /// this machine's own addresses: the game's built-in server, a proxy in front, and a load test. The
+    /// limits of the logic (rooms and new accounts) always pass over them.
     bool isLoopbackExempt = true;
 };
 
