@@ -29,5 +29,6 @@ if(LUDO_SANITIZE)
 endif()
 
 if(LUDO_FUZZ)
-    add_compile_options(-O1 -fsanitize=fuzzer-no-link -Wno-error)
+    add_compile_options(-O1 -fsanitize=fuzzer-no-link -Wno-error
+                        -fsanitize-coverage-ignorelist=${CMAKE_CURRENT_LIST_DIR}/fuzz_coverage_ignorelist.txt)
 endif()

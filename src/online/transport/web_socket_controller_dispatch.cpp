@@ -9,41 +9,15 @@
 #include "match/view/screens/board_rotation_handller.hpp"
 #include "online/lobby/chat/chating_handller.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
+#include "online/transport/messages/dispatch_rules.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
 #include "texts/transport.hpp"
 
 #include <algorithm>
 
-namespace {
-
-constexpr std::size_t maxWaitingTexts = 4096;
-constexpr std::size_t maxRememberedLeavers = 16;
-
-std::optional<int> leaverIn(const QString& text) {
-    const msg::Content content = msg::read(text).content;
-    if (const auto* left = std::get_if<msg::OpponentLeft>(&content))
-        return left->id;
-    if (const auto* move = std::get_if<msg::Move>(&content); move && move->kind == msg::Move::Kind::Removal)
-        return move->removedId;
-    // The match server takes a client that misses its probe for gone.
-    if (std::holds_alternative<msg::Ignored>(content) && text.contains(wire::areYouConnected))
-        return appState().USER_ID;
-    return std::nullopt;
-}
-
-/// The ids of the first `seats` places, up to the first empty one.
-std::vector<int> takenPlaces(const msg::SeatIds& places, int seats) {
-    std::vector<int> ids;
-    for (const auto& id : places) {
-        if (!id || std::ssize(ids) >= seats)
-            break;
-        ids.push_back(*id);
-    }
-    return ids;
-}
-
-} // namespace
+using dispatch::maxWaitingTexts;
+using dispatch::takenPlaces;
 
 void WebSocketController::AddActionToPerform(const QString& serverResponse) {
     if (actioToBePerform.size() >= maxWaitingTexts)
@@ -61,14 +35,10 @@ void WebSocketController::OnMessageReceived(const QString& text) {
         rememberDepartures(text);
 }
 
-/// Who has finished and who has left. A winner leaves too, and must not be taken for having given up.
 void WebSocketController::rememberDepartures(const QString& text) {
-    const msg::Content content = msg::read(text).content;
-    if (const auto* move = std::get_if<msg::Move>(&content))
-        noteWinners(*move);
-    const auto id = leaverIn(text);
-    if (id && std::ranges::count(leftPlayerIds, *id) == 0 && leftPlayerIds.size() < maxRememberedLeavers)
-        leftPlayerIds.push_back(*id);
+    if (dispatch::rememberDepartures(msg::read(text).content, text, appState().USER_ID, leftPlayerIds,
+                                     wonPlayerIds))
+        isPlayerWon = true;
 }
 
 /// Stale moves go, since the next hand-over brings the positions. Nothing would repeat that a player has

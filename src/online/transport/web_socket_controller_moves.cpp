@@ -4,6 +4,7 @@
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
+#include "online/transport/messages/dispatch_rules.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
 #include "texts/transport.hpp"
@@ -75,11 +76,8 @@ void WebSocketController::countReady(int from) {
 }
 
 void WebSocketController::noteWinners(const msg::Move& result) {
-    for (const int id : msg::winnersOf(result.records)) {
+    if (dispatch::noteWinners(wonPlayerIds, result.records))
         isPlayerWon = true;
-        if (std::ranges::count(wonPlayerIds, id) == 0 && wonPlayerIds.size() < wire::maxSeats)
-            wonPlayerIds.push_back(id);
-    }
 }
 
 /// A client that is catching up waits for the newest hand-over, and takes the positions from that.

@@ -4,6 +4,8 @@
 #include "online/transport/messages/wire_words.hpp"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace msg {
 namespace {
@@ -31,11 +33,16 @@ int within(int value, int least, int most) {
 class Message {
 public:
     explicit Message(Json json) : json_(std::move(json)) {
-        Json tested = json_;
-        for (const char* freeText : {wire::message, wire::playerDetails})
-            if (tested.contains(freeText))
-                tested[freeText] = nullptr;
-        tested_ = writeJson(tested);
+        // The free texts are set aside while the rest is written, which spares copying the whole message.
+        std::array<std::pair<const char*, Json>, 2> freeTexts{
+            {{wire::message, {}}, {wire::playerDetails, {}}}};
+        for (auto& [key, text] : freeTexts)
+            if (json_.contains(key))
+                std::swap(json_[key], text);
+        tested_ = writeJson(json_);
+        for (auto& [key, text] : freeTexts)
+            if (json_.contains(key))
+                std::swap(json_[key], text);
     }
 
     bool mentions(const char* phrase) const { return tested_.contains(phrase); }
