@@ -36,9 +36,7 @@ void reject(const Peer& peer, const std::optional<Rejection>& rejection) {
 } // namespace
 
 Relay::ConnectionId Relay::open(Link link, std::string_view address) {
-    // This machine's own connections are counted under no address.
-    peers_.try_emplace(++lastConnection_, std::move(link), isLoopback(address) ? "" : addressGroup(address),
-                       counts_, environment_.uptime());
+    peers_.try_emplace(++lastConnection_, std::move(link), countedGroup(address), counts_,
     return lastConnection_;
 }
 
