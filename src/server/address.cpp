@@ -24,6 +24,9 @@ std::string addressGroup(std::string_view address) {
     return std::string(inet_ntop(AF_INET6, bytes.data(), written.data(), written.size())) + "/64";
 }
 
+namespace {
+
+/// This machine's own: the game's built-in server, a proxy in front, or a test.
 bool isLoopback(std::string_view address) {
     const std::string group = addressGroup(address);
     std::array<unsigned char, 16> bytes{};
@@ -32,6 +35,12 @@ bool isLoopback(std::string_view address) {
     std::array<unsigned char, 16> loopback{};
     loopback.back() = 1;
     return inet_pton(AF_INET6, std::string(address).c_str(), bytes.data()) == 1 && bytes == loopback;
+}
+
+} // namespace
+
+std::string countedGroup(std::string_view address) {
+    return address.empty() || isLoopback(address) ? std::string() : addressGroup(address);
 }
 
 } // namespace server

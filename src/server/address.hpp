@@ -10,7 +10,10 @@ namespace server {
 /// that is no address stays as it is.
 std::string addressGroup(std::string_view address);
 
-/// Whether the address is this machine's own: the game's built-in server, a proxy in front, or a test.
-bool isLoopback(std::string_view address);
+/// The rule of every limit that counts client addresses: the key under which it counts the client, its
+/// `addressGroup`, or empty for a client that it passes over. Those are this machine's own, which are one
+/// address for all the clients of the built-in server or of a proxy that names none, and a client without an
+/// address.
+std::string countedGroup(std::string_view address);
 
 } // namespace server

@@ -21,10 +21,10 @@ TEST(AddressGroup, AnIpv6AddressCountsByItsSlash64) {
                                          {"::ffff:198.51.100.4", "198.51.100.4"},
                                          {"not an address", "not an address"}})
         EXPECT_EQ(addressGroup(address), group) << address;
-    for (const char* address : {"127.0.0.1", "127.3.0.9", "::1", "::ffff:127.0.0.1"})
-        EXPECT_TRUE(isLoopback(address)) << address;
-    for (const char* address : {"", "10.0.0.1", "::2", "2001:db8::1", "128.0.0.1"})
-        EXPECT_FALSE(isLoopback(address)) << address;
+    for (const char* address : {"", "127.0.0.1", "127.3.0.9", "::1", "::ffff:127.0.0.1"})
+        EXPECT_EQ(countedGroup(address), "") << address;
+    for (const char* address : {"10.0.0.1", "::2", "2001:db8::1", "128.0.0.1", "::ffff:198.51.100.4"})
+        EXPECT_EQ(countedGroup(address), addressGroup(address)) << address;
 }
 
 class Abuse : public testing::Test {

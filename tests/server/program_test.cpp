@@ -1,4 +1,5 @@
 #include "server/host/host.hpp"
+#include "server/store/database.hpp"
 #include "support/test_server.hpp"
 
 #include <arpa/inet.h>
@@ -74,6 +75,7 @@ public:
     ~RawConnection() { close(socket_); }
 
     void write(const std::string& bytes) const { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    int descriptor() const { return socket_; }
 
     /// Whether the server says something, or hangs up, within that time.
     bool reactsWithin(int milliseconds) const {
@@ -251,6 +253,124 @@ TEST(ServerHost, OneAddressCannotTakeEveryConnection) {
     EXPECT_THAT(RawConnection(portOf(host.url()), hello, "127.0.0.3").readSome(), StartsWith("HTTP/1.1 200"));
     idle.front().write(hello);
     EXPECT_THAT(idle.front().readSome(), StartsWith("HTTP/1.1 200")) << "those let in are served";
+}
+
+/// The statuses of the whole answers that have come in on one connection.
+class Answers {
+public:
+    /// Takes what the connection holds now, which must be something.
+    void take(const RawConnection& connection) {
+        const std::string block = connection.readSome();
+        isOver_ = block.empty();
+        bytes_ += block;
+        for (std::size_t end; (end = bytes_.find("\r\n\r\n")) != std::string::npos;) {
+            const std::string head = bytes_.substr(0, end);
+            const std::size_t length = head.find("Content-Length: ");
+            const std::size_t bodySize =
+                length == std::string::npos ? 0 : std::stoul(head.substr(length + 16));
+            if (bytes_.size() < end + 4 + bodySize)
+                break;
+            statuses.push_back(std::stoi(head.substr(9, 3)));
+            bytes_.erase(0, end + 4 + bodySize);
+        }
+    }
+    bool isOver() const { return isOver_; }
+
+    std::vector<int> statuses;
+
+private:
+    std::string bytes_;
+    bool isOver_ = false;
+};
+
+/// A flood of portraits, each to be drawn, from one address; a player at another address is answered among
+/// it, ahead of the flood's waiting requests, and the flood gets its 429s. Each flooding connection asks
+/// again as soon as it is answered, so the flood is waiting for as long as it lasts.
+TEST(ServerHost, APortraitFloodHoldsUpNobodyElsesAccount) {
+    const ScratchFolder folder;
+    constexpr int portraits = 2000;
+    // One identity for each portrait, none of them drawn before.
+    server::Database(folder.path / "ludo.sqlite",
+                     std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()))
+        .run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+             " INSERT INTO identities SELECT CAST(100000000000000000 + i AS TEXT), 'face' || i, 's', 4, 'h'"
+             " FROM n");
+    server::Limits limits;
+    limits.requestsPerAddress = 32;
+    const server::Host host({.dataFolder = folder.path, .limits = limits, .isLoopbackExempt = false});
+    auto portrait = [next = 0]() mutable {
+        return "GET /identity/" + std::to_string(100000000000000000 + ++next) +
+               "/picture HTTP/1.1\r\nHost: a\r\n\r\n";
+    };
+
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    std::vector<Answers> floodAnswers(48);
+    for (std::size_t count = 0; count < floodAnswers.size(); ++count)
+        flood.push_back(std::make_unique<RawConnection>(portOf(host.url()), portrait(), "127.0.0.2"));
+    int asked = static_cast<int>(flood.size());
+    const auto answered = [&] {
+        int total = 0;
+        for (const Answers& answers : floodAnswers)
+            total += static_cast<int>(answers.statuses.size());
+        return total;
+    };
+    const auto portraitsDrawn = [&] {
+        int total = 0;
+        for (const Answers& answers : floodAnswers)
+            total += static_cast<int>(std::ranges::count(answers.statuses, 200));
+        return total;
+    };
+
+    // Connected before it asks, so that its request is read as soon as it comes.
+    const RawConnection player(portOf(host.url()), "", "127.0.0.3");
+    bool hasPlayerAsked = false;
+    Answers playerAnswers;
+    int drawnBeforePlayer = 0;
+    int waitingAtPlayersAnswer = 0;
+    while (answered() < portraits) {
+        if (!hasPlayerAsked && answered() >= 200) {
+            player.write(guestRequest("registerUser", "player"));
+            hasPlayerAsked = true;
+            drawnBeforePlayer = portraitsDrawn();
+        }
+        std::vector<pollfd> wanted;
+        for (const auto& connection : flood)
+            wanted.push_back({connection->descriptor(), POLLIN, 0});
+        if (hasPlayerAsked && playerAnswers.statuses.empty())
+            wanted.push_back({player.descriptor(), POLLIN, 0});
+        // The bound only ends a failure.
+        ASSERT_GT(poll(wanted.data(), wanted.size(), 10000), 0);
+        for (std::size_t index = 0; index < flood.size(); ++index) {
+            if (!(wanted[index].revents & (POLLIN | POLLHUP)))
+                continue;
+            const std::size_t before = floodAnswers[index].statuses.size();
+            floodAnswers[index].take(*flood[index]);
+            ASSERT_FALSE(floodAnswers[index].isOver()) << "the flood's connections stay open";
+            for (std::size_t count = before; count < floodAnswers[index].statuses.size() && asked < portraits;
+                 ++count, ++asked)
+                flood[index]->write(portrait());
+        }
+        if (wanted.size() > flood.size() && (wanted.back().revents & (POLLIN | POLLHUP))) {
+            playerAnswers.take(player);
+            if (!playerAnswers.statuses.empty()) {
+                waitingAtPlayersAnswer = asked - answered();
+                drawnBeforePlayer = portraitsDrawn() - drawnBeforePlayer;
+            }
+        }
+    }
+    ASSERT_TRUE(hasPlayerAsked);
+    while (playerAnswers.statuses.empty() && !playerAnswers.isOver() && player.reactsWithin(10000))
+        playerAnswers.take(player);
+    EXPECT_THAT(playerAnswers.statuses, testing::ElementsAre(200));
+    EXPECT_GT(waitingAtPlayersAnswer, 0) << "the flood was still waiting";
+    EXPECT_LT(drawnBeforePlayer, limits.requestsPerAddress / 2)
+        << "the player took its turn ahead of the flood's waiting requests";
+    EXPECT_EQ(answered(), portraits);
+    int refused = 0;
+    for (const Answers& answers : floodAnswers)
+        refused += static_cast<int>(std::ranges::count(answers.statuses, 429));
+    EXPECT_GT(refused, 0);
+    EXPECT_EQ(refused + portraitsDrawn(), portraits) << "nothing else was answered";
 }
 
 TEST(ServerProgram, ConnectionsLeaveDescriptorsForTheContent) {

@@ -348,6 +348,37 @@ TEST_F(Relaying, AMissedJoinCostsTheSender) {
     EXPECT_EQ(connect(b.account).join("614412349"), 404) << "a mistyped name can be tried again soon";
 }
 
+/// Only a refusal that tells a guesser something costs more: a friend may knock again and again at a room
+/// that is full or closed, and learns nothing by it that it did not know.
+TEST_F(Relaying, AFriendWhoRetriesAFullRoomIsNotDroppedButAGuesserIs) {
+    seatAll();
+    Caller& owner = connect();
+    owner.create("shut", 4);
+    owner.say(R"(set-room {"open":false})");
+    const std::tuple<const char*, std::string, int, bool> asks[]{
+        {"full", R"(join {"name":"r"})", 32765, false},
+        {"closed", R"(join {"name":"shut"})", 423, false},
+        {"no such room", R"(join {"name":"6144123499"})", 404, true},
+        {"no seat", R"(rejoin {"name":"r","seen":0})", 410, true},
+    };
+    for (const auto& [what, frame, code, costs] : asks) {
+        Caller& knocker = connect();
+        int refusals = 0;
+        for (int attempt = 0; attempt < 40 && !knocker.isClosed; ++attempt) {
+            knocker.heard();
+            knocker.say(frame);
+            const std::vector<std::string> heard = knocker.heard();
+            ASSERT_THAT(heard, Not(IsEmpty())) << what;
+            refusals += heard.front().starts_with("refused " + std::to_string(code) + " ") ? 1 : 0;
+        }
+        EXPECT_EQ(knocker.isClosed, costs) << what;
+        if (costs)
+            EXPECT_LT(refusals, 6) << what;
+        else
+            EXPECT_EQ(refusals, 40) << what;
+    }
+}
+
 TEST_F(Relaying, OneAccountCannotUseUpTheConnectionsOrTheRooms) {
     for (int count = 1; count <= 8; ++count)
         EXPECT_EQ(connect(a.account).isClosed, count == 8);

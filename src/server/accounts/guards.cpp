@@ -19,16 +19,16 @@ void forgetStale(Table& table, std::size_t& limit, Predicate isStale) {
 } // namespace
 
 bool AddressQuota::allows(std::string_view client, Uptime now) const {
-    if (client.empty() || isLoopback(client))
-        return true;
-    const auto found = windows_.find(addressGroup(client));
+    const std::string group = countedGroup(client);
+    const auto found = group.empty() ? windows_.end() : windows_.find(group);
     return found == windows_.end() || now - found->second.start >= window || found->second.count < perWindow_;
 }
 
 void AddressQuota::count(std::string_view client, Uptime now) {
-    if (client.empty() || isLoopback(client))
+    std::string group = countedGroup(client);
+    if (group.empty())
         return;
-    Window& counted = windows_[addressGroup(client)];
+    Window& counted = windows_[std::move(group)];
     if (counted.count == 0 || now - counted.start >= window)
         counted = {now, 0};
     ++counted.count;

@@ -1,5 +1,6 @@
 #include "server/accounts/identities.hpp"
 
+#include "server/accounts/held_secrets.hpp"
 #include "server/store/secrets.hpp"
 
 namespace server {
@@ -58,17 +59,12 @@ Response Identities::signIn(const Request& request) {
         throw Refusal(401, "Wrong passphrase");
     }
     wrongPassphrases_.succeeded(nameKey);
-    const std::string proof = newSecret(environment_);
-    const std::int64_t serial =
-        database_
-            .run("INSERT INTO proofs (hash, identity, serial) SELECT ?1, ?2, coalesce(max(serial), 0) + 1"
-                 " FROM proofs WHERE identity = ?2 RETURNING serial",
-                 {digest(proof), row->at(Id)})
-            .value()
-            .number(0);
-    if (serial >= proofsPerIdentity_)
-        database_.run("DELETE FROM proofs WHERE identity = ? AND serial <= ?",
-                      {row->at(Id), serial - proofsPerIdentity_});
+    const HeldSecrets proofs{
+        .insert = "INSERT INTO proofs (hash, identity, serial) SELECT ?1, ?2, coalesce(max(serial), 0) + 1"
+                  " FROM proofs WHERE identity = ?2 RETURNING serial",
+        .ageOut = "DELETE FROM proofs WHERE identity = ? AND serial <= ?",
+        .kept = proofsPerIdentity_};
+    const std::string proof = issueSecret(database_, environment_, proofs, row->at(Id));
     return Response::json({{"id", row->at(Id)}, {"name", row->at(Name)}, {"proof", proof}});
 }
 

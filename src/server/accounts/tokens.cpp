@@ -1,23 +1,17 @@
 #include "server/accounts/tokens.hpp"
 
+#include "server/accounts/held_secrets.hpp"
 #include "server/store/secrets.hpp"
 
 namespace server {
 
 std::string Tokens::issue(int account) {
-    std::string token = newSecret(environment_);
-    const std::int64_t serial =
-        database_
-            .run("INSERT INTO tokens (hash, account, serial) SELECT ?1, ?2, coalesce(max(serial), 0) + 1"
-                 " FROM tokens WHERE account = ?2 RETURNING serial",
-                 {digest(token), account})
-            .value()
-            .number(0);
-    // At the limit itself too, for the secrets of older files, numbered 0.
-    if (serial >= tokensPerAccount_)
-        database_.run("DELETE FROM tokens WHERE account = ? AND serial <= ?",
-                      {account, serial - tokensPerAccount_});
-    return token;
+    const HeldSecrets tokens{
+        .insert = "INSERT INTO tokens (hash, account, serial) SELECT ?1, ?2, coalesce(max(serial), 0) + 1"
+                  " FROM tokens WHERE account = ?2 RETURNING serial",
+        .ageOut = "DELETE FROM tokens WHERE account = ? AND serial <= ?",
+        .kept = tokensPerAccount_};
+    return issueSecret(database_, environment_, tokens, account);
 }
 
 std::optional<int> Tokens::accountOf(std::string_view token) const {

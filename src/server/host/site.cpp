@@ -47,7 +47,7 @@ Site::Site(Server& server, asio::io_context& io, std::chrono::milliseconds trans
       isLoopbackExempt_(isLoopbackExempt), quick_(4096, server.limits().requestsPerAddress), ticker_(io) {}
 
 bool Site::isExempt(std::string_view address) const {
-    return isLoopbackExempt_ && isLoopback(address);
+    return isLoopbackExempt_ && countedGroup(address).empty();
 }
 
 std::optional<Site::Place> Site::enter(const asio::ip::address& peer) {

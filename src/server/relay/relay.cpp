@@ -36,9 +36,8 @@ void reject(const Peer& peer, const std::optional<Rejection>& rejection) {
 } // namespace
 
 Relay::ConnectionId Relay::open(Link link, std::string_view address) {
-    // This machine's own connections are counted under no address.
-    peers_.try_emplace(++lastConnection_, std::move(link), isLoopback(address) ? "" : addressGroup(address),
-                       counts_, environment_.uptime());
+    peers_.try_emplace(++lastConnection_, std::move(link), countedGroup(address), counts_,
+                       environment_.uptime());
     return lastConnection_;
 }
 
@@ -176,9 +175,12 @@ bool Relay::mayCreateRoom(const Peer& peer) const {
            createdRoomsByAddress_.of(peer.addressGroup()) < limits_.roomsPerAddress;
 }
 
+/// Only a refusal that tells a guesser something costs it: that no room has the name, or that the room holds
+/// no seat for it. A friend who retries a full or closed room learns nothing that it did not know.
 void Relay::rejectJoin(Peer& peer, const std::optional<Rejection>& rejection) {
     reject(peer, rejection);
-    if (rejection && !afford(peer, costOfMissedJoin))
+    const bool isMiss = rejection && (rejection->code == noSuchRoom.code || rejection->code == noSeat.code);
+    if (isMiss && !afford(peer, costOfMissedJoin))
         drop(peer, relay::cause::flooding);
 }
 

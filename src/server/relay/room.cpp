@@ -12,7 +12,6 @@ constexpr std::size_t bytesPerNotice = 96;
 
 constexpr Rejection roomFull{relay::roomFullCode, "The room is full"};
 constexpr Rejection roomClosed{423, "The room is closed"};
-constexpr Rejection noSeat{410, "The player holds no seat in the room"};
 
 } // namespace
 

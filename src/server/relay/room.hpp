@@ -14,6 +14,9 @@ struct Rejection {
     const char* message;
 };
 
+/// A `join` or `rejoin` of a player who holds no seat in the room, or who was kicked from it.
+inline constexpr Rejection noSeat{410, "The player holds no seat in the room"};
+
 /// The seats of one room and the order of all that happens in it.
 ///
 /// A seat whose link breaks stays as it is for the grace period, and the notices that its client has not

@@ -32,11 +32,13 @@ TEST_F(Lobby, TheMasterStartsEarlyWithThoseWhoCame) {
     answer("getRoomCode", {.status = 500});
     const QString code = createRoom(host, 4);
     EXPECT_TRUE(code.contains('.')) << "made on the device";
+    EXPECT_THAT(code.toStdString(), testing::MatchesRegex("[0-9]+\\.4[0-9]+[a-z]{6}"))
+        << "as secret as the service's";
     EXPECT_FALSE(host.canTap("frdStartBtn"));
 
     const std::array guests{&addPlayer(), &addPlayer()};
-    for (TestGame* guest : guests)
-        joinRoom(*guest, code);
+    joinRoom(*guests[0], code);
+    joinRoom(*guests[1], code.toUpper());
     host.advance(8s);
     EXPECT_FALSE(guests[0]->canTap("frdStartBtn"));
     EXPECT_EQ(guests[0]->text("txtWillStartGame"), host.text("PlayerData1/lblName") + " will start the game");

@@ -2,6 +2,8 @@
 #include "online/lobby/friends/room_name.hpp"
 #include "support/test_client.hpp"
 
+#include <set>
+
 TEST(RoomName, CarriesRegionCountAndFee) {
     const std::pair<NewRoomName, const char*> names[]{
         {{.regionIndex = 4, .players = 4, .feeIndex = 2, .code = "1713"}, "61441713"},
@@ -35,17 +37,24 @@ TEST(RoomName, LeavesOutWhatBreaksTheFormat) {
         EXPECT_TRUE(readRoomName(text) == parts) << text;
 }
 
-TEST(RoomName, LocalCodeMixesLettersIntoTheId) {
-    const std::pair<int, const char*> codes[]{{7, "7"},
-                                              {12345, "1L2L345"},
-                                              {1234567, "1L2L3L4567"},
-                                              {123456789, "1L23456789"},
-                                              {1234567890, "1234567890"},
-                                              {-1, "[0-9]{3,9}"}};
+/// The id keeps one player's codes apart from another's; the six letters are what a guesser lacks.
+TEST(RoomName, LocalCodeIsTheIdAndSixSecretLetters) {
+    const std::pair<int, const char*> codes[]{
+        {7, "7L{6}"}, {12345, "12345L{6}"}, {1234567890, "1234567890L{6}"}, {-1, "[0-9]{3,9}L{6}"}};
     Random random(1);
-    for (const auto& [id, shape] : codes)
-        EXPECT_THAT(localRoomCode(id, random).toStdString(),
+    for (const auto& [id, shape] : codes) {
+        const QString code = localRoomCode(id, random);
+        EXPECT_THAT(code.toStdString(),
                     testing::MatchesRegex(QString(shape).replace("L", "[a-km-np-z]").toStdString()));
+        const QString name =
+            NewRoomName{.regionIndex = 4, .players = 3, .feeIndex = 1, .code = code, .isCodeLocal = true}
+                .toText();
+        EXPECT_TRUE((readRoomName(name) == RoomNameParts{4, {}, 3, 200})) << name.toStdString();
+    }
+    std::set<QString> drawn;
+    for (int draw = 0; draw < 50; ++draw)
+        drawn.insert(localRoomCode(12345, random));
+    EXPECT_EQ(drawn.size(), 50U);
 }
 
 TEST(FriendsPrizes, SplitThePot) {

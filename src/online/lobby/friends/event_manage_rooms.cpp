@@ -126,7 +126,8 @@ void EventManage::setRoomID() {
 void EventManage::secondJoinClick() {
     VXAdmobManager::Instance().DestroyBannerAd();
     if (isJoiningRoom) {
-        requestToJoin(textOf(roomCodeInput).trimmed());
+        // Codes are digits and lower-case letters, and a friend may type them in capitals.
+        requestToJoin(textOf(roomCodeInput).trimmed().toLower());
     } else {
         showRoomValue();
         DisabledAllFriendsScreen();

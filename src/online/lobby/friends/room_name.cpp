@@ -2,8 +2,6 @@
 
 #include "engine/parse.hpp"
 
-#include <algorithm>
-
 namespace {
 
 /// Indices are written from 2, so that no region or fee is spelt like the separator "1".
@@ -58,13 +56,9 @@ RoomNameParts readRoomName(const QString& name) {
 
 QString localRoomCode(int playerId, Random& random) {
     constexpr std::string_view alphabet = "abcdefghijkmnpqrstuvwxyz"; // "l" and "o" look like digits.
-    constexpr qsizetype longestCode = 10;
-    if (playerId < 1)
-        return QString::number(random.range(123, 123'456'789));
-
-    QString code = QString::number(playerId);
-    const qsizetype letters = std::min(longestCode - code.size(), code.size() / 2);
-    for (qsizetype letter = 0; letter < letters; ++letter)
-        code.insert(2 * letter + 1, QLatin1Char(random.pick(alphabet)));
+    constexpr int secretLetters = 6;
+    QString code = QString::number(playerId >= 1 ? playerId : random.range(123, 123'456'789));
+    for (int letter = 0; letter < secretLetters; ++letter)
+        code += QLatin1Char(random.pick(alphabet));
     return code;
 }

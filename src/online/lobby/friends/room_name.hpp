@@ -34,5 +34,6 @@ struct RoomNameParts {
 
 RoomNameParts readRoomName(const QString& name);
 
-/// A code for when the room-code service gives none: the player's id, with letters mixed in.
+/// A code for when the room-code service gives none: the player's id, which keeps it apart from other
+/// players' codes, and six random letters, as secret as the letters of the service's codes.
 QString localRoomCode(int playerId, Random& random);
