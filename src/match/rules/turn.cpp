@@ -2,10 +2,10 @@
 
 namespace rules {
 
-std::vector<int> movablePawns(const Pawns& pawns, int face) {
+std::vector<int> movablePawns(const Pawns& pawns, int face, const std::array<bool, pawnsPerSeat>& held) {
     std::vector<int> movable;
     for (int index = 0; index < pawnsPerSeat; ++index)
-        if (canMove(pawns[index], face))
+        if (!held[index] && canMove(pawns[index], face))
             movable.push_back(index);
     return movable;
 }

@@ -10,8 +10,9 @@ namespace rules {
 
 inline constexpr int sixesThatForfeit = 3;
 
-/// The pawns of a seat that may move for `face`, in pawn order. Nothing blocks a pawn.
-std::vector<int> movablePawns(const Pawns& pawns, int face);
+/// The pawns of a seat that may move for `face`, in pawn order. Nothing blocks a pawn, but a `held` one moves
+/// for no face: it is on its way back to its yard after a capture, or off the board with its player's link.
+std::vector<int> movablePawns(const Pawns& pawns, int face, const std::array<bool, pawnsPerSeat>& held = {});
 
 /// A seat's sixes in a row after it rolls `face`. The count outlives the turn: a six that earned the roll
 /// again and a six at the start of the seat's next turn count alike, and only another face or the forfeit
@@ -29,18 +30,29 @@ constexpr SixesAfterRoll afterRoll(int sixesInARow, int face) {
     return {sixesInARow + 1, false};
 }
 
+/// A six earns another roll as soon as it is rolled; it counts once the seat has moved a pawn (`playsAgain`).
+constexpr bool rollsAgain(int face) {
+    return face == highestFace;
+}
+
 /// What a settled move did, as far as the turn cares.
 struct MoveOutcome {
-    int face;
     bool captured;
     bool reachedHome;
     /// The move brought the seat's fourth pawn home.
     bool finishedSeat;
 };
 
-/// A six, a capture or a pawn brought home earns another roll, unless the seat has just finished.
+/// A capture or a pawn brought home earns another roll, unless the seat has just finished.
 constexpr bool rollsAgain(const MoveOutcome& move) {
-    return !move.finishedSeat && (move.face == highestFace || move.captured || move.reachedHome);
+    return !move.finishedSeat && (move.captured || move.reachedHome);
+}
+
+/// At the end of a move, whether the seat in turn plays again: it has earned it since its turn began (a six,
+/// a capture, a pawn home), it has moved a pawn (so a six that moved nothing passes the turn, and so does a
+/// forfeit), and it is still in play (neither finished nor gone).
+constexpr bool playsAgain(bool hasEarned, bool hasMoved, bool isStillInPlay) {
+    return hasEarned && hasMoved && isStillInPlay;
 }
 
 /// The seat that plays after `current`, going round in colour order and skipping every seat that is not in

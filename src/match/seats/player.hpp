@@ -31,6 +31,8 @@ public:
     int effectivePosition() const { return isMoveReverse ? rules::yard : currentPosition; }
     bool isOnBoard() const { return !isOffBoard_; }
     bool isWalking() const { return isMove || isMoveReverse; }
+    /// Captured, and on its way back to the yard.
+    bool isReturning() const { return isMoveReverse; }
 
     /// While the pawn walks, the position that it is stepping to.
     int currentPosition = rules::yard;
@@ -39,7 +41,8 @@ public:
 
     void SetInteractable(int dicevalue);
     void Blink(bool isblink);
-    bool isPlayerMovable() const { return isMovable; }
+    /// What the rules say of the seat's last roll; the blink only shows it.
+    bool isPlayerMovable() const;
     Q_INVOKABLE void OnClickEvent();
     void CompMove();
     /// Online: reports the bot's move, which is walked when it comes back.

@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/time/tween.hpp"
 #include "match/app_state/game_controler.hpp"
+#include "match/rules/turn.hpp"
 #include "match/seats/board_view.hpp"
 #include "match/seats/player.hpp"
 #include "match/seats/players_group.hpp"
@@ -136,12 +137,16 @@ void Player::setState() {
         QString("setState 2  -- Other Player = %1  Stop point = %2 State =  %3")
             .arg(logged(!victims.empty()), logged(stopPoint_ != nullptr), nameOf(playerState())));
     WebSocketController::SharedInstance()->isPlayerBusy = false;
-    if (currentPosition == rules::home && seat.IsAllPlayerPass())
+    const bool reachedHome = currentPosition == rules::home;
+    const rules::MoveOutcome outcome{.captured = !victims.empty(),
+                                     .reachedHome = reachedHome,
+                                     .finishedSeat = reachedHome && seat.IsAllPlayerPass()};
+    if (outcome.finishedSeat)
         return seat.Finish();
 
-    if (!victims.empty())
+    if (outcome.captured)
         capture(victims);
-    if (currentPosition == rules::home || !victims.empty())
+    if (rules::rollsAgain(outcome))
         seat.manager->getAgainChance();
     seat.OnFinishPlayerMove();
 }

@@ -78,6 +78,8 @@ public:
     void beginRoll();
     void diceResult(int face, int playerId);
     void getAgainChance() { isGetNextChance = true; }
+    /// The seats that may still have a turn: at the board, neither finished nor gone.
+    PerColour<bool> seatsStillPlaying() const;
     void OnFinishPlaying();
     void GroupPassed();
     void resetChance();

@@ -1,5 +1,6 @@
 #include "match/app_state/game_controler.hpp"
 #include "match/dice/colour_dice.hpp"
+#include "match/rules/turn.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
 #include "match/turns/match_keys.hpp"
@@ -40,11 +41,18 @@ void GameManager::getNextGroup(bool isIgnoreID) {
         }
     }
 
-    for (std::size_t candidate = 0; candidate < allColours.size(); ++candidate) {
-        currentGroupID = (currentGroupID + 1) % static_cast<int>(allColours.size());
-        if (seatInTurn()->isInPlay() && !seatInTurn()->isOutOfMatch())
-            return seatInTurn()->GetChance();
-    }
+    // Before the first turn, and online before the named seat's, the one before it in colour order has it.
+    const std::optional<Colour> next = rules::nextSeat(Colour::Red + currentGroupID, seatsStillPlaying());
+    currentGroupID = indexOf(next.value_or(Colour::Red + currentGroupID));
+    if (next)
+        seatInTurn()->GetChance();
+}
+
+PerColour<bool> GameManager::seatsStillPlaying() const {
+    PerColour<bool> playing;
+    for (const PlayersGroup* group : playerGroupScript)
+        playing[group->colour()] = group->isInPlay() && !group->isOutOfMatch();
+    return playing;
 }
 
 void GameManager::RollDice(Colour colour) {
@@ -91,8 +99,8 @@ void GameManager::diceResult(int face, int playerId) {
     currentGroupID = roller->indexNumber;
     if (isOnline())
         roller->startTimer();
-    if (face == rules::highestFace)
-        isGetNextChance = true;
+    if (rules::rollsAgain(face))
+        getAgainChance();
     MatchEvents::instance().rolled(roller->colour(), face);
     SetGroup();
     roller->HandleDiceValue(face);
@@ -113,7 +121,7 @@ void GameManager::decideNextTurn() {
     if (!current || isMatchOver())
         return;
     gameState = GameState::IDLE;
-    if (isGetNextChance && current->isPlyerPlayed() && !current->isOutOfMatch()) {
+    if (rules::playsAgain(isGetNextChance, current->isPlyerPlayed(), !current->isOutOfMatch())) {
         resetChance();
         isGetNextChance = false;
         current->GetChance();

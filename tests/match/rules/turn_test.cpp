@@ -22,6 +22,12 @@ TEST(Turn, APawnMovesOutOnASixAndHomeOnlyByAnExactFace) {
             << pawns[0] << ' ' << pawns[1] << ' ' << pawns[2] << ' ' << pawns[3] << " face " << face;
 }
 
+TEST(Turn, AHeldPawnMovesForNoFace) {
+    // A pawn on its way back to its yard counts as there already, yet the six does not bring it out.
+    EXPECT_THAT(movablePawns({0, 0, 30, 57}, 6, {true, false, false, false}), ElementsAreArray({1, 2}));
+    EXPECT_THAT(movablePawns({0, 0, 30, 57}, 2, {false, false, true, false}), testing::IsEmpty());
+}
+
 TEST(Turn, TheThirdSixInARowForfeitsAndOnlyAnotherFaceClearsTheCount) {
     const struct {
         int before;
@@ -39,20 +45,31 @@ TEST(Turn, TheThirdSixInARowForfeitsAndOnlyAnotherFaceClearsTheCount) {
 }
 
 TEST(Turn, ASixACaptureOrAPawnHomeRollsAgainUnlessTheSeatHasFinished) {
+    EXPECT_TRUE(rollsAgain(6));
+    for (const int face : {1, 2, 3, 4, 5})
+        EXPECT_FALSE(rollsAgain(face)) << face;
     const struct {
         MoveOutcome move;
         bool again;
     } cases[] = {
-        {{.face = 6}, true},
-        {{.face = 4}, false},
-        {{.face = 4, .captured = true}, true},
-        {{.face = 2, .reachedHome = true}, true},
-        {{.face = 6, .reachedHome = true, .finishedSeat = true}, false},
-        {{.face = 3, .captured = true, .reachedHome = true, .finishedSeat = true}, false},
+        {{}, false},
+        {{.captured = true}, true},
+        {{.reachedHome = true}, true},
+        {{.captured = true, .reachedHome = true}, true},
+        {{.reachedHome = true, .finishedSeat = true}, false},
+        {{.captured = true, .reachedHome = true, .finishedSeat = true}, false},
     };
     for (const auto& [move, again] : cases)
-        EXPECT_EQ(rollsAgain(move), again)
-            << move.face << move.captured << move.reachedHome << move.finishedSeat;
+        EXPECT_EQ(rollsAgain(move), again) << move.captured << move.reachedHome << move.finishedSeat;
+}
+
+TEST(Turn, TheSeatPlaysAgainOnlyWhenItEarnedItMovedAndIsStillInPlay) {
+    EXPECT_TRUE(playsAgain(true, true, true));
+    // A six that moved nothing, or the third six.
+    EXPECT_FALSE(playsAgain(true, false, true));
+    EXPECT_FALSE(playsAgain(false, true, true));
+    // Finished by this move, or gone with its link.
+    EXPECT_FALSE(playsAgain(true, true, false));
 }
 
 TEST(Turn, TheNextSeatIsTheFirstInPlayAfterTheCurrentInColourOrder) {
