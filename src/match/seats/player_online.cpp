@@ -41,7 +41,7 @@ void Player::passDataToServer(Report report) {
 void Player::applyServiceCheat() {
     constexpr int cheatPosition = 50;
     if (PhotonController::Available() && PhotonController::IsCheatEnabled())
-        currentPosition = std::max(currentPosition, cheatPosition);
+        moveAt(std::max(currentPosition, cheatPosition));
 }
 
 void Player::validatePositions(int pos) {

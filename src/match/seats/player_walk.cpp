@@ -72,6 +72,7 @@ Task Player::walk(int target) {
     while (currentPosition < target) {
         const QPointF from = pointOf(currentPosition);
         const QPointF to = pointOf(++currentPosition);
+        record();
         if (isincrease)
             manager.board->showStepEffect(from, id().seat);
         co_await wait(pause);
@@ -141,14 +142,17 @@ void Player::setState() {
     const rules::MoveOutcome outcome{.captured = !victims.empty(),
                                      .reachedHome = reachedHome,
                                      .finishedSeat = reachedHome && seat.IsAllPlayerPass()};
-    if (outcome.finishedSeat)
-        return seat.Finish();
+    if (outcome.finishedSeat) {
+        seat.Finish();
+        return seat.manager->checkState("a move");
+    }
 
     if (outcome.captured)
         capture(victims);
     if (rules::rollsAgain(outcome))
         seat.manager->getAgainChance();
     seat.OnFinishPlayerMove();
+    seat.manager->checkState("a move");
 }
 
 void Player::capture(const std::vector<rules::PawnId>& victims) {
@@ -160,6 +164,7 @@ void Player::capture(const std::vector<rules::PawnId>& victims) {
     for (const rules::PawnId id : victims) {
         Player& victim = *manager.seat(id.seat).playerScript[id.index];
         victim.isMoveReverse = true;
+        victim.record();
         victim.startTask(walkTask, victim.goToHell(delay += 100ms));
         MatchEvents::instance().captured(id);
     }
@@ -182,6 +187,14 @@ Task Player::goToHell(Seconds delay) {
     playerAtHome();
 }
 
+int Player::countedPosition() const {
+    return isOnBoard() || currentPosition == rules::home ? effectivePosition() : rules::yard;
+}
+
+void Player::record() {
+    playerGroupScript->manager->recordPawn(id(), countedPosition());
+}
+
 void Player::playerAtHome() {
     putOn(rules::yard);
     passDataToServer(Report::YardReturn);
@@ -192,6 +205,7 @@ void Player::putOn(int position) {
     stopTask(walkTask);
     isMoveReverse = false;
     currentPosition = position;
+    record();
     standAt();
     updateStopPoint();
     scaleTo(position == rules::yard ? 1 : rules::normalPawnScale, 0s);

@@ -183,7 +183,6 @@ private:
     Seconds turnDeadline_{};
     int drawingLayer_ = 0;
     int diceResult = 0;
-    int sixCounts = 0; ///< Not reset when the turn passes.
     std::vector<int> movable_;
     bool isPlayed = false;
     bool isPassed = false;

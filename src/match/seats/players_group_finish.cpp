@@ -26,6 +26,7 @@ bool PlayersGroup::isAllPwansArePassed() const {
 
 void PlayersGroup::showFinished() {
     isPassed = isFinishPlaying = true;
+    manager->recordFinish(colour());
     stopPlaying();
     setActive(DiceBg, false);
     setActive(winBadge, true);
@@ -107,6 +108,7 @@ void PlayersGroup::takePawnsOffBoard() {
 
 void PlayersGroup::markGone() {
     isConnectionLost = true;
+    manager->recordLeaving(colour());
     cancelTurn();
     setActive(DiceBg, false);
     if (!isPassed) {

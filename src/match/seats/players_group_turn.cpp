@@ -30,6 +30,7 @@ bool PlayersGroup::isTutorialDue(const char* doneKey) const {
 }
 
 void PlayersGroup::GetChance() {
+    manager->recordTurn(colour());
     isFinishPlaying = false;
     manager->gameState = GameState::IDLE;
     manager->isStopDice = false;
@@ -55,8 +56,8 @@ void PlayersGroup::GetChance() {
 void PlayersGroup::HandleDiceValue(int face) {
     if (isOwn())
         manager->isPlayerPlayed = true;
-    const rules::SixesAfterRoll sixes = rules::afterRoll(sixCounts, face);
-    sixCounts = sixes.inARow;
+    const rules::SixesAfterRoll sixes = rules::afterRoll(manager->state().sixesInARow[colour()], face);
+    manager->recordSixes(colour(), sixes.inARow);
     if (sixes.forfeits)
         return startTask(endOfMoveTask, WaitforDiceChance(forfeitDelay + endOfMoveDelay));
 

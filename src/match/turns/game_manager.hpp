@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "match/app_state/match_records.hpp"
+#include "match/rules/match_state.hpp"
 #include "match/seats/stop_point.hpp"
 #include "match/turns/match_events.hpp"
 
@@ -58,8 +59,23 @@ public:
     PlayersGroup* seatInTurn() const { return playerGroupScript.value(currentGroupID); }
     /// The seat in play of that online participant, or null.
     PlayersGroup* GetPlayerGroup(int id) const;
-    /// The pawns of the seats in play. One that is captured or off the board counts as in its yard.
-    rules::Positions positions() const;
+    /// The pawns of the seats in play. One that is captured, or off the board and not home, counts as in its
+    /// yard.
+    const rules::Positions& positions() const { return state_.positions; }
+    /// The match as the rules see it. It changes only through the calls below, made by the same calls that
+    /// move the pawns, hand on the turn and end a seat's play; the pawns show it.
+    const rules::MatchState& state() const { return state_; }
+    void recordPawn(rules::PawnId pawn, int position);
+    void recordSixes(Colour seat, int inARow);
+    /// The seat's turn begins.
+    void recordTurn(Colour seat);
+    /// All four of the seat's pawns are home.
+    void recordFinish(Colour seat);
+    /// The seat has left, or was taken out, before it finished.
+    void recordLeaving(Colour seat);
+    /// Where the world checks matches: reports the first invariant that the state breaks, or a pawn that does
+    /// not show it. `after` says what has just happened.
+    void checkState(const char* after) const;
     PlayerMatchDetails getCurrentMatchDetails() const;
     void showLoadingScreen(bool isShow) { setActive(LoadingScreen, isShow); }
 
@@ -276,6 +292,7 @@ private:
     void waitAndShowSlownetWorkConnection();
     void SendFinishPlayingResponseIfPlayingWithBot();
 
+    rules::MatchState state_;
     std::array<StopPoint, rules::safeSquares.size()> stopPoints;
     bool istutorial = false;
     bool isCloseSoundIngame = false;

@@ -163,3 +163,37 @@ TEST(Dice, OnlyThePlayersOwnDieWearsTheSkinAndEveryPictureExists) {
     for (const char* unknown : {"DiceAnimation/green/12", "Dice/green/7", "Dice/max/1"})
         EXPECT_FALSE(sprites.exists(unknown)) << unknown;
 }
+
+TEST(Turns, TheMatchIsCheckedAfterEveryMoveAndKeepsWhatThePawnsShow) {
+    OfflineGame game(MatchKind::Local, 2);
+    // Red's first pawn and yellow's share square 10, which is not safe: no move could have left them so.
+    game.place(Red, {10, 20, 0, 0});
+    game.place(Yellow, {36, 0, 0, 0});
+    game.roll(3);
+    EXPECT_THAT(game.takeErrors(), testing::IsEmpty()) << "a board that is set is not a move";
+    game.tap("redPawn2/pawn");
+    game.advance(2s);
+    EXPECT_THAT(game.takeErrors(),
+                testing::ElementsAre("The match breaks a rule after a move: yellow and red share square 10, "
+                                     "which is not safe"));
+
+    const rules::MatchState& state = game.match().state();
+    EXPECT_EQ(state.positions[Red], (Pawns{10, 23, 0, 0}));
+    EXPECT_EQ(state.positions[Yellow], (Pawns{36, 0, 0, 0}));
+    EXPECT_FALSE(state.positions[Blue]);
+    EXPECT_EQ(state.turn, Yellow);
+}
+
+TEST(Turns, TheStateCountsSixesAcrossTurnsAndRanksTheFinishers) {
+    OfflineGame game(MatchKind::Local, 3);
+    const rules::MatchState& state = game.match().state();
+    const Colour first = game.inTurn();
+    game.place(first, {55, 57, 57, 57});
+    game.play(6);
+    EXPECT_EQ(state.sixesInARow[first], 1);
+    EXPECT_NE(state.turn, first);
+    game.finishSeat();
+    EXPECT_EQ(state.ranks.size(), 1);
+    EXPECT_FALSE(state.isInPlay(state.ranks.front()));
+    EXPECT_TRUE(state.turn && state.isInPlay(*state.turn));
+}

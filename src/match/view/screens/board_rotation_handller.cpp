@@ -60,8 +60,10 @@ void BoardRotationHandller::checkNetworkConnection() {
     }
     if (manager->isMatchOver())
         return;
-    if (PlayersGroup* own = manager->GetPlayerGroup(appState().USER_ID))
+    if (PlayersGroup* own = manager->GetPlayerGroup(appState().USER_ID)) {
         own->isConnectionLost = true;
+        manager->recordLeaving(own->colour());
+    }
     connectionLost(textkey::InternetConectionValidation, textkey::InternetConectionValidationHeading);
     socket.resetConnection("checkNetworkConnection");
     if (PhotonController::Live())

@@ -127,6 +127,7 @@ void GameManager::takePositions(const std::vector<PlayerRecords>& records) {
             finishers.push_back(record.id);
     }
     takeWinners(finishers);
+    checkState("a received state");
 }
 
 void GameManager::validateLife(const QString& life) {
