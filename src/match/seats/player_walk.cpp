@@ -6,8 +6,8 @@
 #include "match/seats/player.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/turns/match_link.hpp"
 #include "match/turns/match_log.hpp"
-#include "online/transport/web_socket_controller.hpp"
 
 namespace {
 
@@ -52,7 +52,7 @@ void Player::move(int steps) {
     if (playerState() == PlayerState::MOVING)
         return LogHandller::printErrorText("Already Moving");
 
-    WebSocketController::SharedInstance()->isPlayerBusy = true;
+    MatchLink::get().setPlayerBusy(true);
     seat.ToggleFrames(false);
     seat.stopTimer();
     manager.MovingSetGroup();
@@ -105,7 +105,7 @@ void Player::stopPlayerMovement() {
 
 void Player::cancelMove() {
     if (playerState() == PlayerState::MOVING)
-        WebSocketController::SharedInstance()->isPlayerBusy = false;
+        MatchLink::get().setPlayerBusy(false);
     cancelInvoke(pawnDecision);
     if (!std::exchange(isMove, false))
         return;
@@ -137,7 +137,7 @@ void Player::setState() {
     LogHandller::printNormalText(
         QString("setState 2  -- Other Player = %1  Stop point = %2 State =  %3")
             .arg(logged(!victims.empty()), logged(stopPoint_ != nullptr), nameOf(playerState())));
-    WebSocketController::SharedInstance()->isPlayerBusy = false;
+    MatchLink::get().setPlayerBusy(false);
     const bool reachedHome = currentPosition == rules::home;
     const rules::MoveOutcome outcome{.captured = !victims.empty(),
                                      .reachedHome = reachedHome,

@@ -47,12 +47,14 @@ class GameManager : public Behaviour {
     SCENE_OPTIONAL(QQuickItem, removeConfirmation)
 
 public:
+    GameManager();
     /// Null outside the board scenes.
     static GameManager* SharedInstance() { return World::current().find<GameManager>(); }
 
     // Set-up and look-ups: game_manager_setup.cpp
 
-    bool isOnline() const { return winnerScreen != nullptr; }
+    /// Set as the match starts, from the mode that the menu chose.
+    bool isOnline() const { return isOnline_; }
     PlayersGroup& seat(Colour colour) const { return *playerGroupScript[indexOf(colour)]; }
     QList<PlayersGroup*> seatsInPlay() const;
     /// Null before the first turn.
@@ -292,6 +294,7 @@ private:
     void waitAndShowSlownetWorkConnection();
     void SendFinishPlayingResponseIfPlayingWithBot();
 
+    bool isOnline_;
     rules::MatchState state_;
     std::array<StopPoint, rules::safeSquares.size()> stopPoints;
     bool istutorial = false;

@@ -4,11 +4,15 @@
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
 #include "match/turns/match_keys.hpp"
+#include "match/turns/match_link.hpp"
 #include "match/turns/match_log.hpp"
 #include "match/view/screens/character.hpp"
-#include "online/transport/web_socket_controller.hpp"
+
+GameManager::GameManager() : isOnline_(GameControler::SharedInstance() && appState().isOnlineMode()) {}
 
 void GameManager::onStart() {
+    if (world().options().checksMatches && isOnline() != (winnerScreen != nullptr))
+        world().reportError("An online match on a board without a winner screen, or an offline one with it");
     GameControler& app = appState();
     app.offlinePlayesName.clear();
     app.playersContainer.clear();
@@ -107,7 +111,7 @@ void GameManager::onDestroy() {
     PlaySoundIngame();
     appState().toggleBackKeyFunction(true);
     appState().canSendData = true;
-    WebSocketController::SharedInstance()->isPlayerBusy = false;
+    MatchLink::get().setPlayerBusy(false);
 }
 
 QList<PlayersGroup*> GameManager::seatsInPlay() const {

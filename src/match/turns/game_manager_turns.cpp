@@ -4,9 +4,9 @@
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
 #include "match/turns/match_keys.hpp"
+#include "match/turns/match_link.hpp"
 #include "match/turns/match_log.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
-#include "online/transport/web_socket_controller.hpp"
 #include "texts/online_board.hpp"
 
 namespace {
@@ -36,7 +36,7 @@ void GameManager::getNextGroup(bool isIgnoreID) {
         if (PlayersGroup* current = seatInTurn())
             current->stopTimer();
         if (!isIgnoreID) {
-            const PlayersGroup* named = GetPlayerGroup(WebSocketController::SharedInstance()->lastPlayerId);
+            const PlayersGroup* named = GetPlayerGroup(MatchLink::get().lastPlayerId());
             currentGroupID = named ? named->indexNumber - 1 : -1;
         }
     }
@@ -146,7 +146,7 @@ void GameManager::endOnlineTurn(PlayersGroup& current) {
     if (std::exchange(isChangeChance, false))
         giveNextOpponentChance(id, false);
     else if (isOursToEnd)
-        WebSocketController::SharedInstance()->finishPlaying(isPlayingBot ? id : 0, false);
+        MatchLink::get().finishPlaying(isPlayingBot ? id : 0, false);
 }
 
 void GameManager::GroupPassed() {
@@ -173,7 +173,7 @@ void GameManager::resetChance() {
 }
 
 void GameManager::changeStateToIdle() {
-    WebSocketController::SharedInstance()->isPlayerBusy = false;
+    MatchLink::get().setPlayerBusy(false);
     stopTask(turnDecisionTask);
     stopFinishResponseCount();
     toggleCoroutine(false);

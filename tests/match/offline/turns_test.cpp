@@ -1,6 +1,7 @@
 #include "engine/scene/sprites.hpp"
 #include "match/dice/dice_sprites.hpp"
 #include "match/offline/offline_game.hpp"
+#include "match/turns/match_link.hpp"
 
 #include <QLineF>
 
@@ -196,4 +197,56 @@ TEST(Turns, TheStateCountsSixesAcrossTurnsAndRanksTheFinishers) {
     EXPECT_EQ(state.ranks.size(), 1);
     EXPECT_FALSE(state.isInPlay(state.ranks.front()));
     EXPECT_TRUE(state.turn && state.isInPlay(*state.turn));
+}
+
+namespace {
+
+/// Records what a board tells the network, and says that no room service runs.
+class RecordingLink final : public MatchLink {
+public:
+    std::vector<bool> busy;
+
+    void sendDiceData(int, int, int) override {}
+    void finishPlaying(int, bool) override {}
+    void sendReadyMessage() override {}
+    void removeOnePlayer(int) override {}
+    void resetConnection(const QString&) override {}
+    void closeSocket() override {}
+    void StartReconnectProtocol() override {}
+    void StopReconnectProtocol() override {}
+    void CheckSocketConnection() override {}
+    void SyncDataAfterResume() override {}
+    void togglePause(bool) override {}
+    void setPlayerBusy(bool isBusy) override { busy.push_back(isBusy); }
+    void setMatchRunning(bool) override {}
+    QString matchId() const override { return {}; }
+    int lastPlayerId() const override { return 0; }
+    bool takeCallingMethod() override { return false; }
+    bool takeIsPlayerWon() override { return false; }
+    std::vector<int> takeWonPlayerIds() override { return {}; }
+    bool IsEnabled() const override { return false; }
+    void Init() override {}
+    bool isAvailable() const override { return false; }
+    bool isLive() const override { return false; }
+    bool IsDebugEnabled() const override { return false; }
+    bool IsCheatEnabled() const override { return false; }
+    bool IsUserConnectedToRoom() const override { return false; }
+    void AddErrorLog(const QString&, const QString&) override {}
+};
+
+} // namespace
+
+TEST(Turns, TheBoardReachesTheNetworkOnlyThroughTheLinkThatWasProvided) {
+    OfflineGame game(MatchKind::Local, 2);
+    const auto link = std::make_shared<RecordingLink>();
+    game.world().provide<MatchLink>(link);
+    game.place(Red, {6, 20, 0, 0});
+    game.roll(3);
+    game.tap("redPawn1/pawn");
+    game.advance(100ms);
+    EXPECT_THAT(link->busy, testing::ElementsAre(true)) << "a walking pawn holds back what arrives";
+    game.advance(2s);
+    EXPECT_THAT(link->busy, testing::Contains(false));
+    EXPECT_FALSE(link->busy.back());
+    EXPECT_FALSE(game.match().isOnline());
 }
