@@ -80,6 +80,8 @@ public:
     void ToggleFrames(bool showFrame) { setActive(frames, showFrame); }
     /// A pawn of the seat has finished a move since its turn began.
     bool isPlyerPlayed() const { return isPlayed; }
+    /// Sixes in a row handed to this seat, as the match state counts them; not reset when the turn passes.
+    int sixCounts() const;
     /// Whether the rules let that pawn move for the seat's last roll.
     bool isMovable(int pawnNumber) const;
     void setPlayerPlayed(bool isPlay);

@@ -56,7 +56,7 @@ void PlayersGroup::GetChance() {
 void PlayersGroup::HandleDiceValue(int face) {
     if (isOwn())
         manager->isPlayerPlayed = true;
-    const rules::SixesAfterRoll sixes = rules::afterRoll(manager->state().sixesInARow[colour()], face);
+    const rules::SixesAfterRoll sixes = rules::afterRoll(sixCounts(), face);
     manager->recordSixes(colour(), sixes.inARow);
     if (sixes.forfeits)
         return startTask(endOfMoveTask, WaitforDiceChance(forfeitDelay + endOfMoveDelay));
@@ -98,6 +98,10 @@ std::array<bool, rules::pawnsPerSeat> PlayersGroup::heldPawns() const {
     for (const Player* pawn : playerScript)
         held[pawn->pawnNumber] = !pawn->isOnBoard() || pawn->isReturning();
     return held;
+}
+
+int PlayersGroup::sixCounts() const {
+    return manager->state().sixesInARow[colour()];
 }
 
 bool PlayersGroup::isMovable(int pawnNumber) const {
