@@ -72,6 +72,7 @@ int play(const LaunchOptions& launch, int argc, char** argv) {
                          .appVersion = LUDO_VERSION};
 #ifndef NDEBUG
     options.isDebugBuild = true;
+    options.checksMatches = true;
 #endif
     World world(options, clock, network, &speaker);
     const World::Scope scope(world);

@@ -30,6 +30,9 @@ struct WorldOptions {
     RuntimePlatform platform = RuntimePlatform::Android;
     bool isEditor = false;
     bool isDebugBuild = false;
+    /// Every match states its invariants after each move and each state that it receives, and reports the
+    /// first that breaks. Under test and simulation, and in a debug build; a player's game skips it.
+    bool checksMatches = false;
     QString appVersion;
 };
 

@@ -57,6 +57,7 @@ void Client::start() {
                          .serverUrl = "http://" + Simulation::serverHost,
                          .seed = options_.seed + seedStepPerRun * runCount_++,
                          .hasSeededSecrets = true,
+                         .checksMatches = true,
                          .appVersion = LUDO_VERSION};
     if (options_.configure)
         options_.configure(options);

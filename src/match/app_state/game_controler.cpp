@@ -8,10 +8,10 @@
 #include "match/app_state/firebase_analytics_integration.hpp"
 #include "match/app_state/log_handller.hpp"
 #include "match/app_state/pref_keys.hpp"
+#include "match/turns/match_link.hpp"
 #include "meta/reminders/local_push_notification_manager.hpp"
 #include "meta/reminders/rate_us_manager.hpp"
 #include "meta/share/vx_social_share.hpp"
-#include "online/transport/photon_controller.hpp"
 #include "vxplugins/core/native/vx_push_notification.hpp"
 #include "vxplugins/core/vx_plugins_manager.hpp"
 
@@ -108,8 +108,8 @@ void GameControler::onStart() {
         badWordsData.append(word.get<QString>());
     ReferalCode = prefs().getInt(pref::referalCode);
     _rateUsPopupManager = std::make_unique<RateUsManager>();
-    if (PhotonController::IsEnabled())
-        PhotonController::Init();
+    if (MatchLink::get().IsEnabled())
+        MatchLink::get().Init();
 }
 
 Task GameControler::InitializeVX() {

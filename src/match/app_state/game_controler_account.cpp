@@ -1,7 +1,7 @@
 #include "app/profile/fb_holder.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/pref_keys.hpp"
-#include "online/transport/photon_controller.hpp"
+#include "match/turns/match_link.hpp"
 
 namespace {
 
@@ -18,7 +18,7 @@ void refreshSocialPicture() {
 void GameControler::LoadUserDetails(const Json& userRecord) {
     const Json& user = member(userRecord, "userObject");
     const auto id = asInt(member(user, "userId"));
-    if (!PhotonController::IsEnabled() || !id)
+    if (!MatchLink::get().IsEnabled() || !id)
         return;
     const auto text = [&](const char* key) { return asText(member(user, key)).value_or(QString()); };
 

@@ -2,7 +2,7 @@
 
 #include "app/menu/event_manage.hpp"
 #include "match/app_state/game_controler.hpp"
-#include "online/transport/web_socket_controller.hpp"
+#include "match/turns/match_link.hpp"
 
 void MessageScript::showMessage(const QString& message, const QString& heading) {
     JustClosePopup = false;
@@ -34,5 +34,5 @@ void MessageScript::handleButton() {
     menu->disableAllComputerScreens();
     menu->hideFriendsScreens();
     menu->showComfirmationMessage(false);
-    WebSocketController::SharedInstance()->resetConnection("handleButton");
+    MatchLink::get().resetConnection("handleButton");
 }

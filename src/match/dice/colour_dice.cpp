@@ -5,8 +5,8 @@
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
 #include "match/turns/match_keys.hpp"
+#include "match/turns/match_link.hpp"
 #include "match/turns/match_log.hpp"
-#include "online/transport/web_socket_controller.hpp"
 
 namespace {
 
@@ -80,7 +80,7 @@ void ColourDice::rollDiceInOnlineMultiplayer() {
     playerGroupScript->stopTimerAndRoutine(false);
     const int drawn = playerGroupScript->getRandomNumber();
     play(std::exchange(forcedFace_, std::nullopt).value_or(drawn));
-    WebSocketController::SharedInstance()->sendDiceData(diceValue, -1, 0);
+    MatchLink::get().sendDiceData(diceValue, -1, 0);
 }
 
 void ColourDice::rollOpponentDiceValue(int value) {

@@ -30,7 +30,12 @@ public:
     /// Where the pawn counts as standing: in its yard from the moment that it is captured.
     int effectivePosition() const { return isMoveReverse ? rules::yard : currentPosition; }
     bool isOnBoard() const { return !isOffBoard_; }
+    /// Where the rules count the pawn: as `effectivePosition`, and in its yard once it is off the board,
+    /// unless it is home.
+    int countedPosition() const;
     bool isWalking() const { return isMove || isMoveReverse; }
+    /// Captured, and on its way back to the yard.
+    bool isReturning() const { return isMoveReverse; }
 
     /// While the pawn walks, the position that it is stepping to.
     int currentPosition = rules::yard;
@@ -39,7 +44,8 @@ public:
 
     void SetInteractable(int dicevalue);
     void Blink(bool isblink);
-    bool isPlayerMovable() const { return isMovable; }
+    /// What the rules say of the seat's last roll; the blink only shows it.
+    bool isPlayerMovable() const;
     Q_INVOKABLE void OnClickEvent();
     void CompMove();
     /// Online: reports the bot's move, which is walked when it comes back.
@@ -74,7 +80,10 @@ public:
 
     /// The square as it would be numbered if the own colour were blue; `noSquare` off the loop.
     int getVisualPosition() const;
-    void moveAt(int index) { currentPosition = index; }
+    void moveAt(int index) {
+        currentPosition = index;
+        record();
+    }
     /// Walks ten squares.
     void temp();
     /// Orders the pawn among its siblings by how far it has come.
@@ -84,6 +93,8 @@ signals:
     void sortingOrderChanged();
 
 private:
+    /// Tells the match where the pawn now counts as standing.
+    void record();
     void onStart() override;
 
     void move(int steps);

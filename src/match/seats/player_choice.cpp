@@ -7,9 +7,13 @@ rules::PawnId Player::id() const {
     return {playerGroupScript->colour(), pawnNumber};
 }
 
+bool Player::isPlayerMovable() const {
+    return playerGroupScript->isMovable(pawnNumber);
+}
+
 void Player::SetInteractable(int dicevalue) {
     currentDiceValue = dicevalue;
-    Blink(isOnBoard() && !isMoveReverse && rules::canMove(currentPosition, dicevalue));
+    Blink(playerGroupScript->isMovable(pawnNumber));
     if (!isMovable)
         return;
     // In a stack of several rows, a pawn at its full size would hide the one behind it.
@@ -28,7 +32,7 @@ void Player::Blink(bool isblink) {
 
 void Player::OnClickEvent() {
     PlayersGroup& seat = *playerGroupScript;
-    if (!isMovable || !seat.isPlayedByHand() || !seat.manager->acceptsTaps())
+    if (!isPlayerMovable() || !seat.isPlayedByHand() || !seat.manager->acceptsTaps())
         return;
     seat.isFinishPlaying = true;
     LogHandller::printNormalText("clicked on player  = " + item()->objectName());

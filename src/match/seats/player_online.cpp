@@ -1,9 +1,8 @@
 #include "match/seats/player.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/turns/match_link.hpp"
 #include "match/turns/match_log.hpp"
-#include "online/transport/photon_controller.hpp"
-#include "online/transport/web_socket_controller.hpp"
 
 void Player::passDataToServer(Report report) {
     constexpr int positionReport = -20;
@@ -33,15 +32,14 @@ void Player::passDataToServer(Report report) {
     } else {
         return;
     }
-    WebSocketController::SharedInstance()->sendDiceData(report == Report::Move ? currentDiceValue
-                                                                               : positionReport,
-                                                        pawnNumber, seat.isBot ? seat.userDetails->id : 0);
+    MatchLink::get().sendDiceData(report == Report::Move ? currentDiceValue : positionReport, pawnNumber,
+                                  seat.isBot ? seat.userDetails->id : 0);
 }
 
 void Player::applyServiceCheat() {
     constexpr int cheatPosition = 50;
-    if (PhotonController::Available() && PhotonController::IsCheatEnabled())
-        currentPosition = std::max(currentPosition, cheatPosition);
+    if (MatchLink::get().isAvailable() && MatchLink::get().IsCheatEnabled())
+        moveAt(std::max(currentPosition, cheatPosition));
 }
 
 void Player::validatePositions(int pos) {

@@ -66,6 +66,7 @@ void Player::AfterConnectionLost() {
     putOn(effectivePosition());
     leaveStopPoint();
     isOffBoard_ = true;
+    record();
     setActive(picture, false);
 }
 

@@ -1,12 +1,13 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/time/tween.hpp"
 #include "match/app_state/game_controler.hpp"
+#include "match/rules/turn.hpp"
 #include "match/seats/board_view.hpp"
 #include "match/seats/player.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/turns/match_link.hpp"
 #include "match/turns/match_log.hpp"
-#include "online/transport/web_socket_controller.hpp"
 
 namespace {
 
@@ -51,7 +52,7 @@ void Player::move(int steps) {
     if (playerState() == PlayerState::MOVING)
         return LogHandller::printErrorText("Already Moving");
 
-    WebSocketController::SharedInstance()->isPlayerBusy = true;
+    MatchLink::get().setPlayerBusy(true);
     seat.ToggleFrames(false);
     seat.stopTimer();
     manager.MovingSetGroup();
@@ -71,6 +72,7 @@ Task Player::walk(int target) {
     while (currentPosition < target) {
         const QPointF from = pointOf(currentPosition);
         const QPointF to = pointOf(++currentPosition);
+        record();
         if (isincrease)
             manager.board->showStepEffect(from, id().seat);
         co_await wait(pause);
@@ -103,7 +105,7 @@ void Player::stopPlayerMovement() {
 
 void Player::cancelMove() {
     if (playerState() == PlayerState::MOVING)
-        WebSocketController::SharedInstance()->isPlayerBusy = false;
+        MatchLink::get().setPlayerBusy(false);
     cancelInvoke(pawnDecision);
     if (!std::exchange(isMove, false))
         return;
@@ -135,15 +137,22 @@ void Player::setState() {
     LogHandller::printNormalText(
         QString("setState 2  -- Other Player = %1  Stop point = %2 State =  %3")
             .arg(logged(!victims.empty()), logged(stopPoint_ != nullptr), nameOf(playerState())));
-    WebSocketController::SharedInstance()->isPlayerBusy = false;
-    if (currentPosition == rules::home && seat.IsAllPlayerPass())
-        return seat.Finish();
+    MatchLink::get().setPlayerBusy(false);
+    const bool reachedHome = currentPosition == rules::home;
+    const rules::MoveOutcome outcome{.captured = !victims.empty(),
+                                     .reachedHome = reachedHome,
+                                     .finishedSeat = reachedHome && seat.IsAllPlayerPass()};
+    if (outcome.finishedSeat) {
+        seat.Finish();
+        return seat.manager->checkState("a move");
+    }
 
-    if (!victims.empty())
+    if (outcome.captured)
         capture(victims);
-    if (currentPosition == rules::home || !victims.empty())
+    if (rules::rollsAgain(outcome))
         seat.manager->getAgainChance();
     seat.OnFinishPlayerMove();
+    seat.manager->checkState("a move");
 }
 
 void Player::capture(const std::vector<rules::PawnId>& victims) {
@@ -155,6 +164,7 @@ void Player::capture(const std::vector<rules::PawnId>& victims) {
     for (const rules::PawnId id : victims) {
         Player& victim = *manager.seat(id.seat).playerScript[id.index];
         victim.isMoveReverse = true;
+        victim.record();
         victim.startTask(walkTask, victim.goToHell(delay += 100ms));
         MatchEvents::instance().captured(id);
     }
@@ -177,6 +187,14 @@ Task Player::goToHell(Seconds delay) {
     playerAtHome();
 }
 
+int Player::countedPosition() const {
+    return isOnBoard() || currentPosition == rules::home ? effectivePosition() : rules::yard;
+}
+
+void Player::record() {
+    playerGroupScript->manager->recordPawn(id(), countedPosition());
+}
+
 void Player::playerAtHome() {
     putOn(rules::yard);
     passDataToServer(Report::YardReturn);
@@ -187,6 +205,7 @@ void Player::putOn(int position) {
     stopTask(walkTask);
     isMoveReverse = false;
     currentPosition = position;
+    record();
     standAt();
     updateStopPoint();
     scaleTo(position == rules::yard ? 1 : rules::normalPawnScale, 0s);

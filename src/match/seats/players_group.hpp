@@ -80,6 +80,10 @@ public:
     void ToggleFrames(bool showFrame) { setActive(frames, showFrame); }
     /// A pawn of the seat has finished a move since its turn began.
     bool isPlyerPlayed() const { return isPlayed; }
+    /// Sixes in a row handed to this seat, as the match state counts them; not reset when the turn passes.
+    int sixCounts() const;
+    /// Whether the rules let that pawn move for the seat's last roll.
+    bool isMovable(int pawnNumber) const;
     void setPlayerPlayed(bool isPlay);
 
     bool isFinishPlaying = true; ///< A pawn was picked, or the board was set idle.
@@ -140,6 +144,8 @@ signals:
     void drawingLayerChanged();
 
 private:
+    /// The pawns that move for no face: on their way back to the yard, or off the board.
+    std::array<bool, rules::pawnsPerSeat> heldPawns() const;
     static constexpr auto endOfMoveTask = "WaitforDiceChance";
     /// What the computer or a bot is about to do.
     static constexpr auto thinkingTask = "thinking";
@@ -148,7 +154,11 @@ private:
 
     void readDiceVariables();
     bool isTutorialDue(const char* doneKey) const;
-    std::vector<int> movablePawns() const;
+    /// The pawns that may move for the seat's last roll, as the rules say, in pawn order; none once a move
+    /// has begun or the turn has ended.
+    const std::vector<int>& movablePawns() const { return movable_; }
+    /// Where the seat's pawns count as standing.
+    rules::Pawns pawns() const;
     void AutoMovePlayer();
     Task WaitforDiceChance(Seconds delay);
     Task HandleComputerDice();
@@ -175,7 +185,7 @@ private:
     Seconds turnDeadline_{};
     int drawingLayer_ = 0;
     int diceResult = 0;
-    int sixCounts = 0; ///< Not reset when the turn passes.
+    std::vector<int> movable_;
     bool isPlayed = false;
     bool isPassed = false;
 };

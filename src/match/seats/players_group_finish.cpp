@@ -3,9 +3,9 @@
 #include "match/seats/player.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/turns/match_link.hpp"
 #include "match/turns/match_log.hpp"
 #include "match/view/screens/computer_board_handler.hpp"
-#include "online/transport/web_socket_controller.hpp"
 
 bool PlayersGroup::IsAllPlayerPass() {
     for (const Player* pawn : playerScript) {
@@ -26,6 +26,7 @@ bool PlayersGroup::isAllPwansArePassed() const {
 
 void PlayersGroup::showFinished() {
     isPassed = isFinishPlaying = true;
+    manager->recordFinish(colour());
     stopPlaying();
     setActive(DiceBg, false);
     setActive(winBadge, true);
@@ -60,7 +61,7 @@ void PlayersGroup::Finish() {
 }
 
 void PlayersGroup::finishOnline() {
-    WebSocketController& socket = *WebSocketController::SharedInstance();
+    MatchLink& socket = MatchLink::get();
     // The own last move was played before anybody heard of it. It earns its place when its report comes back,
     // or a broken link would leave two players with the same prize.
     if (!isOwn()) {
@@ -94,7 +95,7 @@ void PlayersGroup::makeThisPlayerWin() {
     if (isOwn()) {
         appState().isPlayerWin = true;
         invoke("waitAndCloseConnection", 3s,
-               [] { WebSocketController::SharedInstance()->resetConnection("waitAndCloseConnection"); });
+               [] { MatchLink::get().resetConnection("waitAndCloseConnection"); });
     }
     LogHandller::printNormalText("2 makeThisPlayerWin");
 }
@@ -107,6 +108,7 @@ void PlayersGroup::takePawnsOffBoard() {
 
 void PlayersGroup::markGone() {
     isConnectionLost = true;
+    manager->recordLeaving(colour());
     cancelTurn();
     setActive(DiceBg, false);
     if (!isPassed) {

@@ -5,9 +5,9 @@
 #include "match/seats/players_group.hpp"
 #include "match/seats/seat_panel.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/turns/match_link.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
 #include "online/lobby/chat/chating_handller.hpp"
-#include "online/transport/web_socket_controller.hpp"
 #include "texts/online_board.hpp"
 
 void PlayersGroup::setUserData(PlayerDetailsPtr details) {
@@ -76,7 +76,7 @@ void PlayersGroup::updateLife(int life, const QString& reason) {
     if (isOwn()) {
         // The panel first, since it keeps the first reason that it is given.
         BoardRotationHandller::instance()->connectionLost(textkey::allLifeExhausted, textkey::gameOver);
-        WebSocketController::SharedInstance()->resetConnection(reason);
+        MatchLink::get().resetConnection(reason);
     } else {
         manager->awaitRemovalReport(userDetails->id);
     }
@@ -90,5 +90,5 @@ void PlayersGroup::connectionLost() {
     if (!isPassed)
         screen.showLeftPlayer(userDetails->userName);
     if (!isOwn())
-        WebSocketController::SharedInstance()->removeOnePlayer(userDetails->id);
+        MatchLink::get().removeOnePlayer(userDetails->id);
 }

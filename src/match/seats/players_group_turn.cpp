@@ -1,5 +1,6 @@
 #include "match/app_state/game_controler.hpp"
 #include "match/dice/colour_dice.hpp"
+#include "match/rules/turn.hpp"
 #include "match/seats/player.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
@@ -29,6 +30,7 @@ bool PlayersGroup::isTutorialDue(const char* doneKey) const {
 }
 
 void PlayersGroup::GetChance() {
+    manager->recordTurn(colour());
     isFinishPlaying = false;
     manager->gameState = GameState::IDLE;
     manager->isStopDice = false;
@@ -54,15 +56,15 @@ void PlayersGroup::GetChance() {
 void PlayersGroup::HandleDiceValue(int face) {
     if (isOwn())
         manager->isPlayerPlayed = true;
-    sixCounts = face == rules::highestFace ? sixCounts + 1 : 0;
-    if (sixCounts == 3) {
-        sixCounts = 0;
+    const rules::SixesAfterRoll sixes = rules::afterRoll(sixCounts(), face);
+    manager->recordSixes(colour(), sixes.inARow);
+    if (sixes.forfeits)
         return startTask(endOfMoveTask, WaitforDiceChance(forfeitDelay + endOfMoveDelay));
-    }
 
     isFinishPlaying = false;
     LogHandller::printErrorText("Enter in Handle Dice value = " + QString::number(face));
     diceResult = face;
+    movable_ = rules::movablePawns(pawns(), face, heldPawns());
     for (Player* pawn : playerScript)
         pawn->SetInteractable(face);
     if (movablePawns().empty())
@@ -84,12 +86,26 @@ void PlayersGroup::HandleDiceValue(int face) {
         ComputerBoardHandler::instance()->DisableDiceTutorial();
 }
 
-std::vector<int> PlayersGroup::movablePawns() const {
-    std::vector<int> movable;
+rules::Pawns PlayersGroup::pawns() const {
+    rules::Pawns positions{};
     for (const Player* pawn : playerScript)
-        if (pawn->isPlayerMovable())
-            movable.push_back(pawn->pawnNumber);
-    return movable;
+        positions[pawn->pawnNumber] = pawn->effectivePosition();
+    return positions;
+}
+
+std::array<bool, rules::pawnsPerSeat> PlayersGroup::heldPawns() const {
+    std::array<bool, rules::pawnsPerSeat> held{};
+    for (const Player* pawn : playerScript)
+        held[pawn->pawnNumber] = !pawn->isOnBoard() || pawn->isReturning();
+    return held;
+}
+
+int PlayersGroup::sixCounts() const {
+    return manager->state().sixesInARow[colour()];
+}
+
+bool PlayersGroup::isMovable(int pawnNumber) const {
+    return std::ranges::find(movable_, pawnNumber) != movable_.end();
 }
 
 void PlayersGroup::AutoMovePlayer() {
@@ -162,6 +178,7 @@ void PlayersGroup::stopPlaying() {
 }
 
 void PlayersGroup::DeactivateAll() {
+    movable_.clear();
     for (Player* pawn : playerScript) {
         pawn->Blink(false);
         pawn->BringDownInteractivePawns();

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "match/app_state/match_records.hpp"
+#include "match/rules/match_state.hpp"
 #include "match/seats/stop_point.hpp"
 #include "match/turns/match_events.hpp"
 
@@ -46,20 +47,37 @@ class GameManager : public Behaviour {
     SCENE_OPTIONAL(QQuickItem, removeConfirmation)
 
 public:
+    GameManager();
     /// Null outside the board scenes.
     static GameManager* SharedInstance() { return World::current().find<GameManager>(); }
 
     // Set-up and look-ups: game_manager_setup.cpp
 
-    bool isOnline() const { return winnerScreen != nullptr; }
+    /// Set as the match starts, from the mode that the menu chose.
+    bool isOnline() const { return isOnline_; }
     PlayersGroup& seat(Colour colour) const { return *playerGroupScript[indexOf(colour)]; }
     QList<PlayersGroup*> seatsInPlay() const;
     /// Null before the first turn.
     PlayersGroup* seatInTurn() const { return playerGroupScript.value(currentGroupID); }
     /// The seat in play of that online participant, or null.
     PlayersGroup* GetPlayerGroup(int id) const;
-    /// The pawns of the seats in play. One that is captured or off the board counts as in its yard.
-    rules::Positions positions() const;
+    /// The pawns of the seats in play. One that is captured, or off the board and not home, counts as in its
+    /// yard.
+    const rules::Positions& positions() const { return state_.positions; }
+    /// The match as the rules see it. It changes only through the calls below, made by the same calls that
+    /// move the pawns, hand on the turn and end a seat's play; the pawns show it.
+    const rules::MatchState& state() const { return state_; }
+    void recordPawn(rules::PawnId pawn, int position);
+    void recordSixes(Colour seat, int inARow);
+    /// The seat's turn begins.
+    void recordTurn(Colour seat);
+    /// All four of the seat's pawns are home.
+    void recordFinish(Colour seat);
+    /// The seat has left, or was taken out, before it finished.
+    void recordLeaving(Colour seat);
+    /// Where the world checks matches: reports the first invariant that the state breaks, or a pawn that does
+    /// not show it. `after` says what has just happened.
+    void checkState(const char* after) const;
     PlayerMatchDetails getCurrentMatchDetails() const;
     void showLoadingScreen(bool isShow) { setActive(LoadingScreen, isShow); }
 
@@ -78,6 +96,8 @@ public:
     void beginRoll();
     void diceResult(int face, int playerId);
     void getAgainChance() { isGetNextChance = true; }
+    /// The seats that may still have a turn: at the board, neither finished nor gone.
+    PerColour<bool> seatsStillPlaying() const;
     void OnFinishPlaying();
     void GroupPassed();
     void resetChance();
@@ -274,6 +294,8 @@ private:
     void waitAndShowSlownetWorkConnection();
     void SendFinishPlayingResponseIfPlayingWithBot();
 
+    bool isOnline_;
+    rules::MatchState state_;
     std::array<StopPoint, rules::safeSquares.size()> stopPoints;
     bool istutorial = false;
     bool isCloseSoundIngame = false;

@@ -4,11 +4,15 @@
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
 #include "match/turns/match_keys.hpp"
+#include "match/turns/match_link.hpp"
 #include "match/turns/match_log.hpp"
 #include "match/view/screens/character.hpp"
-#include "online/transport/web_socket_controller.hpp"
+
+GameManager::GameManager() : isOnline_(GameControler::SharedInstance() && appState().isOnlineMode()) {}
 
 void GameManager::onStart() {
+    if (world().options().checksMatches && isOnline() != (winnerScreen != nullptr))
+        world().reportError("An online match on a board without a winner screen, or an offline one with it");
     GameControler& app = appState();
     app.offlinePlayesName.clear();
     app.playersContainer.clear();
@@ -66,6 +70,8 @@ void GameManager::activateSeats() {
         group.winnerName = appState().names[colour];
         emit group.changed();
         appState().playersContainer.emplace_back(&group);
+        std::ranges::transform(group.playerScript, state_.positions[colour].emplace().begin(),
+                               &Player::countedPosition);
     }
 }
 
@@ -105,7 +111,7 @@ void GameManager::onDestroy() {
     PlaySoundIngame();
     appState().toggleBackKeyFunction(true);
     appState().canSendData = true;
-    WebSocketController::SharedInstance()->isPlayerBusy = false;
+    MatchLink::get().setPlayerBusy(false);
 }
 
 QList<PlayersGroup*> GameManager::seatsInPlay() const {
@@ -121,13 +127,47 @@ PlayersGroup* GameManager::GetPlayerGroup(int id) const {
     return nullptr;
 }
 
-rules::Positions GameManager::positions() const {
-    rules::Positions all;
+void GameManager::recordPawn(rules::PawnId pawn, int position) {
+    if (auto& pawns = state_.positions[pawn.seat])
+        pawns->at(pawn.index) = position;
+}
+
+void GameManager::recordSixes(Colour seat, int inARow) {
+    if (state_.isAtBoard(seat))
+        state_.sixesInARow[seat] = inARow;
+}
+
+void GameManager::recordTurn(Colour seat) {
+    state_.turn = seat;
+}
+
+void GameManager::recordFinish(Colour seat) {
+    if (!state_.hasRank(seat) && !state_.left[seat])
+        state_.ranks.push_back(seat);
+    if (state_.turn == seat)
+        state_.turn.reset();
+}
+
+void GameManager::recordLeaving(Colour seat) {
+    if (state_.isAtBoard(seat) && !state_.hasRank(seat))
+        state_.left[seat] = true;
+    if (state_.turn == seat)
+        state_.turn.reset();
+}
+
+void GameManager::checkState(const char* after) const {
+    if (!world().options().checksMatches)
+        return;
+    std::optional<std::string> broken = rules::check(state_);
     for (const PlayersGroup* group : seatsInPlay())
-        std::ranges::transform(
-            group->playerScript, all[group->colour()].emplace().begin(),
-            [](const Player* pawn) { return pawn->isOnBoard() ? pawn->effectivePosition() : rules::yard; });
-    return all;
+        for (const Player* pawn : group->playerScript)
+            if (!broken && pawn->countedPosition() != state_.positions[group->colour()]->at(pawn->pawnNumber))
+                broken = std::string(nameOf(group->colour())) + " pawn " + std::to_string(pawn->pawnNumber) +
+                         " stands at " + std::to_string(pawn->countedPosition()) + ", the match has it at " +
+                         std::to_string(state_.positions[group->colour()]->at(pawn->pawnNumber));
+    if (broken)
+        world().reportError(
+            QString("The match breaks a rule after %1: %2").arg(after, QString::fromStdString(*broken)));
 }
 
 PlayerMatchDetails GameManager::getCurrentMatchDetails() const {

@@ -1,11 +1,12 @@
 #include "match/app_state/game_controler.hpp"
 #include "match/dice/colour_dice.hpp"
+#include "match/rules/turn.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
 #include "match/turns/match_keys.hpp"
+#include "match/turns/match_link.hpp"
 #include "match/turns/match_log.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
-#include "online/transport/web_socket_controller.hpp"
 #include "texts/online_board.hpp"
 
 namespace {
@@ -35,16 +36,23 @@ void GameManager::getNextGroup(bool isIgnoreID) {
         if (PlayersGroup* current = seatInTurn())
             current->stopTimer();
         if (!isIgnoreID) {
-            const PlayersGroup* named = GetPlayerGroup(WebSocketController::SharedInstance()->lastPlayerId);
+            const PlayersGroup* named = GetPlayerGroup(MatchLink::get().lastPlayerId());
             currentGroupID = named ? named->indexNumber - 1 : -1;
         }
     }
 
-    for (std::size_t candidate = 0; candidate < allColours.size(); ++candidate) {
-        currentGroupID = (currentGroupID + 1) % static_cast<int>(allColours.size());
-        if (seatInTurn()->isInPlay() && !seatInTurn()->isOutOfMatch())
-            return seatInTurn()->GetChance();
-    }
+    // Before the first turn, and online before the named seat's, the one before it in colour order has it.
+    const std::optional<Colour> next = rules::nextSeat(Colour::Red + currentGroupID, seatsStillPlaying());
+    currentGroupID = indexOf(next.value_or(Colour::Red + currentGroupID));
+    if (next)
+        seatInTurn()->GetChance();
+}
+
+PerColour<bool> GameManager::seatsStillPlaying() const {
+    PerColour<bool> playing;
+    for (const PlayersGroup* group : playerGroupScript)
+        playing[group->colour()] = group->isInPlay() && !group->isOutOfMatch();
+    return playing;
 }
 
 void GameManager::RollDice(Colour colour) {
@@ -91,8 +99,8 @@ void GameManager::diceResult(int face, int playerId) {
     currentGroupID = roller->indexNumber;
     if (isOnline())
         roller->startTimer();
-    if (face == rules::highestFace)
-        isGetNextChance = true;
+    if (rules::rollsAgain(face))
+        getAgainChance();
     MatchEvents::instance().rolled(roller->colour(), face);
     SetGroup();
     roller->HandleDiceValue(face);
@@ -113,7 +121,7 @@ void GameManager::decideNextTurn() {
     if (!current || isMatchOver())
         return;
     gameState = GameState::IDLE;
-    if (isGetNextChance && current->isPlyerPlayed() && !current->isOutOfMatch()) {
+    if (rules::playsAgain(isGetNextChance, current->isPlyerPlayed(), !current->isOutOfMatch())) {
         resetChance();
         isGetNextChance = false;
         current->GetChance();
@@ -138,7 +146,7 @@ void GameManager::endOnlineTurn(PlayersGroup& current) {
     if (std::exchange(isChangeChance, false))
         giveNextOpponentChance(id, false);
     else if (isOursToEnd)
-        WebSocketController::SharedInstance()->finishPlaying(isPlayingBot ? id : 0, false);
+        MatchLink::get().finishPlaying(isPlayingBot ? id : 0, false);
 }
 
 void GameManager::GroupPassed() {
@@ -165,7 +173,7 @@ void GameManager::resetChance() {
 }
 
 void GameManager::changeStateToIdle() {
-    WebSocketController::SharedInstance()->isPlayerBusy = false;
+    MatchLink::get().setPlayerBusy(false);
     stopTask(turnDecisionTask);
     stopFinishResponseCount();
     toggleCoroutine(false);

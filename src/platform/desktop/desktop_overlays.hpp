@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/subscription.hpp"
 #include "platform/desktop/overlay_item.hpp"
 #include "platform/plugin/overlay_plugins.hpp"
 

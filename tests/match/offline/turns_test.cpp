@@ -1,6 +1,7 @@
 #include "engine/scene/sprites.hpp"
 #include "match/dice/dice_sprites.hpp"
 #include "match/offline/offline_game.hpp"
+#include "match/turns/match_link.hpp"
 
 #include <QLineF>
 
@@ -162,4 +163,90 @@ TEST(Dice, OnlyThePlayersOwnDieWearsTheSkinAndEveryPictureExists) {
     EXPECT_TRUE(sprites.exists("DiceAnimation/green/012"));
     for (const char* unknown : {"DiceAnimation/green/12", "Dice/green/7", "Dice/max/1"})
         EXPECT_FALSE(sprites.exists(unknown)) << unknown;
+}
+
+TEST(Turns, TheMatchIsCheckedAfterEveryMoveAndKeepsWhatThePawnsShow) {
+    OfflineGame game(MatchKind::Local, 2);
+    // Red's first pawn and yellow's share square 10, which is not safe: no move could have left them so.
+    game.place(Red, {10, 20, 0, 0});
+    game.place(Yellow, {36, 0, 0, 0});
+    game.roll(3);
+    EXPECT_THAT(game.takeErrors(), testing::IsEmpty()) << "a board that is set is not a move";
+    game.tap("redPawn2/pawn");
+    game.advance(2s);
+    EXPECT_THAT(game.takeErrors(),
+                testing::ElementsAre("The match breaks a rule after a move: yellow and red share square 10, "
+                                     "which is not safe"));
+
+    const rules::MatchState& state = game.match().state();
+    EXPECT_EQ(state.positions[Red], (Pawns{10, 23, 0, 0}));
+    EXPECT_EQ(state.positions[Yellow], (Pawns{36, 0, 0, 0}));
+    EXPECT_FALSE(state.positions[Blue]);
+    EXPECT_EQ(state.turn, Yellow);
+}
+
+TEST(Turns, TheStateCountsSixesAcrossTurnsAndRanksTheFinishers) {
+    OfflineGame game(MatchKind::Local, 3);
+    const rules::MatchState& state = game.match().state();
+    const Colour first = game.inTurn();
+    game.place(first, {55, 57, 57, 57});
+    game.play(6);
+    EXPECT_EQ(state.sixesInARow[first], 1);
+    EXPECT_NE(state.turn, first);
+    game.finishSeat();
+    EXPECT_EQ(state.ranks.size(), 1);
+    EXPECT_FALSE(state.isInPlay(state.ranks.front()));
+    EXPECT_TRUE(state.turn && state.isInPlay(*state.turn));
+}
+
+namespace {
+
+/// Records what a board tells the network, and says that no room service runs.
+class RecordingLink final : public MatchLink {
+public:
+    std::vector<bool> busy;
+
+    void sendDiceData(int, int, int) override {}
+    void finishPlaying(int, bool) override {}
+    void sendReadyMessage() override {}
+    void removeOnePlayer(int) override {}
+    void resetConnection(const QString&) override {}
+    void closeSocket() override {}
+    void StartReconnectProtocol() override {}
+    void StopReconnectProtocol() override {}
+    void CheckSocketConnection() override {}
+    void SyncDataAfterResume() override {}
+    void togglePause(bool) override {}
+    void setPlayerBusy(bool isBusy) override { busy.push_back(isBusy); }
+    void setMatchRunning(bool) override {}
+    QString matchId() const override { return {}; }
+    int lastPlayerId() const override { return 0; }
+    bool takeCallingMethod() override { return false; }
+    bool takeIsPlayerWon() override { return false; }
+    std::vector<int> takeWonPlayerIds() override { return {}; }
+    bool IsEnabled() const override { return false; }
+    void Init() override {}
+    bool isAvailable() const override { return false; }
+    bool isLive() const override { return false; }
+    bool IsDebugEnabled() const override { return false; }
+    bool IsCheatEnabled() const override { return false; }
+    bool IsUserConnectedToRoom() const override { return false; }
+    void AddErrorLog(const QString&, const QString&) override {}
+};
+
+} // namespace
+
+TEST(Turns, TheBoardReachesTheNetworkOnlyThroughTheLinkThatWasProvided) {
+    OfflineGame game(MatchKind::Local, 2);
+    const auto link = std::make_shared<RecordingLink>();
+    game.world().provide<MatchLink>(link);
+    game.place(Red, {6, 20, 0, 0});
+    game.roll(3);
+    game.tap("redPawn1/pawn");
+    game.advance(100ms);
+    EXPECT_THAT(link->busy, testing::ElementsAre(true)) << "a walking pawn holds back what arrives";
+    game.advance(2s);
+    EXPECT_THAT(link->busy, testing::Contains(false));
+    EXPECT_FALSE(link->busy.back());
+    EXPECT_FALSE(game.match().isOnline());
 }

@@ -335,3 +335,23 @@ TEST(OnlineMatch, TheOwnDieRefusesTapsForTheLastSixHundredMillisecondsOfTheTurn)
     table.advance(1s);
     EXPECT_EQ(rolls, 0);
 }
+
+TEST(OnlineMatch, AReceivedStateIsCheckedAsAMoveIs) {
+    CheckedTable table(2, 2);
+    PlayersGroup& own = table.seatOf(0, 0);
+    PlayersGroup& other = table.seatOf(1, 0);
+    const World::Scope scope(table[0].world());
+    const int square = rules::globalSquare(own.colour(), 10);
+    int onIt = rules::start;
+    while (rules::globalSquare(other.colour(), onIt) != square)
+        ++onIt;
+    own.validatePositions({0, {10, 0, 0, 0}});
+    table.match(0).validatePositions({{other.userDetails->id, {onIt, 0, 0, 0}}}, "");
+    EXPECT_THAT(
+        table[0].takeErrors(),
+        testing::ElementsAre(QString("The match breaks a rule after a received state: %1 and %2 share "
+                                     "square %3, which is not safe")
+                                 .arg(nameOf(std::max(own.colour(), other.colour())),
+                                      nameOf(std::min(own.colour(), other.colour())))
+                                 .arg(square)));
+}

@@ -19,6 +19,7 @@ bool GameManager::endMatch() {
         group->isTokenMoved = false;
     changeStateToIdle();
     gameState = GameState::GAME_OVER;
+    state_.turn.reset();
     stopAllTasks();
     for (PlayersGroup* group : seatsInPlay())
         group->cancelTurn();

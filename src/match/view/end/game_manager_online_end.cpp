@@ -4,13 +4,12 @@
 #include "match/app_state/pref_keys.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/turns/match_link.hpp"
 #include "match/view/end/result_screen.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
 #include "meta/game_services/achievement_script.hpp"
 #include "meta/game_services/google_play_integration.hpp"
 #include "online/lobby/chat/chating_handller.hpp"
-#include "online/transport/photon_controller.hpp"
-#include "online/transport/web_socket_controller.hpp"
 #include "texts/board.hpp"
 
 bool GameManager::isPlayerWon(int id) const {
@@ -29,9 +28,9 @@ int GameManager::PlayersLeft() const {
 }
 
 void GameManager::logPlayersLeft() const {
-    if (PhotonController* service = PhotonController::Live(); service && PhotonController::IsDebugEnabled())
-        service->AddErrorLog(
-            QString("PlayersLeft %1 / %2").arg(PlayersLeft()).arg(appState().totalPlayersCount), "red");
+    if (MatchLink& link = MatchLink::get(); link.isLive() && link.IsDebugEnabled())
+        link.AddErrorLog(QString("PlayersLeft %1 / %2").arg(PlayersLeft()).arg(appState().totalPlayersCount),
+                         "red");
 }
 
 void GameManager::checkIfWinner() {
@@ -119,8 +118,7 @@ void GameManager::showWinnerScreen() {
         LogHandller::printErrorText("Closing Screen 2 ");
         screen.closeConnectionLostPanel();
     });
-    invoke("waitAndCloseConnection", 2s,
-           [] { WebSocketController::SharedInstance()->resetConnection("waitAndCloseConnection"); });
+    invoke("waitAndCloseConnection", 2s, [] { MatchLink::get().resetConnection("waitAndCloseConnection"); });
     announceEnd(MatchOutcome::Result);
 }
 

@@ -5,15 +5,14 @@
 #include "match/seats/board_view.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/turns/match_link.hpp"
 #include "match/turns/match_log.hpp"
-#include "online/transport/photon_controller.hpp"
-#include "online/transport/web_socket_controller.hpp"
 #include "texts/common.hpp"
 #include "texts/online_board.hpp"
 #include "texts/transport.hpp"
 
 void BoardRotationHandller::onWake() {
-    WebSocketController::SharedInstance()->togglePause(false);
+    MatchLink::get().togglePause(false);
     rotateBoardTo();
     WebServices::SharedInstance()->makePlayerOnline(1);
 }
@@ -30,20 +29,20 @@ void BoardRotationHandller::rotateBoardTo() {
 }
 
 void BoardRotationHandller::onStart() {
-    WebSocketController& socket = *WebSocketController::SharedInstance();
-    setText(MatchNumber, socket.MATCH_ID);
+    MatchLink& socket = MatchLink::get();
+    setText(MatchNumber, socket.matchId());
     if (!WebServices::IfInternetIsConnected()) {
         connectionLost(textkey::InternetConectionValidation, textkey::InternetConectionValidationHeading);
         return socket.resetConnection("HandleCanvas Start");
     }
     socket.sendReadyMessage();
-    socket.isMatchRunning = true;
+    socket.setMatchRunning(true);
     invokeRepeating("checkNetworkConnection", 2s, GameControler::internetCheckInterval,
                     [this] { checkNetworkConnection(); });
 }
 
 void BoardRotationHandller::checkNetworkConnection() {
-    WebSocketController& socket = *WebSocketController::SharedInstance();
+    MatchLink& socket = MatchLink::get();
     if (WebServices::IfInternetIsConnected()) {
         failedNetworkCount = 0;
         return socket.CheckSocketConnection();
@@ -60,26 +59,27 @@ void BoardRotationHandller::checkNetworkConnection() {
     }
     if (manager->isMatchOver())
         return;
-    if (PlayersGroup* own = manager->GetPlayerGroup(appState().USER_ID))
+    if (PlayersGroup* own = manager->GetPlayerGroup(appState().USER_ID)) {
         own->isConnectionLost = true;
+        manager->recordLeaving(own->colour());
+    }
     connectionLost(textkey::InternetConectionValidation, textkey::InternetConectionValidationHeading);
     socket.resetConnection("checkNetworkConnection");
-    if (PhotonController::Live())
+    if (MatchLink::get().isLive())
         socket.StopReconnectProtocol();
 }
 
 void BoardRotationHandller::toggleReconnectScreen(bool isShow) {
     constexpr auto askAgain = "WaitAndHideLoadingScreen";
-    if (PhotonController::IsDebugEnabled())
+    if (MatchLink::get().IsDebugEnabled())
         qCDebug(matchConsole).noquote() << "## PUN toggleReconnectScreen" << logged(isShow);
     cancelInvoke(askAgain);
     setActive(reconnectLoadingScreen, isShow);
     if (!isShow)
         return;
-    const bool isInRoom = PhotonController::Live() && PhotonController::IsUserConnectedToRoom();
+    const bool isInRoom = MatchLink::get().isLive() && MatchLink::get().IsUserConnectedToRoom();
     const Seconds patience = isInRoom ? 10s : appState().totalPlayersCount == 2 ? 60s : 100s;
-    invokeRepeating(askAgain, patience, patience,
-                    [] { WebSocketController::SharedInstance()->SyncDataAfterResume(); });
+    invokeRepeating(askAgain, patience, patience, [] { MatchLink::get().SyncDataAfterResume(); });
 }
 
 void BoardRotationHandller::connectionLost(const QString& reason, const QString& heading) {
@@ -114,7 +114,7 @@ void BoardRotationHandller::showMessageString(const QString& str) {
 }
 
 void BoardRotationHandller::showLeftPlayer(const QString& playername) {
-    if (PhotonController::IsDebugEnabled())
+    if (MatchLink::get().IsDebugEnabled())
         qCDebug(matchConsole).noquote() << "## PUN showLeftPlayer" << playername;
     showNotice(leftMessagePanel, playername + ' ' + localised(textkey::left));
 }

@@ -3,11 +3,11 @@
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/turns/match_link.hpp"
 #include "match/view/screens/board_container.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
 #include "meta/ads/vx_admob_manager.hpp"
 #include "online/lobby/chat/chating_handller.hpp"
-#include "online/transport/web_socket_controller.hpp"
 
 void BoardRotationHandller::onBackKey() {
     // When the key is off, the app state has said so already.
@@ -46,7 +46,7 @@ void BoardRotationHandller::leaveBoard() {
 
 void BoardRotationHandller::handleCompleteMenu() {
     manager->container->buttonClick();
-    WebSocketController::SharedInstance()->closeSocket();
+    MatchLink::get().closeSocket();
     if (manager->endMatch())
         manager->LoseMatchCount();
     leaveBoard();

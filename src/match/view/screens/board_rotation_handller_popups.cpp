@@ -7,10 +7,10 @@
 #include "match/seats/players_group.hpp"
 #include "match/seats/seat_panel.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/turns/match_link.hpp"
 #include "match/view/screens/board_behaviours.hpp"
 #include "match/view/screens/board_container.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
-#include "online/transport/web_socket_controller.hpp"
 #include "texts/online_board.hpp"
 
 namespace {
@@ -50,7 +50,7 @@ void BoardRotationHandller::closeUserProfile() {
 
 void BoardRotationHandller::openReportMatchScreen() {
     manager->container->buttonClick();
-    setText(MatchNumber_ReportMatchScreen, WebSocketController::SharedInstance()->MATCH_ID);
+    setText(MatchNumber_ReportMatchScreen, MatchLink::get().matchId());
     setText(UserID_ReportMatchScreen, appState().USER_ID);
     setActive(ReportMatchScreen, true);
 }

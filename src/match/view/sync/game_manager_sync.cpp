@@ -6,9 +6,9 @@
 #include "match/seats/player.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/turns/match_link.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
 #include "online/lobby/chat/chat_wire.hpp"
-#include "online/transport/web_socket_controller.hpp"
 #include "texts/online_board.hpp"
 #include "texts/transport.hpp"
 
@@ -28,13 +28,13 @@ void GameManager::waitForPlayers() {
         stopWaitingForPlayers();
         BoardRotationHandller::instance()->connectionLost(textkey::timeOutMessage,
                                                           textkey::multiplayerTimeOutHeading);
-        WebSocketController::SharedInstance()->resetConnection(joinWait);
+        MatchLink::get().resetConnection(joinWait);
     });
 }
 
 void GameManager::stopWaitingForPlayers() {
     cancelInvoke(joinWait);
-    WebSocketController::SharedInstance()->togglePause(false);
+    MatchLink::get().togglePause(false);
     appState().toggleBackKeyFunction(true);
     setActive(waitingScreen, false);
 }
@@ -127,6 +127,7 @@ void GameManager::takePositions(const std::vector<PlayerRecords>& records) {
             finishers.push_back(record.id);
     }
     takeWinners(finishers);
+    checkState("a received state");
 }
 
 void GameManager::validateLife(const QString& life) {
@@ -157,7 +158,7 @@ void GameManager::CheckIfIamInGame(const QString& serverMessage) {
     if (!serverMessage.split('_').contains(QString::number(appState().USER_ID)))
         return;
     BoardRotationHandller::instance()->connectionLost(textkey::connectionTimeOut, textkey::connectionError);
-    WebSocketController::SharedInstance()->resetConnection("CheckIfIamInGame");
+    MatchLink::get().resetConnection("CheckIfIamInGame");
 }
 
 void GameManager::showMessage(const QString& messageText, int playerID) {
@@ -181,9 +182,9 @@ void GameManager::takeWinners(const std::vector<int>& ids) {
 }
 
 void GameManager::takeReportedWinners() {
-    WebSocketController& socket = *WebSocketController::SharedInstance();
-    if (std::exchange(socket.isPlayerWon, false) && !isMatchOver())
-        takeWinners(std::exchange(socket.wonPlayerIds, {}));
+    MatchLink& socket = MatchLink::get();
+    if (socket.takeIsPlayerWon() && !isMatchOver())
+        takeWinners(socket.takeWonPlayerIds());
 }
 
 void GameManager::giveNextOpponentChance(int playerID, bool isReduceLife) {
@@ -212,5 +213,5 @@ bool GameManager::canPlayForBot() const {
 
 void GameManager::requestForBotDiceRoll(int userId) {
     if (PlayersGroup* bot = GetPlayerGroup(userId); bot && canPlayForBot())
-        WebSocketController::SharedInstance()->sendDiceData(bot->getRandomNumber(), -1, userId);
+        MatchLink::get().sendDiceData(bot->getRandomNumber(), -1, userId);
 }

@@ -3,10 +3,11 @@
 #include "match/dice/colour_dice.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/turns/match_link.hpp"
 #include "match/view/screens/board_container.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
 #include "online/lobby/chat/chating_handller.hpp"
-#include "online/transport/web_socket_controller.hpp"
+#include "online/transport/messages/move_request.hpp"
 #include "texts/online_board.hpp"
 
 namespace {
@@ -70,7 +71,7 @@ void GameManager::waitAndShowSlownetWorkConnection() {
         return;
     BoardRotationHandller::instance()->connectionLost(textkey::slowNetworkMessage,
                                                       textkey::slowNetworkHeading);
-    WebSocketController::SharedInstance()->resetConnection(slowNetworkCheck);
+    MatchLink::get().resetConnection(slowNetworkCheck);
 }
 
 bool GameManager::isLivePlayerAvailableInGame() const {
@@ -105,7 +106,7 @@ bool GameManager::playerCanPlay(bool isGamePause) {
     if (remaining > -2s) {
         if (!own->isFinishPlaying)
             isPlayerMissedChance = true;
-        WebSocketController::SharedInstance()->finishPlaying(0, true);
+        MatchLink::get().finishPlaying(0, true);
         changeStateToIdle();
     }
     return false;
@@ -128,7 +129,7 @@ void GameManager::SendFinishPlayingResponseIfPlayingWithBot() {
     if (!ownSeat() || isMatchOver())
         return;
     ownSeat()->removeLife("Minimize while playing with bot...");
-    WebSocketController::SharedInstance()->finishPlaying(0, false);
+    MatchLink::get().finishPlaying(0, false);
 }
 
 void GameManager::SyncDataAfterReconnecting(const std::vector<PlayerRecords>& records,
@@ -146,10 +147,10 @@ void GameManager::SyncDataAfterReconnecting(const std::vector<PlayerRecords>& re
     // What this client decided while its link was down may have gone with the link. The reports go out
     // again, and the end that they decide waits for them to come back.
     reportRemovalsAgain();
-    WebSocketController& socket = *WebSocketController::SharedInstance();
+    MatchLink& socket = MatchLink::get();
     // An own finish places this player only once its report has come back; until then no result is due.
     if (ownSeat() && ownSeat()->isWin() && !isMatchOver()) {
-        socket.sendDiceData(dice_code::result, 0);
+        socket.sendDiceData(dice_code::result, 0, 0);
         socket.finishPlaying(0, false);
     }
     const PlayersGroup* current = seatInTurn();
@@ -170,11 +171,11 @@ void GameManager::confirmRemoval(int removedId) {
 
 void GameManager::reportRemovalsAgain() {
     for (const int id : isMatchOver() ? std::vector<int>() : unconfirmedRemovals)
-        WebSocketController::SharedInstance()->removeOnePlayer(id);
+        MatchLink::get().removeOnePlayer(id);
 }
 
 void GameManager::opponentLeft(int opponentId) {
-    const bool isReported = std::exchange(WebSocketController::SharedInstance()->iscallingMethod, false);
+    const bool isReported = MatchLink::get().takeCallingMethod();
     // Somebody who finished while this client was away has gone as a winner.
     takeReportedWinners();
     PlayersGroup* leaver = GetPlayerGroup(opponentId);
