@@ -1,6 +1,8 @@
 #include "harness/simulated_person.hpp"
 #include "tour.hpp"
 
+#include <QImage>
+
 namespace {
 
 void playToResult(Tour& tour) {
