@@ -15,16 +15,6 @@ namespace {
 
 constexpr int userId = 1;
 
-/// The run-long objects of a match, as `launchBareGame` makes them, connected to the real-time service.
-void makeMatchObjects(World& world) {
-    world.create<GameControler>();
-    world.create<WebServices>();
-    world.create<WebSocketController>();
-    PhotonController::Init();
-    appState().gameMode = GameMode::ONLINE_MULTIPLAYER;
-    appState().gameStates = GameStates::ONLINE_MULTIPLAYER;
-}
-
 void connect(Client& client) {
     PhotonController::Instance()->ConnectToMaster({.id = appState().USER_ID, .userName = "A"});
     if (!client.advanceUntil([] { return PhotonController::IsUserConnected(); }, 5s))

@@ -9,6 +9,16 @@
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
 
+/// The run-long objects of a match, in the current `World`, set up for a random match.
+inline void makeMatchObjects(World& world) {
+    world.create<GameControler>();
+    world.create<WebServices>();
+    world.create<WebSocketController>();
+    PhotonController::Init();
+    appState().gameMode = GameMode::ONLINE_MULTIPLAYER;
+    appState().gameStates = GameStates::ONLINE_MULTIPLAYER;
+}
+
 /// The game's run-long objects, set up for a random match, in an empty scene: no menu and no lobby.
 inline void launchBareGame(World& world) {
     const World::Scope scope(world);
@@ -17,12 +27,7 @@ inline void launchBareGame(World& world) {
     writeFileAtomically(file, "import QtQuick\nItem {}");
     world.scenes().add(file, QUrl::fromLocalFile(file));
     world.scenes().load(file);
-    world.create<GameControler>();
-    world.create<WebServices>();
-    world.create<WebSocketController>();
-    PhotonController::Init();
-    appState().gameMode = GameMode::ONLINE_MULTIPLAYER;
-    appState().gameStates = GameStates::ONLINE_MULTIPLAYER;
+    makeMatchObjects(world);
 }
 
 /// Does the lobby's hand-off in the current `World`. The ids are in the order of their `indexNumber`.
