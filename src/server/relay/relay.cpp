@@ -79,7 +79,28 @@ void Relay::close(ConnectionId id) {
     peer.forget();
     if (peer.room())
         peer.room()->loseLink(peer);
-    peers_.erase(found);
+    release(found);
+}
+
+void Relay::release(std::map<ConnectionId, Peer>::iterator peer) {
+    if (const int account = peer->second.account(); account != 0)
+        released_.push_back(account);
+    peers_.erase(peer);
+}
+
+/// Only the accounts whose connections have gone are looked at, so a tick costs nothing for the others.
+void Relay::forgetIdleAllowances(Uptime now) {
+    std::erase_if(released_, [&](int account) {
+        if (counts_.connections.of(account) != 0)
+            return true; // It is listed again when its last connection goes.
+        const auto found = allowances_.find(account);
+        if (found == allowances_.end())
+            return true;
+        if (!found->second.isWhole(now))
+            return false;
+        allowances_.erase(found);
+        return true;
+    });
 }
 
 void Relay::tick() {
@@ -91,7 +112,10 @@ void Relay::tick() {
                 peer.room()->loseLink(peer);
             peer.dismiss(relay::cause::silent);
         }
-        entry = peer.isGone() ? peers_.erase(entry) : std::next(entry);
+        if (peer.isGone())
+            release(entry++);
+        else
+            ++entry;
     }
     for (auto entry = rooms_.begin(); entry != rooms_.end();) {
         const bool hasEnded = !entry->second.tick();
@@ -101,9 +125,7 @@ void Relay::tick() {
         }
         entry = hasEnded ? rooms_.erase(entry) : std::next(entry);
     }
-    std::erase_if(allowances_, [&](const auto& entry) {
-        return counts_.connections.of(entry.first) == 0 && entry.second.isWhole(now);
-    });
+    forgetIdleAllowances(now);
     shedBacklog();
 }
 

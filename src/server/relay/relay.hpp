@@ -56,6 +56,9 @@ private:
     /// Drops the seats that are furthest behind until the relay's backlog fits its budget again.
     void shedBacklog();
     Room* findRoom(const Peer& peer, const std::string& name);
+    /// Erases a peer, and lists its account for `forgetIdleAllowances`.
+    void release(std::map<ConnectionId, Peer>::iterator peer);
+    void forgetIdleAllowances(Uptime now);
     void drop(Peer& peer, std::string_view cause);
 
     Environment& environment_;
@@ -65,6 +68,7 @@ private:
     AccountTally createdRooms_;
     Tally<std::string> createdRoomsByAddress_;
     std::map<int, Allowance> allowances_; ///< Of accounts with connections, or whose allowance is not whole.
+    std::vector<int> released_;           ///< Accounts that lost a connection since their allowance was kept.
     std::size_t backlog_ = 0;
     ConnectionId lastConnection_ = 0;
     std::uint64_t lastNotice_ = 0;
