@@ -45,19 +45,19 @@ public:
     }
 
     void accept(const UpgradeRequest& request) {
-        address_ = clientAddress(stream_.next_layer().next_layer(), request);
         cutOffAfter(handshakeTime);
-        stream_.async_accept(request, [self = shared_from_this()](ErrorCode error) {
-            self->deadline_.reset();
-            if (!error)
-                self->start();
-        });
+        stream_.async_accept(
+            request, [self = shared_from_this(),
+                      address = clientAddress(stream_.next_layer().next_layer(), request)](ErrorCode error) {
+                self->deadline_.reset();
+                if (!error)
+                    self->start(address);
+            });
     }
 
 private:
-    void start() {
-        id_ =
-            site_.relay().open({[this](const Frame& frame) { send(frame); }, [this] { close(); }}, address_);
+    void start(std::string_view address) {
+        id_ = site_.relay().open({[this](const Frame& frame) { send(frame); }, [this] { close(); }}, address);
         site_.keepTicking();
         read();
     }
@@ -144,7 +144,6 @@ private:
     Site& site_;
     Site::Place place_;
     Relay::ConnectionId id_ = 0;
-    std::string address_;
     boost::beast::flat_buffer buffer_;
     std::list<Frame> unsent_; ///< The first is being written.
     std::size_t unsentBytes_ = 0;
