@@ -13,7 +13,7 @@ void addVictims(std::vector<PawnId>& victims, Colour seat, const Pawns& pawns, i
 } // namespace
 
 // The pawns of each seat are looked at apart: with the loop over a seat's pawns inside the loop over seats,
-// clang-tidy's check of optional access needs minutes for this function.
+// clang-tidy's check of optional access often ran for more than a quarter of an hour over this function.
 std::vector<PawnId> victimsAt(const Positions& positions, Colour mover, int position) {
     std::vector<PawnId> victims;
     if (!isCapturable(position))
