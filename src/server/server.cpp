@@ -22,13 +22,26 @@ std::string httpDate(std::chrono::sys_seconds date) {
     return text.data();
 }
 
+// The constructor leaves optionals to these two: clang-tidy 16 crashes when it follows one through the
+// constructor's member initialisers.
+
+/// Those of the options, or else those of the data folder.
+Limits limitsOf(const ServerOptions& options) {
+    return options.limits ? *options.limits : Limits::read(options.dataFolder);
+}
+
+/// The content folder's. Throws, naming the fault, when the folder has none or one that clients could not
+/// use.
+Economy economyOf(const ContentFolder& content) {
+    return Economy::parse(content.read(Economy::fileName).value_or(""));
+}
+
 } // namespace
 
 Server::Server(const ServerOptions& options, Environment& environment)
-    : environment_(environment), limits_(options.limits ? *options.limits : Limits::read(options.dataFolder)),
+    : environment_(environment), limits_(limitsOf(options)),
       database_(options.dataFolder / "ludo.sqlite", environment.date()),
-      content_(options.dataFolder / "content"),
-      economy_(Economy::parse(content_.read(Economy::fileName).value_or(""))),
+      content_(options.dataFolder / "content"), economy_(economyOf(content_)),
       identities_(database_, environment, options.passphraseCost, limits_) {
     router_.get("/", [](const Request&) { return Response::of("text/plain", "Brightreel Ludo server\n"); });
     identities_.addRoutes(router_);
