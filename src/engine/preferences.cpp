@@ -57,17 +57,22 @@ void Preferences::set(const QString& key, Value value) {
     if (auto* number = std::get_if<double>(&value); number && !std::isfinite(*number))
         *number = 0;
     const auto [entry, isNew] = values_.try_emplace(key, value);
-    if (isNew || std::exchange(entry->second, value) != value)
+    if (isNew || std::exchange(entry->second, value) != value) {
+        members_.erase(key);
         markChanged();
+    }
 }
 
 void Preferences::remove(const QString& key) {
-    if (values_.erase(key) > 0)
+    if (values_.erase(key) > 0) {
+        members_.erase(key);
         markChanged();
+    }
 }
 
 void Preferences::clear() {
     values_.clear();
+    members_.clear();
     markChanged();
 }
 
@@ -79,12 +84,19 @@ void Preferences::markChanged() {
 bool Preferences::save() {
     if (!isDirty_)
         return true;
-    Json::object_t members;
-    members.reserve(values_.size());
-    // Appended as to a plain vector: the keys are known to differ, and insertion would search them all.
-    for (const auto& [key, value] : values_)
-        members.emplace_back(key.toStdString(),
-                             std::visit([](const auto& held) { return Json(held); }, value));
-    isDirty_ = !writeFileAtomically(path_, writeJson(Json(std::move(members))), FileAccess::OwnerOnly);
+    // What `writeJson` makes of the whole object, from members written once each: a save follows each roll
+    // of the dice, and most members never change.
+    QByteArray content = "{";
+    for (const auto& [key, value] : values_) {
+        auto [member, isNew] = members_.try_emplace(key);
+        if (isNew)
+            member->second = writeJson(Json(key.toStdString())) + ':' +
+                             writeJson(std::visit([](const auto& held) { return Json(held); }, value));
+        if (content.size() > 1)
+            content += ',';
+        content += member->second;
+    }
+    content += '}';
+    isDirty_ = !writeFileAtomically(path_, content, FileAccess::OwnerOnly);
     return !isDirty_;
 }

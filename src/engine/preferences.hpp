@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -38,5 +39,7 @@ private:
     QString path_;
     std::function<void()> changed_;
     std::map<QString, Value> values_;
+    /// Each value's `"key":value` as the file has it, made again when the value changes.
+    std::map<QString, QByteArray> members_;
     bool isDirty_ = false;
 };
