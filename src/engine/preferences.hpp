@@ -38,8 +38,12 @@ private:
 
     QString path_;
     std::function<void()> changed_;
-    std::map<QString, Value> values_;
-    /// Each value's `"key":value` as the file has it, made again when the value changes.
-    std::map<QString, QByteArray> members_;
+    struct Stored {
+        Value value;
+        /// `"key":value` as the file has it; empty until a save writes it.
+        QByteArray member;
+    };
+
+    std::map<QString, Stored> values_;
     bool isDirty_ = false;
 };
