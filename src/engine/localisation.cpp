@@ -8,10 +8,26 @@ Localisation::Localisation(const QString& language) {
     setLanguage(language);
 }
 
-Localisation* Localisation::create(QQmlEngine* engine, QJSEngine*) {
-    Localisation* texts = &World::of(engine).texts();
-    QQmlEngine::setObjectOwnership(texts, QQmlEngine::CppOwnership);
-    return texts;
+LocalisationInQml* LocalisationInQml::create(QQmlEngine* engine, QJSEngine*) {
+    // Owned by the engine, where `follow` finds it.
+    auto* singleton = new LocalisationInQml();
+    QQmlEngine::setObjectOwnership(singleton, QQmlEngine::CppOwnership);
+    singleton->setParent(engine);
+    singleton->follow(World::of(engine).texts());
+    return singleton;
+}
+
+void LocalisationInQml::follow(QQmlEngine& engine, Localisation& texts) {
+    if (auto* singleton = engine.findChild<LocalisationInQml*>(QString(), Qt::FindDirectChildrenOnly))
+        singleton->follow(texts);
+}
+
+void LocalisationInQml::follow(Localisation& texts) {
+    disconnect(languageChanges_);
+    texts_ = &texts;
+    languageChanges_ =
+        connect(&texts, &Localisation::languageChanged, this, &LocalisationInQml::languageChanged);
+    emit languageChanged();
 }
 
 void Localisation::setLanguage(const QString& language) {

@@ -22,11 +22,11 @@ bool Preferences::load(const QByteArray& content) {
     for (const auto& [name, value] : json->items()) {
         const QString key = QString::fromStdString(name);
         if (value.is_string())
-            values_[key] = value.get<QString>();
+            values_[key] = {value.get<QString>()};
         else if (value.is_number_float())
-            values_[key] = value.get<double>();
+            values_[key] = {value.get<double>()};
         else if (const auto number = asInt(value))
-            values_[key] = *number;
+            values_[key] = {*number};
         else
             return false;
     }
@@ -36,7 +36,7 @@ bool Preferences::load(const QByteArray& content) {
 template <class T>
 T Preferences::get(const QString& key, const T& fallback) const {
     const auto found = values_.find(key);
-    const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+    const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second.value);
     return value ? *value : fallback;
 }
 
@@ -56,8 +56,8 @@ void Preferences::set(const QString& key, Value value) {
     // JSON cannot spell these, and one of them would make the whole file unreadable.
     if (auto* number = std::get_if<double>(&value); number && !std::isfinite(*number))
         *number = 0;
-    const auto [entry, isNew] = values_.try_emplace(key, value);
-    if (isNew || std::exchange(entry->second, value) != value)
+    const auto [entry, isNew] = values_.try_emplace(key, Stored{value});
+    if (isNew || std::exchange(entry->second, Stored{value}).value != value)
         markChanged();
 }
 
@@ -79,12 +79,18 @@ void Preferences::markChanged() {
 bool Preferences::save() {
     if (!isDirty_)
         return true;
-    Json::object_t members;
-    members.reserve(values_.size());
-    // Appended as to a plain vector: the keys are known to differ, and insertion would search them all.
-    for (const auto& [key, value] : values_)
-        members.emplace_back(key.toStdString(),
-                             std::visit([](const auto& held) { return Json(held); }, value));
-    isDirty_ = !writeFileAtomically(path_, writeJson(Json(std::move(members))), FileAccess::OwnerOnly);
+    // What `writeJson` makes of the whole object, from members written once each: a save follows each roll
+    // of the dice, and most members never change.
+    QByteArray content = "{";
+    for (auto& [key, stored] : values_) {
+        if (stored.member.isEmpty())
+            stored.member = writeJson(Json(key.toStdString())) + ':' +
+                            writeJson(std::visit([](const auto& held) { return Json(held); }, stored.value));
+        if (content.size() > 1)
+            content += ',';
+        content += stored.member;
+    }
+    content += '}';
+    isDirty_ = !writeFileAtomically(path_, content, FileAccess::OwnerOnly);
     return !isDirty_;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -37,6 +38,12 @@ private:
 
     QString path_;
     std::function<void()> changed_;
-    std::map<QString, Value> values_;
+    struct Stored {
+        Value value;
+        /// `"key":value` as the file has it; empty until a save writes it.
+        QByteArray member;
+    };
+
+    std::map<QString, Stored> values_;
     bool isDirty_ = false;
 };

@@ -15,6 +15,7 @@
 class AudioOutput;
 class Localisation;
 class QQmlEngine;
+class QmlEngines;
 class Scenes;
 class Sprites;
 
@@ -34,6 +35,9 @@ struct WorldOptions {
     /// first that breaks. Under test and simulation, and in a debug build; a player's game skips it.
     bool checksMatches = false;
     QString appVersion;
+    /// Where the `World` takes its QML engine from and leaves it at the end, if anywhere. It must outlive the
+    /// `World`.
+    QmlEngines* engines = nullptr;
 };
 
 /// One running client: its time, random source, scene, preferences and services. Nothing else is global, so

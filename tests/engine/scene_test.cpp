@@ -1,4 +1,6 @@
+#include "engine/localisation.hpp"
 #include "engine/scene/behaviour.hpp"
+#include "engine/scene/qml_engines.hpp"
 #include "engine/scene/sprites.hpp"
 #include "support/test_client.hpp"
 
@@ -125,6 +127,28 @@ TEST(Worlds, ShareNothing) {
     EXPECT_THAT(second.world().local<Journal>().lines, ElementsAre());
     EXPECT_FALSE(second.world().find<Probe>());
     EXPECT_NE(first.world().deviceId(), second.world().deviceId());
+}
+
+TEST(Worlds, PassOnTheirEngineButNotTheirLanguage) {
+    QmlEngines engines;
+    const ClientOptions options{.configure = [&](WorldOptions& world) { world.engines = &engines; }};
+    const QByteArray body = R"(Label { text: Texts.get("yes") })";
+    const QQmlEngine* engine = nullptr;
+    {
+        TestClient first(options);
+        first.world().texts().setLanguage(Localisation::hindi);
+        engine = qmlEngine(showQml(first, body));
+        EXPECT_THAT(first.shownTexts(), ElementsAre("हाँ"));
+    }
+    TestClient second(options);
+    EXPECT_EQ(qmlEngine(showQml(second, body)), engine);
+    EXPECT_THAT(second.shownTexts(), ElementsAre("Yes"));
+    second.world().texts().setLanguage(Localisation::hindi);
+    EXPECT_THAT(second.shownTexts(), ElementsAre("हाँ"));
+
+    TestClient third(options);
+    EXPECT_NE(qmlEngine(showQml(third, body)), engine);
+    EXPECT_THAT(third.shownTexts(), ElementsAre("Yes"));
 }
 
 #include "scene_test.moc"

@@ -1,6 +1,7 @@
 #include "engine/files.hpp"
 #include "engine/json.hpp"
 #include "engine/parse.hpp"
+#include "engine/preferences.hpp"
 #include "support/test_client.hpp"
 
 TEST(Preferences, AreOnDiskShortlyAfterAChangeAndKeepTheirTypes) {
@@ -62,6 +63,29 @@ TEST(Assets, AShippedFileThatIsMissingOrIsNotJsonThrows) {
     for (const char* absent : {"data/none.json", "../CMakeLists.txt", ""})
         EXPECT_THROW(shippedAsset(absent), std::logic_error) << absent;
     EXPECT_THROW(shippedJson("data/countries.txt"), std::logic_error);
+}
+
+TEST(Preferences, EachSaveWritesTheValuesAsTheyAreNow) {
+    const QTemporaryDir home;
+    const QString file = home.path() + "/preferences.json";
+    Preferences preferences(file, [] {});
+    preferences.setInt("b", 1);
+    preferences.setString("a", "say \"नमस्ते\"");
+    preferences.setFloat("c", 0.5);
+    ASSERT_TRUE(preferences.save());
+    EXPECT_EQ(readFile(file), R"({"a":"say \"नमस्ते\"","b":1,"c":0.5})");
+
+    preferences.setInt("b", 2);
+    preferences.remove("c");
+    preferences.setFloat("d", 1e-7);
+    ASSERT_TRUE(preferences.save());
+    EXPECT_EQ(readFile(file), R"({"a":"say \"नमस्ते\"","b":2,"d":1e-07})");
+
+    preferences.clear();
+    preferences.setString("b", "two");
+    ASSERT_TRUE(preferences.save());
+    EXPECT_EQ(readFile(file), R"({"b":"two"})");
+    EXPECT_EQ(Preferences(file, [] {}).getString("b"), "two");
 }
 
 TEST(Preferences, AFailedSaveIsReportedAndTriedAgain) {

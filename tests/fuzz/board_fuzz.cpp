@@ -24,7 +24,10 @@ void connect(Client& client) {
 
 class KeptClient {
 public:
-    KeptClient() : client_({.launch = launchBareGame}) {
+    // With an engine of its own, which goes with it: the application that would keep one is never destroyed.
+    KeptClient()
+        : client_({.configure = [](WorldOptions& options) { options.engines = nullptr; },
+                   .launch = launchBareGame}) {
         client_.simulation().server();
         WebServices::SharedInstance()->RegisterUser(false);
         client_.advance(1s);

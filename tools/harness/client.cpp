@@ -58,7 +58,8 @@ void Client::start() {
                          .seed = options_.seed + seedStepPerRun * runCount_++,
                          .hasSeededSecrets = true,
                          .checksMatches = true,
-                         .appVersion = LUDO_VERSION};
+                         .appVersion = LUDO_VERSION,
+                         .engines = HeadlessApp::engines()};
     if (options_.configure)
         options_.configure(options);
     world_ = std::make_unique<World>(options, simulation_.clock(), network_);

@@ -6,6 +6,8 @@ namespace {
 
 constexpr auto driverName = "manualAnimations";
 
+HeadlessApp* application = nullptr;
+
 class ManualAnimations final : public QAnimationDriver {
 public:
     using QAnimationDriver::QAnimationDriver;
@@ -35,12 +37,19 @@ HeadlessApp::HeadlessApp(int& argc, char** argv) {
     auto* driver = new ManualAnimations(app_.get());
     driver->setObjectName(driverName);
     driver->install();
+    application = this;
 }
 
 HeadlessApp::~HeadlessApp() {
     // Qt restarts its own timer when a running driver goes, which it can no longer do once the application
     // has.
     delete app_->findChild<QAnimationDriver*>(driverName);
+    engines_.reset();
+    application = nullptr;
+}
+
+QmlEngines* HeadlessApp::engines() {
+    return application ? application->engines_.get() : nullptr;
 }
 
 void HeadlessApp::runAnimations(int milliseconds) {

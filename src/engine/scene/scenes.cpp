@@ -1,6 +1,8 @@
 #include "engine/scene/scenes.hpp"
 
+#include "engine/localisation.hpp"
 #include "engine/scene/fonts.hpp"
+#include "engine/scene/qml_engines.hpp"
 #include "engine/world.hpp"
 
 #include <QQmlContext>
@@ -19,7 +21,13 @@ Scenes::Scenes(World& world)
     : world_(world), stage_(newLayer(nullptr)), sceneLayer_(newLayer(stage_.get())),
       overlay_(newLayer(stage_.get())) {}
 
-Scenes::~Scenes() = default;
+Scenes::~Scenes() {
+    components_.clear();
+    if (!engine_ || !world_.options().engines)
+        return;
+    QObject::disconnect(warnings_);
+    world_.options().engines->giveBack(std::move(engine_));
+}
 
 QUrl Scenes::sourceOf(const QString& module, const QString& type) {
     return QUrl("qrc:/qml/" + QString(module).replace('.', '/') + "/" + type + ".qml");
@@ -54,14 +62,21 @@ void Scenes::loadPending() {
 QQmlComponent* Scenes::componentFor(const QUrl& source) {
     if (!engine_) {
         loadFonts();
-        engine_ = std::make_unique<QQmlEngine>(&world_);
-        engine_->addImportPath("qrc:/qml");
-        engine_->setOutputWarningsToStandardError(false);
-        QObject::connect(engine_.get(), &QQmlEngine::warnings, &world_,
-                         [this](const QList<QQmlError>& warnings) {
-                             for (const QQmlError& warning : warnings)
-                                 world_.reportError(warning.toString());
-                         });
+        if (QmlEngines* engines = world_.options().engines)
+            engine_ = engines->take();
+        if (engine_) {
+            engine_->setParent(&world_);
+            LocalisationInQml::follow(*engine_, world_.texts());
+        } else {
+            engine_ = std::make_unique<QQmlEngine>(&world_);
+            engine_->addImportPath("qrc:/qml");
+            engine_->setOutputWarningsToStandardError(false);
+        }
+        warnings_ = QObject::connect(engine_.get(), &QQmlEngine::warnings, &world_,
+                                     [this](const QList<QQmlError>& warnings) {
+                                         for (const QQmlError& warning : warnings)
+                                             world_.reportError(warning.toString());
+                                     });
     }
     auto& component = components_[source];
     if (!component)

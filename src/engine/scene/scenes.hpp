@@ -57,6 +57,7 @@ private:
 
     World& world_;
     std::unique_ptr<QQmlEngine> engine_;
+    QMetaObject::Connection warnings_;
     std::map<QUrl, std::unique_ptr<QQmlComponent>> components_;
     std::unique_ptr<QQuickItem> stage_;
     QQuickItem* sceneLayer_;
