@@ -56,6 +56,7 @@ int main(int argc, char** argv) try {
                  .serverUrl = QString::fromStdString(host.url()),
                  .seed = QRandomGenerator::system()->generate64(),
                  .isDebugBuild = true,
+                 .checksMatches = true,
                  .appVersion = LUDO_VERSION},
                 clock, network);
     const World::Scope scope(world);

@@ -27,6 +27,9 @@ std::optional<std::string> checkSeat(const MatchState& state, Colour seat) {
         return name + " has a rank without all four pawns home";
     if (state.hasRank(seat) && state.left[seat])
         return name + " has both finished and left";
+    if (state.moving.empty() && hasFinished(*state.positions[seat]) && !state.hasRank(seat) &&
+        !state.left[seat])
+        return name + " has all four pawns home, yet neither a rank nor has it left";
     if (std::ranges::count(state.ranks, seat) > 1)
         return name + " is ranked twice";
     return std::nullopt;
@@ -48,7 +51,7 @@ std::optional<std::string> check(const MatchState& state) {
 
     std::map<int, Colour> holders;
     for (const Colour seat : allColours) {
-        if (!state.isInPlay(seat))
+        if (!state.moving.empty() || !state.isInPlay(seat))
             continue;
         for (const int position : *state.positions[seat]) {
             if (!isCapturable(position))

@@ -102,6 +102,8 @@ private:
     Task glideTo(QPointF target, Seconds duration, double hopHeight);
     void stopMoving();
     void setState();
+    /// The move is over, unless another has begun: the match state says so, and is checked.
+    void settle();
     void capture(const std::vector<rules::PawnId>& victims);
     Task goToHell(Seconds delay);
     void playerAtHome();
@@ -122,8 +124,8 @@ private:
     int ind_num = 0;
     int moveOrigin_ = rules::yard;
     int sortingOrder_ = StopPoint::PAWN_START_LAYERORDER;
-    bool isMovable = false;
-    bool isMove = false;
+    bool isMovable = false;     ///< The blink shows; whether the pawn may move is the match state's.
+    bool isMove = false;        ///< The walk runs; whether a move is under way is the match state's.
     bool isMoveReverse = false; ///< Captured, and not yet back in the yard.
     bool isInteractivePawnUpOrder = false;
     bool isOffBoard_ = false;

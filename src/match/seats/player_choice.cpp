@@ -13,8 +13,9 @@ bool Player::isPlayerMovable() const {
 
 void Player::SetInteractable(int dicevalue) {
     currentDiceValue = dicevalue;
-    Blink(playerGroupScript->isMovable(pawnNumber));
-    if (!isMovable)
+    const bool isAllowed = isPlayerMovable();
+    Blink(isAllowed);
+    if (!isAllowed)
         return;
     // In a stack of several rows, a pawn at its full size would hide the one behind it.
     const bool isInCrowd = stopPoint_ && stopPoint_->pawns().size() > 2;

@@ -32,7 +32,7 @@ const char* nameOf(PlayerState state) {
 }
 
 PlayerState Player::playerState() const {
-    if (isMove || isInvoking(pawnDecision))
+    if (playerGroupScript->manager->state().isMoving(id()))
         return PlayerState::MOVING;
     if (currentPosition == rules::home)
         return PlayerState::PASS;
@@ -59,6 +59,7 @@ void Player::move(int steps) {
     if (playerState() == PlayerState::IDLE)
         manager.AgainSetAllPos();
     isMove = true;
+    manager.recordMoveStart(id());
     moveOrigin_ = currentPosition;
     startTask(walkTask, walk(manager.CheatTowin ? rules::home : rules::destination(currentPosition, steps)));
 }
@@ -107,6 +108,7 @@ void Player::cancelMove() {
     if (playerState() == PlayerState::MOVING)
         MatchLink::get().setPlayerBusy(false);
     cancelInvoke(pawnDecision);
+    playerGroupScript->manager->recordMoveEnd(id());
     if (!std::exchange(isMove, false))
         return;
     stopTask(walkTask);
@@ -144,7 +146,7 @@ void Player::setState() {
                                      .finishedSeat = reachedHome && seat.IsAllPlayerPass()};
     if (outcome.finishedSeat) {
         seat.Finish();
-        return seat.manager->checkState("a move");
+        return settle();
     }
 
     if (outcome.captured)
@@ -152,7 +154,15 @@ void Player::setState() {
     if (rules::rollsAgain(outcome))
         seat.manager->getAgainChance();
     seat.OnFinishPlayerMove();
-    seat.manager->checkState("a move");
+    settle();
+}
+
+void Player::settle() {
+    GameManager& manager = *playerGroupScript->manager;
+    // What the move earned is decided; unless a new move has begun meanwhile, this one is over.
+    if (!isMove)
+        manager.recordMoveEnd(id());
+    manager.checkState("a move");
 }
 
 void Player::capture(const std::vector<rules::PawnId>& victims) {

@@ -82,7 +82,7 @@ public:
     bool isPlyerPlayed() const { return isPlayed; }
     /// Sixes in a row handed to this seat, as the match state counts them; not reset when the turn passes.
     int sixCounts() const;
-    /// Whether the rules let that pawn move for the seat's last roll.
+    /// Whether the rules let that pawn move for the seat's last roll, as the match state has it.
     bool isMovable(int pawnNumber) const;
     void setPlayerPlayed(bool isPlay);
 
@@ -154,9 +154,8 @@ private:
 
     void readDiceVariables();
     bool isTutorialDue(const char* doneKey) const;
-    /// The pawns that may move for the seat's last roll, as the rules say, in pawn order; none once a move
-    /// has begun or the turn has ended.
-    const std::vector<int>& movablePawns() const { return movable_; }
+    /// The pawns that may move for the seat's last roll, as the match state has them.
+    const std::vector<int>& movablePawns() const;
     /// Where the seat's pawns count as standing.
     rules::Pawns pawns() const;
     void AutoMovePlayer();
@@ -185,7 +184,6 @@ private:
     Seconds turnDeadline_{};
     int drawingLayer_ = 0;
     int diceResult = 0;
-    std::vector<int> movable_;
     bool isPlayed = false;
     bool isPassed = false;
 };

@@ -1,5 +1,6 @@
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/pref_keys.hpp"
+#include "match/rules/turn.hpp"
 #include "match/seats/player.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
@@ -8,16 +9,16 @@
 #include "match/view/screens/computer_board_handler.hpp"
 
 bool PlayersGroup::IsAllPlayerPass() {
-    for (const Player* pawn : playerScript) {
-        if (pawn->currentPosition == rules::home)
-            continue;
+    if (rules::hasFinished(*manager->state().positions[colour()]))
+        return isPassed = true;
+    const auto out = std::ranges::find_if(
+        playerScript, [](const Player* pawn) { return pawn->currentPosition != rules::home; });
+    if (out != playerScript.end())
         LogHandller::printNormalText(QString("State   %1   i =  %2 pos = %3")
-                                         .arg(nameOf(pawn->playerState()))
-                                         .arg(pawn->pawnNumber)
-                                         .arg(pawn->currentPosition));
-        return false;
-    }
-    return isPassed = true;
+                                         .arg(nameOf((*out)->playerState()))
+                                         .arg((*out)->pawnNumber)
+                                         .arg((*out)->currentPosition));
+    return false;
 }
 
 bool PlayersGroup::isAllPwansArePassed() const {

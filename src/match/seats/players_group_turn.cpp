@@ -64,7 +64,7 @@ void PlayersGroup::HandleDiceValue(int face) {
     isFinishPlaying = false;
     LogHandller::printErrorText("Enter in Handle Dice value = " + QString::number(face));
     diceResult = face;
-    movable_ = rules::movablePawns(pawns(), face, heldPawns());
+    manager->recordMovable(colour(), rules::movablePawns(pawns(), face, heldPawns()));
     for (Player* pawn : playerScript)
         pawn->SetInteractable(face);
     if (movablePawns().empty())
@@ -104,8 +104,12 @@ int PlayersGroup::sixCounts() const {
     return manager->state().sixesInARow[colour()];
 }
 
+const std::vector<int>& PlayersGroup::movablePawns() const {
+    return manager->state().movable[colour()];
+}
+
 bool PlayersGroup::isMovable(int pawnNumber) const {
-    return std::ranges::find(movable_, pawnNumber) != movable_.end();
+    return manager->state().isMovable({colour(), pawnNumber});
 }
 
 void PlayersGroup::AutoMovePlayer() {
@@ -178,7 +182,7 @@ void PlayersGroup::stopPlaying() {
 }
 
 void PlayersGroup::DeactivateAll() {
-    movable_.clear();
+    manager->recordMovable(colour(), {});
     for (Player* pawn : playerScript) {
         pawn->Blink(false);
         pawn->BringDownInteractivePawns();

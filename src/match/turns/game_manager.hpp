@@ -75,6 +75,12 @@ public:
     void recordFinish(Colour seat);
     /// The seat has left, or was taken out, before it finished.
     void recordLeaving(Colour seat);
+    /// The pawns that the rules let move for the seat's last roll; none once a move begins or the turn ends.
+    void recordMovable(Colour seat, std::vector<int> pawns);
+    /// The pawn has begun to move.
+    void recordMoveStart(rules::PawnId pawn);
+    /// What the pawn's move earned is settled, or the move was dropped.
+    void recordMoveEnd(rules::PawnId pawn);
     /// Where the world checks matches: reports the first invariant that the state breaks, or a pawn that does
     /// not show it. `after` says what has just happened.
     void checkState(const char* after) const;
@@ -96,8 +102,6 @@ public:
     void beginRoll();
     void diceResult(int face, int playerId);
     void getAgainChance() { isGetNextChance = true; }
-    /// The seats that may still have a turn: at the board, neither finished nor gone.
-    PerColour<bool> seatsStillPlaying() const;
     void OnFinishPlaying();
     void GroupPassed();
     void resetChance();

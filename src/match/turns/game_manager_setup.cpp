@@ -155,6 +155,19 @@ void GameManager::recordLeaving(Colour seat) {
         state_.turn.reset();
 }
 
+void GameManager::recordMovable(Colour seat, std::vector<int> pawns) {
+    state_.movable[seat] = std::move(pawns);
+}
+
+void GameManager::recordMoveStart(rules::PawnId pawn) {
+    if (!state_.isMoving(pawn))
+        state_.moving.push_back(pawn);
+}
+
+void GameManager::recordMoveEnd(rules::PawnId pawn) {
+    std::erase(state_.moving, pawn);
+}
+
 void GameManager::checkState(const char* after) const {
     if (!world().options().checksMatches)
         return;

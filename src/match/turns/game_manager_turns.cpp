@@ -42,17 +42,10 @@ void GameManager::getNextGroup(bool isIgnoreID) {
     }
 
     // Before the first turn, and online before the named seat's, the one before it in colour order has it.
-    const std::optional<Colour> next = rules::nextSeat(Colour::Red + currentGroupID, seatsStillPlaying());
+    const std::optional<Colour> next = rules::nextSeat(Colour::Red + currentGroupID, state_.inPlay());
     currentGroupID = indexOf(next.value_or(Colour::Red + currentGroupID));
     if (next)
         seatInTurn()->GetChance();
-}
-
-PerColour<bool> GameManager::seatsStillPlaying() const {
-    PerColour<bool> playing;
-    for (const PlayersGroup* group : playerGroupScript)
-        playing[group->colour()] = group->isInPlay() && !group->isOutOfMatch();
-    return playing;
 }
 
 void GameManager::RollDice(Colour colour) {
@@ -121,7 +114,7 @@ void GameManager::decideNextTurn() {
     if (!current || isMatchOver())
         return;
     gameState = GameState::IDLE;
-    if (rules::playsAgain(isGetNextChance, current->isPlyerPlayed(), !current->isOutOfMatch())) {
+    if (rules::playsAgain(isGetNextChance, current->isPlyerPlayed(), state_.isInPlay(current->colour()))) {
         resetChance();
         isGetNextChance = false;
         current->GetChance();
@@ -137,7 +130,7 @@ void GameManager::decideNextTurn() {
 void GameManager::endOnlineTurn(PlayersGroup& current) {
     startFinishResponseCount();
     const int id = current.userDetails->id;
-    const bool isPlayingBot = current.isBot && !current.isOutOfMatch();
+    const bool isPlayingBot = current.isBot && state_.isInPlay(current.colour());
     const bool isOursToEnd =
         isPlayingBot ? canPlayForBot() : current.isOwn() && isPlayerPlayed && !current.isConnectionLost;
     if (isOursToEnd)

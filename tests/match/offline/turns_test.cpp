@@ -57,6 +57,41 @@ TEST(Turns, ARealChoiceWaitsForATapAndAStepTakesAFifthOfASecond) {
     EXPECT_EQ(game.pawnsOf(Red), (Pawns{9, 20, 0, 55}));
 }
 
+TEST(Turns, TheMatchStateSaysWhichPawnsMayMoveAndWhichMoveIsUnderWay) {
+    OfflineGame game(MatchKind::Local, 2);
+    const rules::MatchState& state = game.match().state();
+    game.place(Red, {6, 20, 0, 55});
+    game.roll(3);
+    EXPECT_EQ(state.movable[Red], (std::vector<int>{0, 1}));
+    EXPECT_THAT(state.moving, testing::IsEmpty());
+
+    game.tap("redPawn1/pawn");
+    EXPECT_THAT(state.movable[Red], testing::IsEmpty()) << "a move has begun";
+    EXPECT_FALSE(game.pawn(Red, 1).isPlayerMovable());
+    EXPECT_EQ(state.moving, (std::vector<rules::PawnId>{{Red, 0}}));
+    game.advance(610ms);
+    // The walk is over, but what it earned is settled a tenth of a second later.
+    EXPECT_FALSE(game.pawn(Red, 0).isWalking());
+    EXPECT_EQ(game.pawn(Red, 0).playerState(), PlayerState::MOVING);
+    game.advance(100ms);
+    EXPECT_THAT(state.moving, testing::IsEmpty());
+    EXPECT_EQ(game.pawn(Red, 0).playerState(), PlayerState::STOP) << "on a safe square";
+}
+
+TEST(Turns, WhoPlaysNextAndWhoPlaysAgainGoByTheMatchState) {
+    OfflineGame game(MatchKind::Local, 4);
+    ASSERT_EQ(game.inTurn(), Blue);
+    game.match().recordLeaving(Yellow);
+    game.play(1);
+    EXPECT_EQ(game.inTurn(), Green) << "yellow has left, as the match has it";
+
+    game.place(Green, {2, 57, 57, 57});
+    game.match().recordLeaving(Green);
+    game.play(6);
+    EXPECT_EQ(game.pawnsOf(Green)[0], 8);
+    EXPECT_EQ(game.inTurn(), Red) << "a seat that has left earns no other roll";
+}
+
 TEST(Turns, CapturingFourEarnsTheTurnAndTheyCannotMoveUntilTheyAreBack) {
     OfflineGame game(MatchKind::Local, 2);
     game.place(Red, {9, 0, 0, 0});

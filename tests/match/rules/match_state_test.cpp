@@ -41,6 +41,16 @@ TEST(MatchState, AStateThatTheRulesAllowHoldsEveryInvariant) {
     (*departed.positions[Yellow])[2] = 20;
     departed.left[Yellow] = true;
     EXPECT_EQ(check(departed), std::nullopt);
+
+    // While a move is under way its pawn may pass another colour's, and its seat's finish is not counted yet.
+    MatchState passing = twoSeats();
+    (*passing.positions[Yellow])[2] = 46;
+    passing.moving = {{Yellow, 2}};
+    EXPECT_EQ(check(passing), std::nullopt);
+    MatchState arriving = twoSeats();
+    arriving.positions[Red] = Pawns{57, 57, 57, 57};
+    arriving.moving = {{Red, 3}};
+    EXPECT_EQ(check(arriving), std::nullopt);
 }
 
 TEST(MatchState, EachBrokenInvariantIsNamed) {
@@ -60,6 +70,20 @@ TEST(MatchState, EachBrokenInvariantIsNamed) {
              s.turn = Yellow;
          },
          "ranked twice"},
+        {"finished and left",
+         [](MatchState& s) {
+             s.positions[Red] = Pawns{57, 57, 57, 57};
+             s.ranks = {Red};
+             s.left[Red] = true;
+             s.turn = Yellow;
+         },
+         "both finished and left"},
+        {"four home, yet unranked",
+         [](MatchState& s) {
+             s.positions[Red] = Pawns{57, 57, 57, 57};
+             s.turn = Yellow;
+         },
+         "all four pawns home"},
         {"an absent seat ranked", [](MatchState& s) { s.ranks = {Blue}; }, "not at the board"},
         {"two colours on an unsafe square", [](MatchState& s) { (*s.positions[Yellow])[2] = 46; },
          "share square 20"},

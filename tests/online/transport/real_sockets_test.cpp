@@ -23,9 +23,10 @@ public:
         while (std::ssize(worlds_) <= player) {
             const QString folder = folder_.filePath(QString::number(worlds_.size()));
             QDir().mkpath(folder);
-            World& world = worlds_.emplace_back(
-                WorldOptions{.dataFolder = folder, .serverUrl = QString::fromStdString(host_.url())}, clock_,
-                network_);
+            World& world = worlds_.emplace_back(WorldOptions{.dataFolder = folder,
+                                                             .serverUrl = QString::fromStdString(host_.url()),
+                                                             .checksMatches = true},
+                                                clock_, network_);
             launchBareGame(world);
         }
         return worlds_[player];

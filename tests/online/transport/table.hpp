@@ -50,6 +50,8 @@ public:
 
     /// Waits for "Match Starts", and opens the board on the seats that it fixed.
     void openBoard(int player) {
+        ASSERT_TRUE(as(player, [] { return World::current().options().checksMatches; }))
+            << "every World under test checks its matches";
         ASSERT_TRUE(await(player, [] { return transport().isCallingSecondTime; }));
         as(player, [] {
             std::vector<int> ids;

@@ -2,6 +2,7 @@
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
 #include "match/app_state/pref_keys.hpp"
+#include "match/rules/turn.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
 #include "match/turns/match_link.hpp"
@@ -35,7 +36,7 @@ void GameManager::logPlayersLeft() const {
 
 void GameManager::checkIfWinner() {
     logPlayersLeft();
-    if (PlayersLeft() >= appState().totalPlayersCount - 1)
+    if (rules::isOver(state_.inPlay()))
         placeOwnSeat();
 }
 
