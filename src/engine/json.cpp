@@ -2,6 +2,9 @@
 
 #include "engine/parse.hpp"
 
+#include <cstdint>
+#include <utility>
+
 namespace {
 
 // Copying and writing a tree recurse, so depth is what a hostile text could crash us with.
@@ -83,10 +86,34 @@ std::optional<QString> asText(const Json& value) {
     return std::nullopt;
 }
 
+namespace {
+
+/// An integer as JSON holds it, without writing and reading its digits; whether the value was one.
+template <class T>
+bool readWhole(const Json& value, std::optional<T>& out) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        out = std::in_range<T>(number) ? std::optional(static_cast<T>(number)) : std::nullopt;
+        return true;
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        out = std::in_range<T>(number) ? std::optional(static_cast<T>(number)) : std::nullopt;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 std::optional<int> asInt(const Json& value) {
+    if (std::optional<int> number; readWhole(value, number))
+        return number;
     return parseInt(asText(value).value_or(QString()));
 }
 
 std::optional<qint64> asInt64(const Json& value) {
+    if (std::optional<qint64> number; readWhole(value, number))
+        return number;
     return parseInt64(asText(value).value_or(QString()));
 }

@@ -3,6 +3,8 @@
 #include "engine/parse.hpp"
 #include "support/test_client.hpp"
 
+#include <climits>
+
 TEST(Preferences, AreOnDiskShortlyAfterAChangeAndKeepTheirTypes) {
     TestClient client;
     prefs().setInt("coins", -7);
@@ -38,6 +40,26 @@ TEST(Parsing, IntegersAreParsedWhole) {
     EXPECT_EQ(parseInt(" -12 "), -12);
     for (const char* text : {"", "1021_3#", "1.0", "1,000", "0x10", "2147483648"})
         EXPECT_EQ(parseInt(text), std::nullopt) << text;
+}
+
+TEST(Parsing, AJsonNumberIsAnIntegerOnlyWithinRange) {
+    const auto numbers = parseJson(QString("[7, -7, 2147483647, -2147483648, 2147483648, -2147483649, "
+                                           "9223372036854775807, -9223372036854775808, 9223372036854775808, "
+                                           "18446744073709551615, 7.0, 1e2, true]"));
+    ASSERT_TRUE(numbers);
+    const std::vector<std::optional<int>> ints{7, -7, INT_MAX, INT_MIN};
+    const std::vector<std::optional<qint64>> longs{
+        7, -7, INT_MAX, INT_MIN, 2147483648LL, -2147483649LL, LLONG_MAX, LLONG_MIN};
+    for (std::size_t index = 0; index < numbers->size(); ++index) {
+        const Json& number = element(*numbers, index);
+        EXPECT_EQ(asInt(number), index < ints.size() ? ints[index] : std::nullopt) << number;
+        EXPECT_EQ(asInt64(number), index < longs.size() ? longs[index] : std::nullopt) << number;
+        // Whatever the type, a value and its text read alike.
+        EXPECT_EQ(asInt(number), asInt(Json(asText(number).value().toStdString()))) << number;
+        EXPECT_EQ(asInt64(number), asInt64(Json(asText(number).value().toStdString()))) << number;
+    }
+    EXPECT_EQ(asInt(Json(std::int64_t{7})), 7);
+    EXPECT_EQ(asInt(Json(std::uint64_t{7})), 7);
 }
 
 TEST(Parsing, JsonKeepsItsOrderAndRefusesAbsurdDepth) {

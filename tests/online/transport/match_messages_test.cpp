@@ -33,8 +33,14 @@ TEST(MatchMessages, AreRecognisedInOrderAndNeverByWhatPlayersWrite) {
              {R"({"msg":"user reconnected","gameResultObject":[],"dice":0,"pawnId":0,"from":"7"})",
               kind<msg::Reconnection>},
              {R"({"msg":"Opponent left","opponentId":"1021_3"})", kind<msg::Ignored>},
-             {"Match Starts", kind<msg::Ignored>}})
+             {"Match Starts", kind<msg::Ignored>}}) {
         EXPECT_EQ(msg::read(text).content.index(), expected) << text.toStdString();
+        // Parsed where it came in, a text reads as it does from its words.
+        const msg::Arrival arrival(text);
+        EXPECT_EQ(arrival.reading().content.index(), expected) << text.toStdString();
+        if (arrival.json().is_object())
+            EXPECT_EQ(msg::read(arrival.json(), text).content.index(), expected) << text.toStdString();
+    }
 }
 
 TEST(MatchMessages, AMoveOutOfRangeIsDropped) {

@@ -29,30 +29,41 @@ int within(int value, int least, int most) {
     return needed(value >= least && value <= most ? std::optional(value) : std::nullopt);
 }
 
-/// A message, and the text in which its phrases are looked for: all but what players write themselves.
+/// The written message in which phrases are looked for: all but what players write themselves, whose
+/// members are written as null.
+std::string testedText(const Json& json) {
+    constexpr std::array freeTexts{wire::message, wire::playerDetails};
+    const auto isFree = [&](const std::string& key) { return std::ranges::count(freeTexts, key) > 0; };
+    const auto dump = [](const Json& value) {
+        return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    };
+    if (!json.is_object() ||
+        std::ranges::none_of(freeTexts, [&](const char* key) { return json.contains(key); }))
+        return dump(json);
+    std::string text = "{";
+    for (const auto& [key, value] : json.get_ref<const Json::object_t&>()) {
+        if (text.size() > 1)
+            text += ',';
+        text += dump(Json(key));
+        text += ':';
+        text += isFree(key) ? "null" : dump(value);
+    }
+    return text + '}';
+}
+
+/// A message, and the text in which its phrases are looked for.
 class Message {
 public:
-    explicit Message(Json json) : json_(std::move(json)) {
-        // The free texts are set aside while the rest is written, which spares copying the whole message.
-        std::array<std::pair<const char*, Json>, 2> freeTexts{
-            {{wire::message, {}}, {wire::playerDetails, {}}}};
-        for (auto& [key, text] : freeTexts)
-            if (json_.contains(key))
-                std::swap(json_[key], text);
-        tested_ = writeJson(json_);
-        for (auto& [key, text] : freeTexts)
-            if (json_.contains(key))
-                std::swap(json_[key], text);
-    }
+    explicit Message(const Json& json) : json_(json), tested_(testedText(json)) {}
 
-    bool mentions(const char* phrase) const { return tested_.contains(phrase); }
+    bool mentions(const char* phrase) const { return tested_.find(phrase) != std::string::npos; }
     const Json& operator[](const char* key) const { return member(json_, key); }
     int integer(const char* key) const { return needed(asInt((*this)[key])); }
     QString text(const char* key) const { return needed(asText((*this)[key])); }
 
 private:
-    Json json_;
-    QByteArray tested_;
+    const Json& json_;
+    std::string tested_;
 };
 
 std::vector<PlayerRecords> readRecords(const Message& message) {
@@ -160,8 +171,8 @@ Content readProgress(const Message& message, const QString& text) {
 
 } // namespace
 
-Received read(const QString& text) try {
-    const Message message(needed(parseJson(text)));
+Received read(const Json& json, const QString& text) try {
+    const Message message(json);
     if (auto notice = readNotice(message))
         return {std::move(*notice)};
     Received received{readProgress(message, text)};
@@ -170,6 +181,24 @@ Received read(const QString& text) try {
     return received;
 } catch (const Malformed&) {
     return {};
+}
+
+Received read(const QString& text) {
+    const std::optional<Json> json = parseJson(text);
+    return json ? read(*json, text) : Received();
+}
+
+Arrival::Arrival(QString text) : text_(std::move(text)) {
+    if (std::optional<Json> json = parseJson(text_)) {
+        json_ = std::move(*json);
+        isJson_ = true;
+    }
+}
+
+const Received& Arrival::reading() const {
+    if (!reading_)
+        reading_ = isJson_ ? read(json_, text_) : Received();
+    return *reading_;
 }
 
 std::optional<int> asPosition(const Json& value) {
