@@ -38,8 +38,9 @@ TEST(MatchMessages, AreRecognisedInOrderAndNeverByWhatPlayersWrite) {
         // Parsed where it came in, a text reads as it does from its words.
         const msg::Arrival arrival(text);
         EXPECT_EQ(arrival.reading().content.index(), expected) << text.toStdString();
-        if (arrival.json().is_object())
+        if (arrival.json().is_object()) {
             EXPECT_EQ(msg::read(arrival.json(), text).content.index(), expected) << text.toStdString();
+        }
     }
 }
 
