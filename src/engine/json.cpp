@@ -2,6 +2,7 @@
 
 #include "engine/parse.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -46,15 +47,87 @@ bool isTooCostly(const QByteArray& text) {
     return false;
 }
 
+/// Builds the tree as the library's own parser does, a later duplicate key replacing the value in the first
+/// one's place, but gathers each object's members first and sizes it once: growing an object member by
+/// member copies every member already in it, whole, each time its storage moves.
+class TreeBuilder {
+public:
+    Json take() { return std::move(root_); }
+
+    bool null() { return place(Json()); }
+    bool boolean(bool value) { return place(Json(value)); }
+    bool number_integer(Json::number_integer_t value) { return place(Json(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return place(Json(value)); }
+    bool number_float(Json::number_float_t value, const std::string&) { return place(Json(value)); }
+    bool string(std::string& value) { return place(Json(std::move(value))); }
+    bool binary(Json::binary_t& value) { return place(Json::binary(std::move(value))); }
+
+    bool start_object(std::size_t) {
+        open_.push_back({.isObject = true});
+        return true;
+    }
+    bool key(std::string& key) {
+        Open& object = open_.back();
+        const auto found = std::ranges::find(object.members, key, &Member::first);
+        object.pending = static_cast<std::size_t>(found - object.members.begin());
+        if (found == object.members.end())
+            object.members.emplace_back(std::move(key), Json());
+        return true;
+    }
+    bool end_object() {
+        Json object(Json::value_t::object);
+        auto& members = object.get_ref<Json::object_t&>();
+        members.reserve(open_.back().members.size());
+        for (auto& [key, value] : open_.back().members)
+            members.emplace_back(std::move(key), std::move(value));
+        open_.pop_back();
+        return place(std::move(object));
+    }
+    bool start_array(std::size_t) {
+        open_.push_back({.isObject = false});
+        return true;
+    }
+    bool end_array() {
+        Json array(Json::value_t::array);
+        array.get_ref<Json::array_t&>() = std::move(open_.back().elements);
+        open_.pop_back();
+        return place(std::move(array));
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    using Member = std::pair<std::string, Json>;
+    struct Open {
+        bool isObject = false;
+        std::vector<Member> members;
+        std::vector<Json> elements;
+        std::size_t pending = 0; ///< The member whose value comes next.
+    };
+
+    bool place(Json value) {
+        if (open_.empty())
+            root_ = std::move(value);
+        else if (Open& open = open_.back(); open.isObject)
+            open.members[open.pending].second = std::move(value);
+        else
+            open.elements.push_back(std::move(value));
+        return true;
+    }
+
+    Json root_;
+    std::vector<Open> open_;
+};
+
 } // namespace
 
 std::optional<Json> parseJson(const QByteArray& utf8) {
     if (isTooCostly(utf8))
         return std::nullopt;
-    Json json = Json::parse(utf8.begin(), utf8.end(), nullptr, false);
-    if (json.is_discarded())
+    TreeBuilder builder;
+    if (!Json::sax_parse(utf8.begin(), utf8.end(), &builder))
         return std::nullopt;
-    return std::optional<Json>(std::in_place, std::move(json));
+    return std::optional<Json>(std::in_place, builder.take());
 }
 
 std::optional<Json> parseJson(const QString& text) {

@@ -62,6 +62,59 @@ TEST(Parsing, AJsonNumberIsAnIntegerOnlyWithinRange) {
     EXPECT_EQ(asInt(Json(std::uint64_t{7})), 7);
 }
 
+namespace {
+
+/// The same values, of the same types, in the same order.
+bool isSameTree(const Json& one, const Json& other) {
+    if (one.type() != other.type() || one.size() != other.size())
+        return false;
+    if (!one.is_structured())
+        return one == other;
+    for (auto a = one.begin(), b = other.begin(); a != one.end(); ++a, ++b)
+        if ((one.is_object() && a.key() != b.key()) || !isSameTree(*a, *b))
+            return false;
+    return true;
+}
+
+} // namespace
+
+TEST(Parsing, JsonReadsAsTheLibraryReadsIt) {
+    for (const char* text :
+         {R"({"a":1,"b":{"c":[1,-1,1.5,"x",null,true,false,{}],"d":[]},"e":"\u00e9\ud83d\ude00"})",
+          R"({"b":1,"a":2,"b":{"x":3},"c":4,"a":[5]})",
+          R"([{"k":1,"k":2},{"k":[{"k":{"k":0}}]}])",
+          R"( [ 18446744073709551615 , 18446744073709551616 , -9223372036854775809 , -0 , 0.0 , 1E+2 ] )",
+          R"("just a string")",
+          "7",
+          "null",
+          "[]",
+          "{}",
+          "",
+          " ",
+          "[1,]",
+          R"({"a":1,})",
+          R"({"a" 1})",
+          "01",
+          "[1] [2]",
+          "\"\x01\"",
+          "\"\xc3\"",
+          "\"\xed\xa0\x80\"",
+          R"("\ud800")",
+          "1e999",
+          "[nan]",
+          "tru",
+          "{\"a\":\"b\"}\n",
+          "/* no */ 1"}) {
+        const std::optional<Json> ours = parseJson(QByteArray(text));
+        const Json theirs = Json::parse(text, nullptr, false);
+        ASSERT_EQ(ours.has_value(), !theirs.is_discarded()) << text;
+        if (ours) {
+            EXPECT_TRUE(isSameTree(*ours, theirs)) << text;
+            EXPECT_EQ(writeJson(*ours), writeJson(theirs)) << text;
+        }
+    }
+}
+
 TEST(Parsing, JsonKeepsItsOrderAndRefusesAbsurdDepth) {
     const auto json = parseJson(QString(R"({"z": "é[", "a": [7]})"));
     ASSERT_TRUE(json);
