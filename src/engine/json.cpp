@@ -142,6 +142,12 @@ QByteArray writeAsciiJson(const Json& json) {
     return write(json, true);
 }
 
+Json objectWithRoom(std::size_t members) {
+    Json object(Json::value_t::object);
+    object.get_ref<Json::object_t&>().reserve(members);
+    return object;
+}
+
 const Json& member(const Json& object, std::string_view key) {
     const auto found = object.find(key);
     return found == object.end() ? jsonNull() : *found;

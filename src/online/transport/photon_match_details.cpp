@@ -31,7 +31,10 @@ std::optional<PhotonMatchDetails> PhotonMatchDetails::parse(const QString& text)
 }
 
 QString PhotonMatchDetails::toText() const {
-    Json json{{wire::bettingPrize, bettingPrize}, {wire::gameType, gameType}, {"id", id}};
+    Json json = objectWithRoom(3 + 2 * wire::maxSeats + 6);
+    json[wire::bettingPrize] = bettingPrize;
+    json[wire::gameType] = gameType;
+    json["id"] = id;
     for (int seat = 0; seat < wire::maxSeats; ++seat)
         json[wire::users[seat]] = users[seat];
     for (int seat = 0; seat < wire::maxSeats; ++seat)
