@@ -119,11 +119,193 @@ private:
     std::vector<Open> open_;
 };
 
+/// Reads the plain texts that the match sends, a good deal faster than the library: ASCII strings whose
+/// escapes are single characters, integers of up to 18 digits, and the rest of the grammar. It gives up on
+/// anything else, a mistake included, and leaves that text to the library, so whatever it reads, the
+/// library would have read the same.
+class PlainReader {
+public:
+    explicit PlainReader(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+
+    std::optional<Json> read() {
+        Json value;
+        if (!value_(value))
+            return std::nullopt;
+        skipSpace();
+        return at_ == end_ ? std::optional<Json>(std::move(value)) : std::nullopt;
+    }
+
+private:
+    void skipSpace() {
+        while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t'))
+            ++at_;
+    }
+
+    bool literal(std::string_view word) {
+        if (std::string_view(at_, end_ - at_).starts_with(word)) {
+            at_ += word.size();
+            return true;
+        }
+        return false;
+    }
+
+    bool value_(Json& value) {
+        skipSpace();
+        if (at_ == end_)
+            return false;
+        switch (*at_) {
+        case '{':
+            return object(value);
+        case '[':
+            return array(value);
+        case '"': {
+            std::string text;
+            if (!string(text))
+                return false;
+            value = std::move(text);
+            return true;
+        }
+        case 't':
+            value = true;
+            return literal("true");
+        case 'f':
+            value = false;
+            return literal("false");
+        case 'n':
+            value = nullptr;
+            return literal("null");
+        default:
+            return number(value);
+        }
+    }
+
+    bool number(Json& value) {
+        const bool isNegative = *at_ == '-';
+        if (isNegative)
+            ++at_;
+        const char* digits = at_;
+        while (at_ != end_ && *at_ >= '0' && *at_ <= '9')
+            ++at_;
+        const auto count = at_ - digits;
+        if (count == 0 || count > 18 || (count > 1 && *digits == '0'))
+            return false;
+        if (at_ != end_ && (*at_ == '.' || *at_ == 'e' || *at_ == 'E'))
+            return false;
+        std::int64_t number = 0;
+        for (const char* digit = digits; digit != at_; ++digit)
+            number = number * 10 + (*digit - '0');
+        if (isNegative)
+            value = Json::number_integer_t{-number};
+        else
+            value = static_cast<Json::number_unsigned_t>(number);
+        return true;
+    }
+
+    bool string(std::string& text) {
+        ++at_;
+        const char* start = at_;
+        while (true) {
+            while (at_ != end_ && *at_ != '"' && *at_ != '\\' && static_cast<unsigned char>(*at_) >= 0x20 &&
+                   static_cast<unsigned char>(*at_) < 0x80)
+                ++at_;
+            text.append(start, at_);
+            if (at_ == end_)
+                return false;
+            if (*at_ == '"') {
+                ++at_;
+                return true;
+            }
+            if (*at_ != '\\' || ++at_ == end_)
+                return false;
+            constexpr std::string_view escaped = "\"\\/bfnrt", meant = "\"\\/\b\f\n\r\t";
+            const auto which = escaped.find(*at_);
+            if (which == std::string_view::npos)
+                return false;
+            text += meant[which];
+            start = ++at_;
+        }
+    }
+
+    bool object(Json& value) {
+        ++at_;
+        std::vector<std::pair<std::string, Json>> members;
+        skipSpace();
+        if (at_ != end_ && *at_ == '}') {
+            ++at_;
+            value = Json::object();
+            return true;
+        }
+        while (true) {
+            skipSpace();
+            std::string key;
+            if (at_ == end_ || *at_ != '"' || !string(key))
+                return false;
+            skipSpace();
+            if (at_ == end_ || *at_++ != ':')
+                return false;
+            Json member;
+            if (!value_(member))
+                return false;
+            // A later duplicate replaces the value in the first one's place.
+            if (auto found = std::ranges::find(members, key, &std::pair<std::string, Json>::first);
+                found != members.end())
+                found->second = std::move(member);
+            else
+                members.emplace_back(std::move(key), std::move(member));
+            skipSpace();
+            if (at_ == end_)
+                return false;
+            if (*at_ == '}')
+                break;
+            if (*at_++ != ',')
+                return false;
+        }
+        ++at_;
+        value = Json(Json::value_t::object);
+        auto& built = value.get_ref<Json::object_t&>();
+        built.reserve(members.size());
+        for (auto& [key, member] : members)
+            built.emplace_back(std::move(key), std::move(member));
+        return true;
+    }
+
+    bool array(Json& value) {
+        ++at_;
+        Json::array_t elements;
+        skipSpace();
+        if (at_ != end_ && *at_ == ']') {
+            ++at_;
+            value = Json::array();
+            return true;
+        }
+        while (true) {
+            if (!value_(elements.emplace_back()))
+                return false;
+            skipSpace();
+            if (at_ == end_)
+                return false;
+            if (*at_ == ']')
+                break;
+            if (*at_++ != ',')
+                return false;
+        }
+        ++at_;
+        value = Json(Json::value_t::array);
+        value.get_ref<Json::array_t&>() = std::move(elements);
+        return true;
+    }
+
+    const char* at_;
+    const char* end_;
+};
+
 } // namespace
 
 std::optional<Json> parseJson(const QByteArray& utf8) {
     if (isTooCostly(utf8))
         return std::nullopt;
+    if (auto plain = PlainReader(std::string_view(utf8.data(), utf8.size())).read())
+        return plain;
     TreeBuilder builder;
     if (!Json::sax_parse(utf8.begin(), utf8.end(), &builder))
         return std::nullopt;

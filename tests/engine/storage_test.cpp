@@ -4,6 +4,7 @@
 #include "support/test_client.hpp"
 
 #include <climits>
+#include <random>
 
 TEST(Preferences, AreOnDiskShortlyAfterAChangeAndKeepTheirTypes) {
     TestClient client;
@@ -104,13 +105,55 @@ TEST(Parsing, JsonReadsAsTheLibraryReadsIt) {
           "[nan]",
           "tru",
           "{\"a\":\"b\"}\n",
-          "/* no */ 1"}) {
+          "/* no */ 1",
+          R"({ } )",
+          "[ ]",
+          R"(["\"\\\/\b\f\n\r\t", "\x7f"])",
+          R"("\q")",
+          "\xef\xbb\xbf[1]",
+          "[123456789012345678,1234567890123456789,-123456789012345678,-1234567890123456789]",
+          "[-0,-,-01,00,0-1,1x,2.,.5]",
+          "[true,false,null,nul,truex]",
+          "[1,2",
+          R"({"a":)",
+          R"({"a")",
+          R"({"a":1)",
+          R"({1:2})",
+          "[\"\\u0000\"]"}) {
         const std::optional<Json> ours = parseJson(QByteArray(text));
         const Json theirs = Json::parse(text, nullptr, false);
         ASSERT_EQ(ours.has_value(), !theirs.is_discarded()) << text;
         if (ours) {
             EXPECT_TRUE(isSameTree(*ours, theirs)) << text;
             EXPECT_EQ(writeJson(*ours), writeJson(theirs)) << text;
+        }
+    }
+}
+
+TEST(Parsing, JsonReadsAsTheLibraryReadsItWhateverIsBroken) {
+    const QByteArray message =
+        R"({"gameResultObject":[{"player":"first","playerId":"7","firstPawnPosition":0,"secondPawnPosition":57},)"
+        R"({"player":"second","playerId":"-300"}],"dice":"5","from":7,"life":-2,"ok":true,"none":null,)"
+        R"("list":[[],{},[1,{"a":"b\"c"}]],"matchDetails":"{\"gameData\":{\"7\":\"0;0;0;0;\"}}"})";
+    const QByteArray bytes = R"( "\{}[]:,.-+0159eEtrufalsn/bu)" + QByteArray("\x00\x1f\x7f\xc3\xa9\xff", 6);
+    std::mt19937 random(7);
+    for (int trial = 0; trial < 10'000; ++trial) {
+        QByteArray text = message;
+        for (int change = std::uniform_int_distribution(1, 3)(random); change > 0; --change) {
+            const auto at = std::uniform_int_distribution<qsizetype>(0, text.size() - 1)(random);
+            const char byte = bytes[std::uniform_int_distribution<qsizetype>(0, bytes.size() - 1)(random)];
+            if (trial % 3 == 0)
+                text.remove(at, 1);
+            else if (trial % 3 == 1)
+                text.insert(at, byte);
+            else
+                text[at] = byte;
+        }
+        const std::optional<Json> ours = parseJson(text);
+        const Json theirs = Json::parse(text.begin(), text.end(), nullptr, false);
+        ASSERT_EQ(ours.has_value(), !theirs.is_discarded()) << text.toStdString();
+        if (ours) {
+            ASSERT_TRUE(isSameTree(*ours, theirs)) << text.toStdString();
         }
     }
 }
