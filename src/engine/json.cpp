@@ -19,7 +19,74 @@ const Json& jsonNull() {
     return null;
 }
 
+/// A string that the library would write as it stands: ASCII, with nothing to escape.
+bool isPlain(const std::string& text) {
+    return std::ranges::all_of(text, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+    });
+}
+
+/// Writes compact JSON as the library does, for trees of plain strings, integers, booleans and nulls, a
+/// good deal faster. False, with `out` unfinished, for any other tree.
+bool writePlain(const Json& json, QByteArray& out) {
+    switch (json.type()) {
+    case Json::value_t::null:
+        out += "null";
+        return true;
+    case Json::value_t::boolean:
+        out += json.get<bool>() ? "true" : "false";
+        return true;
+    case Json::value_t::number_integer:
+        out += QByteArray::number(json.get<Json::number_integer_t>());
+        return true;
+    case Json::value_t::number_unsigned:
+        out += QByteArray::number(json.get<Json::number_unsigned_t>());
+        return true;
+    case Json::value_t::string: {
+        const auto& text = json.get_ref<const std::string&>();
+        if (!isPlain(text))
+            return false;
+        out += '"';
+        out.append(text.data(), std::ssize(text));
+        out += '"';
+        return true;
+    }
+    case Json::value_t::array: {
+        out += '[';
+        for (const Json& element : json) {
+            if (out.back() != '[')
+                out += ',';
+            if (!writePlain(element, out))
+                return false;
+        }
+        out += ']';
+        return true;
+    }
+    case Json::value_t::object: {
+        out += '{';
+        for (const auto& [key, value] : json.get_ref<const Json::object_t&>()) {
+            if (out.back() != '{')
+                out += ',';
+            if (!isPlain(key))
+                return false;
+            out += '"';
+            out.append(key.data(), std::ssize(key));
+            out += "\":";
+            if (!writePlain(value, out))
+                return false;
+        }
+        out += '}';
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 QByteArray write(const Json& json, bool asciiOnly) {
+    if (QByteArray plain; !asciiOnly && writePlain(json, plain))
+        return plain;
     return QByteArray::fromStdString(json.dump(-1, ' ', asciiOnly, Json::error_handler_t::replace));
 }
 

@@ -125,9 +125,31 @@ TEST(Parsing, JsonReadsAsTheLibraryReadsIt) {
         ASSERT_EQ(ours.has_value(), !theirs.is_discarded()) << text;
         if (ours) {
             EXPECT_TRUE(isSameTree(*ours, theirs)) << text;
-            EXPECT_EQ(writeJson(*ours), writeJson(theirs)) << text;
+            EXPECT_EQ(writeJson(*ours).toStdString(),
+                      theirs.dump(-1, ' ', false, Json::error_handler_t::replace))
+                << text;
         }
     }
+}
+
+TEST(Parsing, JsonIsWrittenAsTheLibraryWritesIt) {
+    const Json tree{{"plain", "text / with spaces ~"},
+                    {"escaped", "a\"b\\c\nd\te\x01\x1f\x7f"},
+                    {"wide", "é नाम"},
+                    {"broken", "\xff\xc3"},
+                    {"numbers", {0, -1, 7, INT64_MIN, UINT64_MAX, 1.5, -0.0, 1e300}},
+                    {"nested", {{"a", Json::array()}, {"b", Json::object()}, {"c", {true, false, nullptr}}}},
+                    {"key \"quoted\"", 1},
+                    {"", Json::array({Json::object(), Json::array()})}};
+    for (const auto& [key, value] : tree.items()) {
+        const Json one{{key, value}};
+        EXPECT_EQ(writeJson(one).toStdString(), one.dump(-1, ' ', false, Json::error_handler_t::replace))
+            << key;
+        EXPECT_EQ(writeJson(value).toStdString(), value.dump(-1, ' ', false, Json::error_handler_t::replace))
+            << key;
+    }
+    EXPECT_EQ(writeJson(tree).toStdString(), tree.dump(-1, ' ', false, Json::error_handler_t::replace));
+    EXPECT_EQ(writeAsciiJson(tree).toStdString(), tree.dump(-1, ' ', true, Json::error_handler_t::replace));
 }
 
 TEST(Parsing, JsonReadsAsTheLibraryReadsItWhateverIsBroken) {
@@ -154,6 +176,10 @@ TEST(Parsing, JsonReadsAsTheLibraryReadsItWhateverIsBroken) {
         ASSERT_EQ(ours.has_value(), !theirs.is_discarded()) << text.toStdString();
         if (ours) {
             ASSERT_TRUE(isSameTree(*ours, theirs)) << text.toStdString();
+            // And it is written as the library writes it.
+            ASSERT_EQ(writeJson(*ours).toStdString(),
+                      theirs.dump(-1, ' ', false, Json::error_handler_t::replace))
+                << text.toStdString();
         }
     }
 }

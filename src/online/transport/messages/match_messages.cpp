@@ -31,22 +31,19 @@ int within(int value, int least, int most) {
 
 /// The written message in which phrases are looked for: all but what players write themselves, whose
 /// members are written as null.
-std::string testedText(const Json& json) {
+QByteArray testedText(const Json& json) {
     constexpr std::array freeTexts{wire::message, wire::playerDetails};
     const auto isFree = [&](const std::string& key) { return std::ranges::count(freeTexts, key) > 0; };
-    const auto dump = [](const Json& value) {
-        return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-    };
     if (!json.is_object() ||
         std::ranges::none_of(freeTexts, [&](const char* key) { return json.contains(key); }))
-        return dump(json);
-    std::string text = "{";
+        return writeJson(json);
+    QByteArray text = "{";
     for (const auto& [key, value] : json.get_ref<const Json::object_t&>()) {
         if (text.size() > 1)
             text += ',';
-        text += dump(Json(key));
+        text += writeJson(Json(key));
         text += ':';
-        text += isFree(key) ? "null" : dump(value);
+        text += isFree(key) ? QByteArray("null") : writeJson(value);
     }
     return text + '}';
 }
@@ -56,14 +53,14 @@ class Message {
 public:
     explicit Message(const Json& json) : json_(json), tested_(testedText(json)) {}
 
-    bool mentions(const char* phrase) const { return tested_.find(phrase) != std::string::npos; }
+    bool mentions(const char* phrase) const { return tested_.contains(phrase); }
     const Json& operator[](const char* key) const { return member(json_, key); }
     int integer(const char* key) const { return needed(asInt((*this)[key])); }
     QString text(const char* key) const { return needed(asText((*this)[key])); }
 
 private:
     const Json& json_;
-    std::string tested_;
+    QByteArray tested_;
 };
 
 std::vector<PlayerRecords> readRecords(const Message& message) {
