@@ -3,6 +3,8 @@
 #include "engine/parse.hpp"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <utility>
 
@@ -19,17 +21,35 @@ const Json& jsonNull() {
     return null;
 }
 
-/// A string that the library would write as it stands: ASCII, with nothing to escape.
-bool isPlain(const std::string& text) {
-    return std::ranges::all_of(text, [](char c) {
+/// Writes a string as the library does, if it is ASCII. False for any other.
+bool writeAsciiString(const std::string& text, std::string& out) {
+    out += '"';
+    for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
-    });
+        if (byte >= 0x80)
+            return false;
+        if (byte >= 0x20 && c != '"' && c != '\\') {
+            out += c;
+            continue;
+        }
+        constexpr std::string_view plain = "\b\t\n\f\r\"\\", escaped = "btnfr\"\\";
+        if (const auto which = plain.find(c); which != std::string_view::npos) {
+            out += '\\';
+            out += escaped[which];
+        } else {
+            constexpr std::string_view digits = "0123456789abcdef";
+            out += "\\u00";
+            out += digits[byte >> 4];
+            out += digits[byte & 0xf];
+        }
+    }
+    out += '"';
+    return true;
 }
 
-/// Writes compact JSON as the library does, for trees of plain strings, integers, booleans and nulls, a
-/// good deal faster. False, with `out` unfinished, for any other tree.
-bool writePlain(const Json& json, QByteArray& out) {
+/// Writes compact JSON as the library does, for trees of ASCII strings, integers, booleans and nulls, a good
+/// deal faster. False, with `out` unfinished, for any other tree.
+bool writePlain(const Json& json, std::string& out) {
     switch (json.type()) {
     case Json::value_t::null:
         out += "null";
@@ -38,24 +58,22 @@ bool writePlain(const Json& json, QByteArray& out) {
         out += json.get<bool>() ? "true" : "false";
         return true;
     case Json::value_t::number_integer:
-        out += QByteArray::number(json.get<Json::number_integer_t>());
-        return true;
-    case Json::value_t::number_unsigned:
-        out += QByteArray::number(json.get<Json::number_unsigned_t>());
-        return true;
-    case Json::value_t::string: {
-        const auto& text = json.get_ref<const std::string&>();
-        if (!isPlain(text))
-            return false;
-        out += '"';
-        out.append(text.data(), std::ssize(text));
-        out += '"';
+    case Json::value_t::number_unsigned: {
+        std::array<char, 24> digits{};
+        const auto end =
+            json.is_number_unsigned()
+                ? std::to_chars(digits.begin(), digits.end(), json.get<Json::number_unsigned_t>()).ptr
+                : std::to_chars(digits.begin(), digits.end(), json.get<Json::number_integer_t>()).ptr;
+        out.append(digits.data(), end);
         return true;
     }
+    case Json::value_t::string:
+        return writeAsciiString(json.get_ref<const std::string&>(), out);
     case Json::value_t::array: {
         out += '[';
+        bool isFirst = true;
         for (const Json& element : json) {
-            if (out.back() != '[')
+            if (!std::exchange(isFirst, false))
                 out += ',';
             if (!writePlain(element, out))
                 return false;
@@ -65,14 +83,13 @@ bool writePlain(const Json& json, QByteArray& out) {
     }
     case Json::value_t::object: {
         out += '{';
+        bool isFirst = true;
         for (const auto& [key, value] : json.get_ref<const Json::object_t&>()) {
-            if (out.back() != '{')
+            if (!std::exchange(isFirst, false))
                 out += ',';
-            if (!isPlain(key))
+            if (!writeAsciiString(key, out))
                 return false;
-            out += '"';
-            out.append(key.data(), std::ssize(key));
-            out += "\":";
+            out += ':';
             if (!writePlain(value, out))
                 return false;
         }
@@ -85,8 +102,11 @@ bool writePlain(const Json& json, QByteArray& out) {
 }
 
 QByteArray write(const Json& json, bool asciiOnly) {
-    if (QByteArray plain; !asciiOnly && writePlain(json, plain))
-        return plain;
+    // Kept, so that a text is written without growing a new buffer each time.
+    thread_local std::string plain;
+    plain.clear();
+    if (!asciiOnly && writePlain(json, plain))
+        return QByteArray(plain.data(), std::ssize(plain));
     return QByteArray::fromStdString(json.dump(-1, ' ', asciiOnly, Json::error_handler_t::replace));
 }
 
