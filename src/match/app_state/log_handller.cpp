@@ -4,6 +4,10 @@
 
 #include <QFile>
 
+#include <array>
+#include <charconv>
+#include <cstdio>
+
 namespace {
 
 constexpr qsizetype maxWaitingLines = 10;
@@ -18,13 +22,32 @@ Buffer& buffer() {
     return World::current().local<Buffer>();
 }
 
+/// What `QString::asprintf` gives for a format of integers, which the C library writes several times faster.
+template <class... Values>
+QString formatted(const char* format, Values... values) {
+    std::array<char, 64> text{};
+    const int length = std::snprintf(text.data(), text.size(), format, values...);
+    if (length < 0 || length >= std::ssize(text))
+        return QString::asprintf(format, values...);
+    return QString::fromLatin1(text.data(), length);
+}
+
+/// "%.3f", whatever the locale.
+QString withThreeDecimals(double value) {
+    std::array<char, 32> text{};
+    const auto [end, error] =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 3);
+    if (error != std::errc())
+        return QString::asprintf("%.3f", value);
+    return QString::fromLatin1(text.data(), end - text.data());
+}
+
 void add(const QString& afterTime) {
     const QDateTime now = World::current().localTime();
     const QDate date = now.date();
     const QTime time = now.time();
-    buffer().textContainer.append(QString::asprintf("Time = %04d-%02d-%02d %02d:%02d:%02d", date.year(),
-                                                    date.month(), date.day(), time.hour(), time.minute(),
-                                                    time.second()) +
+    buffer().textContainer.append(formatted("Time = %04d-%02d-%02d %02d:%02d:%02d", date.year(), date.month(),
+                                            date.day(), time.hour(), time.minute(), time.second()) +
                                   afterTime);
     if (buffer().textContainer.size() > maxWaitingLines)
         LogHandller::writeAllText();
@@ -32,9 +55,9 @@ void add(const QString& afterTime) {
 
 void addWithLevel(const char* level, const QString& message) {
     const World& world = World::current();
-    add(QString::asprintf(" Real Time = %.3f Game Time =    %.3f ___ %d]    %s  ", world.realTime().count(),
-                          world.gameTime().count(), buffer().index, level) +
-        message);
+    add(" Real Time = " + withThreeDecimals(world.realTime().count()) +
+        " Game Time =    " + withThreeDecimals(world.gameTime().count()) + " ___ " +
+        QString::number(buffer().index) + "]    " + level + "  " + message);
 }
 
 } // namespace
