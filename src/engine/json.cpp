@@ -23,17 +23,22 @@ const Json& jsonNull() {
 
 /// Writes a string as the library does, if it is ASCII. False for any other.
 bool writeAsciiString(const std::string& text, std::string& out) {
+    const auto isPlain = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+    };
     out += '"';
-    for (const char c : text) {
+    for (auto at = text.begin(); at != text.end();) {
+        const auto plainEnd = std::find_if_not(at, text.end(), isPlain);
+        out.append(at, plainEnd);
+        if ((at = plainEnd) == text.end())
+            break;
+        const char c = *at++;
         const auto byte = static_cast<unsigned char>(c);
         if (byte >= 0x80)
             return false;
-        if (byte >= 0x20 && c != '"' && c != '\\') {
-            out += c;
-            continue;
-        }
-        constexpr std::string_view plain = "\b\t\n\f\r\"\\", escaped = "btnfr\"\\";
-        if (const auto which = plain.find(c); which != std::string_view::npos) {
+        constexpr std::string_view special = "\b\t\n\f\r\"\\", escaped = "btnfr\"\\";
+        if (const auto which = special.find(c); which != std::string_view::npos) {
             out += '\\';
             out += escaped[which];
         } else {

@@ -53,7 +53,9 @@ class Message {
 public:
     explicit Message(const Json& json) : json_(json), tested_(testedText(json)) {}
 
-    bool mentions(const char* phrase) const { return tested_.contains(phrase); }
+    bool mentions(const char* phrase) const {
+        return std::string_view(tested_.data(), tested_.size()).find(phrase) != std::string_view::npos;
+    }
     const Json& operator[](const char* key) const { return member(json_, key); }
     int integer(const char* key) const { return needed(asInt((*this)[key])); }
     QString text(const char* key) const { return needed(asText((*this)[key])); }
