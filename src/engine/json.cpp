@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <deque>
 #include <utility>
 
 namespace {
@@ -217,7 +218,12 @@ private:
 /// library would have read the same.
 class PlainReader {
 public:
-    explicit PlainReader(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+    using Member = std::pair<std::string, Json>;
+    /// The members of the open objects by depth, kept from text to text so that their storage is reused.
+    using Lists = std::deque<std::vector<Member>>;
+
+    PlainReader(std::string_view text, Lists& lists)
+        : at_(text.data()), end_(text.data() + text.size()), lists_(lists) {}
 
     std::optional<Json> read() {
         Json value;
@@ -320,7 +326,20 @@ private:
 
     bool object(Json& value) {
         ++at_;
-        std::vector<std::pair<std::string, Json>> members;
+        if (lists_.size() <= depth_)
+            lists_.emplace_back();
+        std::vector<Member>& members = lists_[depth_];
+        // Only small lists are kept: a wide object would hold on to its storage.
+        const struct Closing {
+            std::size_t& depth;
+            std::vector<Member>& members;
+            ~Closing() {
+                --depth;
+                members.clear();
+                if (members.capacity() > 64)
+                    members = {};
+            }
+        } closing{++depth_, members};
         skipSpace();
         if (at_ != end_ && *at_ == '}') {
             ++at_;
@@ -339,8 +358,7 @@ private:
             if (!value_(member))
                 return false;
             // A later duplicate replaces the value in the first one's place.
-            if (auto found = std::ranges::find(members, key, &std::pair<std::string, Json>::first);
-                found != members.end())
+            if (auto found = std::ranges::find(members, key, &Member::first); found != members.end())
                 found->second = std::move(member);
             else
                 members.emplace_back(std::move(key), std::move(member));
@@ -389,6 +407,8 @@ private:
 
     const char* at_;
     const char* end_;
+    Lists& lists_;
+    std::size_t depth_ = 0;
 };
 
 } // namespace
@@ -396,7 +416,8 @@ private:
 std::optional<Json> parseJson(const QByteArray& utf8) {
     if (isTooCostly(utf8))
         return std::nullopt;
-    if (auto plain = PlainReader(std::string_view(utf8.data(), utf8.size())).read())
+    thread_local PlainReader::Lists lists;
+    if (auto plain = PlainReader(std::string_view(utf8.data(), utf8.size()), lists).read())
         return plain;
     TreeBuilder builder;
     if (!Json::sax_parse(utf8.begin(), utf8.end(), &builder))
