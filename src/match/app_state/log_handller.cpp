@@ -33,13 +33,14 @@ QString formatted(const char* format, Values... values) {
 }
 
 /// "%.3f", whatever the locale.
-QString withThreeDecimals(double value) {
+void appendWithThreeDecimals(QString& line, double value) {
     std::array<char, 32> text{};
     const auto [end, error] =
         std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 3);
     if (error != std::errc())
-        return QString::asprintf("%.3f", value);
-    return QString::fromLatin1(text.data(), end - text.data());
+        line += QString::asprintf("%.3f", value);
+    else
+        line += QLatin1StringView(text.data(), end);
 }
 
 void add(const QString& afterTime) {
@@ -55,9 +56,19 @@ void add(const QString& afterTime) {
 
 void addWithLevel(const char* level, const QString& message) {
     const World& world = World::current();
-    add(" Real Time = " + withThreeDecimals(world.realTime().count()) +
-        " Game Time =    " + withThreeDecimals(world.gameTime().count()) + " ___ " +
-        QString::number(buffer().index) + "]    " + level + "  " + message);
+    QString line;
+    line.reserve(80 + message.size());
+    line += QLatin1StringView(" Real Time = ");
+    appendWithThreeDecimals(line, world.realTime().count());
+    line += QLatin1StringView(" Game Time =    ");
+    appendWithThreeDecimals(line, world.gameTime().count());
+    line += QLatin1StringView(" ___ ");
+    line += QString::number(buffer().index);
+    line += QLatin1StringView("]    ");
+    line += QString::fromUtf8(level);
+    line += QLatin1StringView("  ");
+    line += message;
+    add(line);
 }
 
 } // namespace
