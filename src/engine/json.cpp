@@ -2,6 +2,13 @@
 
 #include "engine/parse.hpp"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <deque>
+#include <utility>
+
 namespace {
 
 // Copying and writing a tree recurse, so depth is what a hostile text could crash us with.
@@ -15,7 +22,97 @@ const Json& jsonNull() {
     return null;
 }
 
+/// Writes a string as the library does, if it is ASCII. False for any other.
+bool writeAsciiString(const std::string& text, std::string& out) {
+    const auto isPlain = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+    };
+    out += '"';
+    for (auto at = text.begin(); at != text.end();) {
+        const auto plainEnd = std::find_if_not(at, text.end(), isPlain);
+        out.append(at, plainEnd);
+        if ((at = plainEnd) == text.end())
+            break;
+        const char c = *at++;
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80)
+            return false;
+        constexpr std::string_view special = "\b\t\n\f\r\"\\", escaped = "btnfr\"\\";
+        if (const auto which = special.find(c); which != std::string_view::npos) {
+            out += '\\';
+            out += escaped[which];
+        } else {
+            constexpr std::string_view digits = "0123456789abcdef";
+            out += "\\u00";
+            out += digits[byte >> 4];
+            out += digits[byte & 0xf];
+        }
+    }
+    out += '"';
+    return true;
+}
+
+/// Writes compact JSON as the library does, for trees of ASCII strings, integers, booleans and nulls, a good
+/// deal faster. False, with `out` unfinished, for any other tree.
+bool writePlain(const Json& json, std::string& out) {
+    switch (json.type()) {
+    case Json::value_t::null:
+        out += "null";
+        return true;
+    case Json::value_t::boolean:
+        out += json.get<bool>() ? "true" : "false";
+        return true;
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned: {
+        std::array<char, 24> digits{};
+        const auto end =
+            json.is_number_unsigned()
+                ? std::to_chars(digits.begin(), digits.end(), json.get<Json::number_unsigned_t>()).ptr
+                : std::to_chars(digits.begin(), digits.end(), json.get<Json::number_integer_t>()).ptr;
+        out.append(digits.data(), end);
+        return true;
+    }
+    case Json::value_t::string:
+        return writeAsciiString(json.get_ref<const std::string&>(), out);
+    case Json::value_t::array: {
+        out += '[';
+        bool isFirst = true;
+        for (const Json& element : json) {
+            if (!std::exchange(isFirst, false))
+                out += ',';
+            if (!writePlain(element, out))
+                return false;
+        }
+        out += ']';
+        return true;
+    }
+    case Json::value_t::object: {
+        out += '{';
+        bool isFirst = true;
+        for (const auto& [key, value] : json.get_ref<const Json::object_t&>()) {
+            if (!std::exchange(isFirst, false))
+                out += ',';
+            if (!writeAsciiString(key, out))
+                return false;
+            out += ':';
+            if (!writePlain(value, out))
+                return false;
+        }
+        out += '}';
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 QByteArray write(const Json& json, bool asciiOnly) {
+    // Kept, so that a text is written without growing a new buffer each time.
+    thread_local std::string plain;
+    plain.clear();
+    if (!asciiOnly && writePlain(json, plain))
+        return QByteArray(plain.data(), std::ssize(plain));
     return QByteArray::fromStdString(json.dump(-1, ' ', asciiOnly, Json::error_handler_t::replace));
 }
 
@@ -43,15 +140,289 @@ bool isTooCostly(const QByteArray& text) {
     return false;
 }
 
+/// Builds the tree as the library's own parser does, a later duplicate key replacing the value in the first
+/// one's place, but gathers each object's members first and sizes it once: growing an object member by
+/// member copies every member already in it, whole, each time its storage moves.
+class TreeBuilder {
+public:
+    Json take() { return std::move(root_); }
+
+    bool null() { return place(Json()); }
+    bool boolean(bool value) { return place(Json(value)); }
+    bool number_integer(Json::number_integer_t value) { return place(Json(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return place(Json(value)); }
+    bool number_float(Json::number_float_t value, const std::string&) { return place(Json(value)); }
+    bool string(std::string& value) { return place(Json(std::move(value))); }
+    bool binary(Json::binary_t& value) { return place(Json::binary(std::move(value))); }
+
+    bool start_object(std::size_t) {
+        open_.push_back({.isObject = true});
+        return true;
+    }
+    bool key(std::string& key) {
+        Open& object = open_.back();
+        const auto found = std::ranges::find(object.members, key, &Member::first);
+        object.pending = static_cast<std::size_t>(found - object.members.begin());
+        if (found == object.members.end())
+            object.members.emplace_back(std::move(key), Json());
+        return true;
+    }
+    bool end_object() {
+        Json object(Json::value_t::object);
+        auto& members = object.get_ref<Json::object_t&>();
+        members.reserve(open_.back().members.size());
+        for (auto& [key, value] : open_.back().members)
+            members.emplace_back(std::move(key), std::move(value));
+        open_.pop_back();
+        return place(std::move(object));
+    }
+    bool start_array(std::size_t) {
+        open_.push_back({.isObject = false});
+        return true;
+    }
+    bool end_array() {
+        Json array(Json::value_t::array);
+        array.get_ref<Json::array_t&>() = std::move(open_.back().elements);
+        open_.pop_back();
+        return place(std::move(array));
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    using Member = std::pair<std::string, Json>;
+    struct Open {
+        bool isObject = false;
+        std::vector<Member> members;
+        std::vector<Json> elements;
+        std::size_t pending = 0; ///< The member whose value comes next.
+    };
+
+    bool place(Json value) {
+        if (open_.empty())
+            root_ = std::move(value);
+        else if (Open& open = open_.back(); open.isObject)
+            open.members[open.pending].second = std::move(value);
+        else
+            open.elements.push_back(std::move(value));
+        return true;
+    }
+
+    Json root_;
+    std::vector<Open> open_;
+};
+
+/// Reads the plain texts that the match sends, a good deal faster than the library: ASCII strings whose
+/// escapes are single characters, integers of up to 18 digits, and the rest of the grammar. It gives up on
+/// anything else, a mistake included, and leaves that text to the library, so whatever it reads, the
+/// library would have read the same.
+class PlainReader {
+public:
+    using Member = std::pair<std::string, Json>;
+    /// The members of the open objects by depth, kept from text to text so that their storage is reused.
+    using Lists = std::deque<std::vector<Member>>;
+
+    PlainReader(std::string_view text, Lists& lists)
+        : at_(text.data()), end_(text.data() + text.size()), lists_(lists) {}
+
+    std::optional<Json> read() {
+        Json value;
+        if (!value_(value))
+            return std::nullopt;
+        skipSpace();
+        return at_ == end_ ? std::optional<Json>(std::move(value)) : std::nullopt;
+    }
+
+private:
+    void skipSpace() {
+        while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t'))
+            ++at_;
+    }
+
+    bool literal(std::string_view word) {
+        if (std::string_view(at_, end_ - at_).starts_with(word)) {
+            at_ += word.size();
+            return true;
+        }
+        return false;
+    }
+
+    bool value_(Json& value) {
+        skipSpace();
+        if (at_ == end_)
+            return false;
+        switch (*at_) {
+        case '{':
+            return object(value);
+        case '[':
+            return array(value);
+        case '"': {
+            std::string text;
+            if (!string(text))
+                return false;
+            value = std::move(text);
+            return true;
+        }
+        case 't':
+            value = true;
+            return literal("true");
+        case 'f':
+            value = false;
+            return literal("false");
+        case 'n':
+            value = nullptr;
+            return literal("null");
+        default:
+            return number(value);
+        }
+    }
+
+    bool number(Json& value) {
+        const bool isNegative = *at_ == '-';
+        if (isNegative)
+            ++at_;
+        const char* digits = at_;
+        while (at_ != end_ && *at_ >= '0' && *at_ <= '9')
+            ++at_;
+        const auto count = at_ - digits;
+        if (count == 0 || count > 18 || (count > 1 && *digits == '0'))
+            return false;
+        if (at_ != end_ && (*at_ == '.' || *at_ == 'e' || *at_ == 'E'))
+            return false;
+        std::int64_t number = 0;
+        for (const char* digit = digits; digit != at_; ++digit)
+            number = number * 10 + (*digit - '0');
+        if (isNegative)
+            value = Json::number_integer_t{-number};
+        else
+            value = static_cast<Json::number_unsigned_t>(number);
+        return true;
+    }
+
+    bool string(std::string& text) {
+        ++at_;
+        const char* start = at_;
+        while (true) {
+            while (at_ != end_ && *at_ != '"' && *at_ != '\\' && static_cast<unsigned char>(*at_) >= 0x20 &&
+                   static_cast<unsigned char>(*at_) < 0x80)
+                ++at_;
+            text.append(start, at_);
+            if (at_ == end_)
+                return false;
+            if (*at_ == '"') {
+                ++at_;
+                return true;
+            }
+            if (*at_ != '\\' || ++at_ == end_)
+                return false;
+            constexpr std::string_view escaped = "\"\\/bfnrt", meant = "\"\\/\b\f\n\r\t";
+            const auto which = escaped.find(*at_);
+            if (which == std::string_view::npos)
+                return false;
+            text += meant[which];
+            start = ++at_;
+        }
+    }
+
+    bool object(Json& value) {
+        ++at_;
+        if (lists_.size() <= depth_)
+            lists_.emplace_back();
+        std::vector<Member>& members = lists_[depth_];
+        // Only small lists are kept: a wide object would hold on to its storage.
+        const struct Closing {
+            std::size_t& depth;
+            std::vector<Member>& members;
+            ~Closing() {
+                --depth;
+                members.clear();
+                if (members.capacity() > 64)
+                    members = {};
+            }
+        } closing{++depth_, members};
+        skipSpace();
+        if (at_ != end_ && *at_ == '}') {
+            ++at_;
+            value = Json::object();
+            return true;
+        }
+        while (true) {
+            skipSpace();
+            std::string key;
+            if (at_ == end_ || *at_ != '"' || !string(key))
+                return false;
+            skipSpace();
+            if (at_ == end_ || *at_++ != ':')
+                return false;
+            Json member;
+            if (!value_(member))
+                return false;
+            // A later duplicate replaces the value in the first one's place.
+            if (auto found = std::ranges::find(members, key, &Member::first); found != members.end())
+                found->second = std::move(member);
+            else
+                members.emplace_back(std::move(key), std::move(member));
+            skipSpace();
+            if (at_ == end_)
+                return false;
+            if (*at_ == '}')
+                break;
+            if (*at_++ != ',')
+                return false;
+        }
+        ++at_;
+        value = Json(Json::value_t::object);
+        auto& built = value.get_ref<Json::object_t&>();
+        built.reserve(members.size());
+        for (auto& [key, member] : members)
+            built.emplace_back(std::move(key), std::move(member));
+        return true;
+    }
+
+    bool array(Json& value) {
+        ++at_;
+        Json::array_t elements;
+        skipSpace();
+        if (at_ != end_ && *at_ == ']') {
+            ++at_;
+            value = Json::array();
+            return true;
+        }
+        while (true) {
+            if (!value_(elements.emplace_back()))
+                return false;
+            skipSpace();
+            if (at_ == end_)
+                return false;
+            if (*at_ == ']')
+                break;
+            if (*at_++ != ',')
+                return false;
+        }
+        ++at_;
+        value = Json(Json::value_t::array);
+        value.get_ref<Json::array_t&>() = std::move(elements);
+        return true;
+    }
+
+    const char* at_;
+    const char* end_;
+    Lists& lists_;
+    std::size_t depth_ = 0;
+};
+
 } // namespace
 
 std::optional<Json> parseJson(const QByteArray& utf8) {
     if (isTooCostly(utf8))
         return std::nullopt;
-    Json json = Json::parse(utf8.begin(), utf8.end(), nullptr, false);
-    if (json.is_discarded())
+    thread_local PlainReader::Lists lists;
+    if (auto plain = PlainReader(std::string_view(utf8.data(), utf8.size()), lists).read())
+        return plain;
+    TreeBuilder builder;
+    if (!Json::sax_parse(utf8.begin(), utf8.end(), &builder))
         return std::nullopt;
-    return std::optional<Json>(std::in_place, std::move(json));
+    return std::optional<Json>(std::in_place, builder.take());
 }
 
 std::optional<Json> parseJson(const QString& text) {
@@ -64,6 +435,12 @@ QByteArray writeJson(const Json& json) {
 
 QByteArray writeAsciiJson(const Json& json) {
     return write(json, true);
+}
+
+Json objectWithRoom(std::size_t members) {
+    Json object(Json::value_t::object);
+    object.get_ref<Json::object_t&>().reserve(members);
+    return object;
 }
 
 const Json& member(const Json& object, std::string_view key) {
@@ -83,10 +460,34 @@ std::optional<QString> asText(const Json& value) {
     return std::nullopt;
 }
 
+namespace {
+
+/// An integer as JSON holds it, without writing and reading its digits; whether the value was one.
+template <class T>
+bool readWhole(const Json& value, std::optional<T>& out) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        out = std::in_range<T>(number) ? std::optional(static_cast<T>(number)) : std::nullopt;
+        return true;
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        out = std::in_range<T>(number) ? std::optional(static_cast<T>(number)) : std::nullopt;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 std::optional<int> asInt(const Json& value) {
+    if (std::optional<int> number; readWhole(value, number))
+        return number;
     return parseInt(asText(value).value_or(QString()));
 }
 
 std::optional<qint64> asInt64(const Json& value) {
+    if (std::optional<qint64> number; readWhole(value, number))
+        return number;
     return parseInt64(asText(value).value_or(QString()));
 }

@@ -28,6 +28,10 @@ QByteArray writeJson(const Json& json);
 /// Compact, with everything outside ASCII as \u escapes.
 QByteArray writeAsciiJson(const Json& json);
 
+/// An empty object with room for this many members. Growing an object copies every member already in it,
+/// whole, each time its storage moves.
+Json objectWithRoom(std::size_t members);
+
 /// JSON null when there is no such member or element, so that look-ups can be chained.
 const Json& member(const Json& object, std::string_view key);
 const Json& element(const Json& array, std::size_t index);

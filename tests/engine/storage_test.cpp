@@ -4,6 +4,9 @@
 #include "engine/preferences.hpp"
 #include "support/test_client.hpp"
 
+#include <climits>
+#include <random>
+
 TEST(Preferences, AreOnDiskShortlyAfterAChangeAndKeepTheirTypes) {
     TestClient client;
     prefs().setInt("coins", -7);
@@ -39,6 +42,147 @@ TEST(Parsing, IntegersAreParsedWhole) {
     EXPECT_EQ(parseInt(" -12 "), -12);
     for (const char* text : {"", "1021_3#", "1.0", "1,000", "0x10", "2147483648"})
         EXPECT_EQ(parseInt(text), std::nullopt) << text;
+}
+
+TEST(Parsing, AJsonNumberIsAnIntegerOnlyWithinRange) {
+    const auto numbers = parseJson(QString("[7, -7, 2147483647, -2147483648, 2147483648, -2147483649, "
+                                           "9223372036854775807, -9223372036854775808, 9223372036854775808, "
+                                           "18446744073709551615, 7.0, 1e2, true]"));
+    ASSERT_TRUE(numbers);
+    const std::vector<std::optional<int>> ints{7, -7, INT_MAX, INT_MIN};
+    const std::vector<std::optional<qint64>> longs{
+        7, -7, INT_MAX, INT_MIN, 2147483648LL, -2147483649LL, LLONG_MAX, LLONG_MIN};
+    for (std::size_t index = 0; index < numbers->size(); ++index) {
+        const Json& number = element(*numbers, index);
+        EXPECT_EQ(asInt(number), index < ints.size() ? ints[index] : std::nullopt) << number;
+        EXPECT_EQ(asInt64(number), index < longs.size() ? longs[index] : std::nullopt) << number;
+        // Whatever the type, a value and its text read alike.
+        EXPECT_EQ(asInt(number), asInt(Json(asText(number).value().toStdString()))) << number;
+        EXPECT_EQ(asInt64(number), asInt64(Json(asText(number).value().toStdString()))) << number;
+    }
+    EXPECT_EQ(asInt(Json(std::int64_t{7})), 7);
+    EXPECT_EQ(asInt(Json(std::uint64_t{7})), 7);
+}
+
+namespace {
+
+/// The same values, of the same types, in the same order.
+bool isSameTree(const Json& one, const Json& other) {
+    if (one.type() != other.type() || one.size() != other.size())
+        return false;
+    if (!one.is_structured())
+        return one == other;
+    for (auto a = one.begin(), b = other.begin(); a != one.end(); ++a, ++b)
+        if ((one.is_object() && a.key() != b.key()) || !isSameTree(*a, *b))
+            return false;
+    return true;
+}
+
+} // namespace
+
+TEST(Parsing, JsonReadsAsTheLibraryReadsIt) {
+    for (const char* text :
+         {R"({"a":1,"b":{"c":[1,-1,1.5,"x",null,true,false,{}],"d":[]},"e":"\u00e9\ud83d\ude00"})",
+          R"({"b":1,"a":2,"b":{"x":3},"c":4,"a":[5]})",
+          R"([{"k":1,"k":2},{"k":[{"k":{"k":0}}]}])",
+          R"( [ 18446744073709551615 , 18446744073709551616 , -9223372036854775809 , -0 , 0.0 , 1E+2 ] )",
+          R"("just a string")",
+          "7",
+          "null",
+          "[]",
+          "{}",
+          "",
+          " ",
+          "[1,]",
+          R"({"a":1,})",
+          R"({"a" 1})",
+          "01",
+          "[1] [2]",
+          "\"\x01\"",
+          "\"\xc3\"",
+          "\"\xed\xa0\x80\"",
+          R"("\ud800")",
+          "1e999",
+          "[nan]",
+          "tru",
+          "{\"a\":\"b\"}\n",
+          "/* no */ 1",
+          R"({ } )",
+          "[ ]",
+          R"(["\"\\\/\b\f\n\r\t", "\x7f"])",
+          R"("\q")",
+          "\xef\xbb\xbf[1]",
+          "[123456789012345678,1234567890123456789,-123456789012345678,-1234567890123456789]",
+          "[-0,-,-01,00,0-1,1x,2.,.5]",
+          "[true,false,null,nul,truex]",
+          "[1,2",
+          R"({"a":)",
+          R"({"a")",
+          R"({"a":1)",
+          R"({1:2})",
+          "[\"\\u0000\"]"}) {
+        const std::optional<Json> ours = parseJson(QByteArray(text));
+        const Json theirs = Json::parse(text, nullptr, false);
+        ASSERT_EQ(ours.has_value(), !theirs.is_discarded()) << text;
+        if (ours) {
+            EXPECT_TRUE(isSameTree(*ours, theirs)) << text;
+            EXPECT_EQ(writeJson(*ours).toStdString(),
+                      theirs.dump(-1, ' ', false, Json::error_handler_t::replace))
+                << text;
+        }
+    }
+}
+
+TEST(Parsing, JsonIsWrittenAsTheLibraryWritesIt) {
+    const Json tree{{"plain", "text / with spaces ~"},
+                    {"escaped", "a\"b\\c\nd\te\x01\x1f\x7f"},
+                    {"wide", "é नाम"},
+                    {"broken", "\xff\xc3"},
+                    {"numbers", {0, -1, 7, INT64_MIN, UINT64_MAX, 1.5, -0.0, 1e300}},
+                    {"nested", {{"a", Json::array()}, {"b", Json::object()}, {"c", {true, false, nullptr}}}},
+                    {"key \"quoted\"", 1},
+                    {"", Json::array({Json::object(), Json::array()})}};
+    for (const auto& [key, value] : tree.items()) {
+        const Json one{{key, value}};
+        EXPECT_EQ(writeJson(one).toStdString(), one.dump(-1, ' ', false, Json::error_handler_t::replace))
+            << key;
+        EXPECT_EQ(writeJson(value).toStdString(), value.dump(-1, ' ', false, Json::error_handler_t::replace))
+            << key;
+    }
+    EXPECT_EQ(writeJson(tree).toStdString(), tree.dump(-1, ' ', false, Json::error_handler_t::replace));
+    EXPECT_EQ(writeAsciiJson(tree).toStdString(), tree.dump(-1, ' ', true, Json::error_handler_t::replace));
+}
+
+TEST(Parsing, JsonReadsAsTheLibraryReadsItWhateverIsBroken) {
+    const QByteArray message =
+        R"({"gameResultObject":[{"player":"first","playerId":"7","firstPawnPosition":0,"secondPawnPosition":57},)"
+        R"({"player":"second","playerId":"-300"}],"dice":"5","from":7,"life":-2,"ok":true,"none":null,)"
+        R"("list":[[],{},[1,{"a":"b\"c"}]],"matchDetails":"{\"gameData\":{\"7\":\"0;0;0;0;\"}}"})";
+    const QByteArray bytes = R"( "\{}[]:,.-+0159eEtrufalsn/bu)" + QByteArray("\x00\x1f\x7f\xc3\xa9\xff", 6);
+    std::mt19937 random(7);
+    for (int trial = 0; trial < 10'000; ++trial) {
+        QByteArray text = message;
+        for (int change = std::uniform_int_distribution(1, 3)(random); change > 0; --change) {
+            const auto at = std::uniform_int_distribution<qsizetype>(0, text.size() - 1)(random);
+            const char byte = bytes[std::uniform_int_distribution<qsizetype>(0, bytes.size() - 1)(random)];
+            if (trial % 3 == 0)
+                text.remove(at, 1);
+            else if (trial % 3 == 1)
+                text.insert(at, byte);
+            else
+                text[at] = byte;
+        }
+        const std::optional<Json> ours = parseJson(text);
+        const Json theirs = Json::parse(text.begin(), text.end(), nullptr, false);
+        ASSERT_EQ(ours.has_value(), !theirs.is_discarded()) << text.toStdString();
+        if (ours) {
+            ASSERT_TRUE(isSameTree(*ours, theirs)) << text.toStdString();
+            // And it is written as the library writes it.
+            ASSERT_EQ(writeJson(*ours).toStdString(),
+                      theirs.dump(-1, ' ', false, Json::error_handler_t::replace))
+                << text.toStdString();
+        }
+    }
 }
 
 TEST(Parsing, JsonKeepsItsOrderAndRefusesAbsurdDepth) {

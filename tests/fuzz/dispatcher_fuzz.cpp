@@ -205,7 +205,7 @@ void checkEvent(const QString& text, const Json& payload, int line) {
                           .senderActor = line / codes % 5,
                           .isFromMaster = line / codes % 5 == view.masterActor};
     try {
-        isEntitled(event, payload, view, line % 2 == 0);
+        isEntitled(event, msg::Arrival(text, payload), view, line % 2 == 0);
     } catch (const std::exception& error) {
         fail(QString("the rules of events threw: ") + error.what(), text);
     }

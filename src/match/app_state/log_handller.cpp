@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 
 namespace {
@@ -21,21 +22,33 @@ Buffer& buffer() {
     return World::current().local<Buffer>();
 }
 
-/// Formats ASCII as `QString::asprintf` would, in a tenth of its time: the game logs several lines a second.
+/// What `QString::asprintf` gives for a format of integers, which the C library writes several times faster.
 template <class... Values>
-QString format(const char* pattern, Values... values) {
-    std::array<char, 160> text{};
-    const int length = std::snprintf(text.data(), text.size(), pattern, values...);
-    return length < static_cast<int>(text.size()) ? QString::fromLatin1(text.data(), length)
-                                                  : QString::asprintf(pattern, values...);
+QString formatted(const char* format, Values... values) {
+    std::array<char, 64> text{};
+    const int length = std::snprintf(text.data(), text.size(), format, values...);
+    if (length < 0 || length >= std::ssize(text))
+        return QString::asprintf(format, values...);
+    return QString::fromLatin1(text.data(), length);
+}
+
+/// "%.3f", whatever the locale.
+void appendWithThreeDecimals(QString& line, double value) {
+    std::array<char, 32> text{};
+    const auto [end, error] =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 3);
+    if (error != std::errc())
+        line += QString::asprintf("%.3f", value);
+    else
+        line += QLatin1StringView(text.data(), end);
 }
 
 void add(const QString& afterTime) {
     const QDateTime now = World::current().localTime();
     const QDate date = now.date();
     const QTime time = now.time();
-    buffer().textContainer.append(format("Time = %04d-%02d-%02d %02d:%02d:%02d", date.year(), date.month(),
-                                         date.day(), time.hour(), time.minute(), time.second()) +
+    buffer().textContainer.append(formatted("Time = %04d-%02d-%02d %02d:%02d:%02d", date.year(), date.month(),
+                                            date.day(), time.hour(), time.minute(), time.second()) +
                                   afterTime);
     if (buffer().textContainer.size() > maxWaitingLines)
         LogHandller::writeAllText();
@@ -43,9 +56,19 @@ void add(const QString& afterTime) {
 
 void addWithLevel(const char* level, const QString& message) {
     const World& world = World::current();
-    add(format(" Real Time = %.3f Game Time =    %.3f ___ %d]    %s  ", world.realTime().count(),
-               world.gameTime().count(), buffer().index, level) +
-        message);
+    QString line;
+    line.reserve(80 + message.size());
+    line += QLatin1StringView(" Real Time = ");
+    appendWithThreeDecimals(line, world.realTime().count());
+    line += QLatin1StringView(" Game Time =    ");
+    appendWithThreeDecimals(line, world.gameTime().count());
+    line += QLatin1StringView(" ___ ");
+    line += QString::number(buffer().index);
+    line += QLatin1StringView("]    ");
+    line += QString::fromUtf8(level);
+    line += QLatin1StringView("  ");
+    line += message;
+    add(line);
 }
 
 } // namespace

@@ -144,7 +144,7 @@ void PhotonController::onConnectedToMaster() {
     PlayersReady.clear();
     debug("connected in region " + now.ConnectedRegion);
 
-    AddActionToPerform(jsonText({{wire::msg, QString("Successfully ") + wire::connected}}));
+    AddActionToPerform(Json{{wire::msg, QString("Successfully ") + wire::connected}});
     if (isReconnection && !LastJoinedRoomName.isEmpty())
         ReJoinRoom(LastJoinedRoomName);
 }

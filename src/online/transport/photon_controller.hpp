@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.hpp"
+#include "online/transport/messages/match_messages.hpp"
 #include "online/transport/messages/request_allowance.hpp"
 #include "online/transport/photon_match_details.hpp"
 #include "online/transport/photon_player.hpp"
@@ -191,7 +192,7 @@ public:
     void GetBettingPrize(const QString& data);
     /// From the master only, and only before the start.
     void BroadcastMessage(Json requestData);
-    void NotifyDiceRoll(const QString& data);
+    void NotifyDiceRoll(const Json& request);
     void NotifyReadyForMatch();
     void NotifyMatchRunning();
     void NotifyMatchStarts();
@@ -280,7 +281,9 @@ private:
 
     // photon_controller_senders.cpp
     void raise(EventCode code, const Json& payload, Receivers receivers = Receivers::ToAll);
-    void AddActionToPerform(const QString& json);
+    void AddActionToPerform(msg::Arrival arrival);
+    /// A notice of this client's own, queued as if it had been received.
+    void AddActionToPerform(Json notice);
     void announceMove(const Json& request);
     void NotifyWaitingForOpponent(bool bMasterOnly);
     void NotifyOpponentLeft(const QString& nick);
@@ -290,7 +293,7 @@ private:
     // photon_controller_events.cpp
     void onEvent(const RoomEvent& event) override;
     void takeUserDetails(const Json& answer);
-    void takeMatchStart(const RoomEvent& event, const Json& answer);
+    void takeMatchStart(const RoomEvent& event, msg::Arrival answer);
     void takeLeftPlayers(const QStringList& nicks);
     /// Another player's move, into the record of the match.
     void takeMoveIntoRecord(const RoomEvent& event, const Json& result);

@@ -34,7 +34,10 @@ QString toGameData(const PawnPositions& positions) {
 
 /// An element of "gameResultObject". Positions that the data lacks are left out.
 Json seatResult(int seat, const QString& nick, const QString& gameData) {
-    Json entry{{"player", wire::seatNames[seat]}, {wire::playerId, nick}, {"ImgUrl", wire::noSeat}};
+    Json entry = objectWithRoom(3 + wire::pawnsPerSeat);
+    entry["player"] = wire::seatNames[seat];
+    entry[wire::playerId] = nick;
+    entry["ImgUrl"] = wire::noSeat;
     const QStringList parts = gameData.split(';');
     for (int pawn = 0; pawn < wire::pawnsPerSeat; ++pawn)
         if (const auto position = parseInt(parts.value(pawn)))
@@ -127,7 +130,7 @@ Json PhotonController::GetGameResultObject(const Json& request) {
         positions[seat] = *listed;
     }
 
-    Json result;
+    Json result = objectWithRoom(16);
     for (int seat = 0; seat < wire::maxSeats; ++seat) {
         const QString data = toGameData(positions[seat]);
         MatchDetails.UpdateGameData(userOfSeat(seat), data);
@@ -179,7 +182,7 @@ void PhotonController::takeMoveIntoRecord(const RoomEvent& event, const Json& re
 }
 
 Json PhotonController::GetGameSyncObject(const Json& request) const {
-    Json answer;
+    Json answer = objectWithRoom(16);
     for (int seat = 0; seat < wire::maxSeats; ++seat)
         answer[wire::gameResultObject].push_back(
             seatResult(seat, userOfSeat(seat), MatchDetails.GetGameData(userOfSeat(seat))));

@@ -25,8 +25,9 @@ void PhotonController::onEvent(const RoomEvent& event) {
     if (!room())
         return;
     LastPingTime = world().realTime();
-    const Json payload = parseJson(event.payload).value_or(Json());
-    const bool counts = payload.is_object() && isEntitled(event, payload, *room(), IsUserRoomFull());
+    msg::Arrival arrival(event.payload, parseJson(event.payload).value_or(Json()));
+    const Json& payload = arrival.json();
+    const bool counts = payload.is_object() && isEntitled(event, arrival, *room(), IsUserRoomFull());
     debug(EventCodeToString(event.code) + (counts ? " received" : " ignored"));
     if (!counts)
         return;
@@ -37,23 +38,23 @@ void PhotonController::onEvent(const RoomEvent& event) {
         return notices().OnPhotonUserDetails(event.payload);
     case SEND_BOT_RESPONSE:
     case MATCH_STARTS_RESPONSE:
-        return takeMatchStart(event, payload);
+        return takeMatchStart(event, std::move(arrival));
     case WAITING_FOR_OPPONENT_RESPONSE:
-        AddActionToPerform(event.payload);
+        AddActionToPerform(std::move(arrival));
         if (IsUserRoomFull() && (IsMaster() || !IsMatchStartTriggered()))
             NotifyMatchStarts();
         return;
     case OPPONENT_LEFT_RESPONSE:
         takeLeftPlayers({textIn(payload, wire::opponentId)});
-        return AddActionToPerform(event.payload);
+        return AddActionToPerform(std::move(arrival));
     case DICE_ROLL_RESPONSE:
         takeMoveIntoRecord(event, payload);
-        return AddActionToPerform(event.payload);
+        return AddActionToPerform(std::move(arrival));
     case USER_RECONNECTED_RESPONSE:
     case GET_BETTING_PRIZE_RESPONSE:
     case SEND_MESSAGE_RESPONSE:
     case BROADCAST_MESSAGE:
-        return AddActionToPerform(event.payload);
+        return AddActionToPerform(std::move(arrival));
     case READY_FOR_MATCH:
         return AddPlayerReady(textIn(payload, wire::nick));
     case PLAYERS_ALREADY_LEFT_RESPONSE:
@@ -68,7 +69,7 @@ void PhotonController::onEvent(const RoomEvent& event) {
             return;
         status().NotifiedAllPlayersReady = true;
         takeLeftPlayers(nicksIn(payload, wire::playersLeft));
-        return AddActionToPerform(event.payload);
+        return AddActionToPerform(std::move(arrival));
     case MASTER_PING:
     case PLAYER_PING:
         return;
@@ -85,7 +86,8 @@ void PhotonController::takeUserDetails(const Json& answer) {
         Players.try_emplace(details.actorNumber, PhotonPlayer{details});
 }
 
-void PhotonController::takeMatchStart(const RoomEvent& event, const Json& answer) {
+void PhotonController::takeMatchStart(const RoomEvent& event, msg::Arrival arrival) {
+    const Json& answer = arrival.json();
     if (fixedSeats_.isEmpty()) {
         const QStringList seats = announcedSeats(answer);
         // This player got in while the master was already starting without it.
@@ -98,7 +100,7 @@ void PhotonController::takeMatchStart(const RoomEvent& event, const Json& answer
         enterAnnouncedBots(member(answer, wire::playerDetails));
     status().IsMatchStartTriggered = true;
     status().IsWaitingForOpponents = false;
-    AddActionToPerform(event.payload);
+    AddActionToPerform(std::move(arrival));
 }
 
 /// What others report may be older than what this client has seen: whoever is back in the room stays off.

@@ -12,9 +12,14 @@ void PhotonController::raise(EventCode code, const Json& payload, Receivers rece
     RaiseEvent(code, jsonText(payload), receivers);
 }
 
-void PhotonController::AddActionToPerform(const QString& json) {
+void PhotonController::AddActionToPerform(msg::Arrival arrival) {
     if (auto* queue = WebSocketController::SharedInstance(); queue && IsEnabled() && CanPerformAction())
-        queue->AddActionToPerform(json);
+        queue->AddActionToPerform(std::move(arrival));
+}
+
+void PhotonController::AddActionToPerform(Json notice) {
+    QString text = jsonText(notice);
+    AddActionToPerform(msg::Arrival(std::move(text), std::move(notice)));
 }
 
 void PhotonController::SendUserDetails(const QString& nick, const QString& data) {
@@ -34,7 +39,7 @@ void PhotonController::SendMessage(const QString& data) {
 
 void PhotonController::GetBettingPrize(const QString& data) {
     if (room() && knownBet())
-        AddActionToPerform(jsonText(GetBettingPrizeObject()));
+        AddActionToPerform(GetBettingPrizeObject());
     else
         RaiseEvent(GET_BETTING_PRIZE, data, Receivers::OnlyToMaster);
 }
@@ -46,9 +51,9 @@ void PhotonController::BroadcastMessage(Json requestData) {
     raise(BROADCAST_MESSAGE, requestData);
 }
 
-void PhotonController::NotifyDiceRoll(const QString& data) {
+void PhotonController::NotifyDiceRoll(const Json& request) {
     if (room())
-        announceMove(parseJson(data).value_or(Json()));
+        announceMove(request);
 }
 
 void PhotonController::announceMove(const Json& request) {
@@ -80,7 +85,7 @@ void PhotonController::NotifyWaitingForOpponent(bool bMasterOnly) {
         raise(WAITING_FOR_OPPONENT_RESPONSE, waiting);
     if (bMasterOnly)
         return;
-    AddActionToPerform(jsonText(waiting));
+    AddActionToPerform(waiting);
     if (IsUserRoomFull() && !IsMatchStartTriggered())
         NotifyMatchStarts();
 }
@@ -95,7 +100,7 @@ void PhotonController::NotifyReConnected() {
 
 void PhotonController::NotifyOpponentLeft(const QString& nick) {
     const Json notice = GetOpponentLeftObject(nick);
-    AddActionToPerform(jsonText(notice));
+    AddActionToPerform(notice);
     AddPlayerAlreadyLeft(nick);
     if (IsMaster())
         raise(OPPONENT_LEFT_RESPONSE, notice);

@@ -7,9 +7,10 @@
 std::optional<PhotonMatchDetails> PhotonMatchDetails::parse(const QString& text) try {
     // Any member can write the record, and every move sends it on at the mover's expense.
     constexpr int maxSize = 1536;
-    if (text.toUtf8().size() > maxSize)
+    const QByteArray utf8 = text.toUtf8();
+    if (utf8.size() > maxSize)
         return std::nullopt;
-    const Json json = parseJson(text).value_or(Json());
+    const Json json = parseJson(utf8).value_or(Json());
     PhotonMatchDetails details;
     json.at(wire::bettingPrize).get_to(details.bettingPrize);
     json.at(wire::gameType).get_to(details.gameType);
@@ -31,7 +32,10 @@ std::optional<PhotonMatchDetails> PhotonMatchDetails::parse(const QString& text)
 }
 
 QString PhotonMatchDetails::toText() const {
-    Json json{{wire::bettingPrize, bettingPrize}, {wire::gameType, gameType}, {"id", id}};
+    Json json = objectWithRoom(3 + 2 * wire::maxSeats + 6);
+    json[wire::bettingPrize] = bettingPrize;
+    json[wire::gameType] = gameType;
+    json["id"] = id;
     for (int seat = 0; seat < wire::maxSeats; ++seat)
         json[wire::users[seat]] = users[seat];
     for (int seat = 0; seat < wire::maxSeats; ++seat)

@@ -68,8 +68,10 @@ public:
 
     // Receiving: web_socket_controller_dispatch.cpp and web_socket_controller_moves.cpp
 
+    /// Parses the text; an empty one is dropped.
     void AddActionToPerform(const QString& serverResponse);
-    const std::deque<QString>& waitingTexts() const { return actioToBePerform; }
+    void AddActionToPerform(msg::Arrival serverResponse);
+    const std::deque<msg::Arrival>& waitingTexts() const { return actioToBePerform; }
 
     /// A pawn is walking, so the dispatcher waits.
     bool isPlayerBusy = false;
@@ -129,7 +131,7 @@ private:
 
     // web_socket_controller_dispatch.cpp
     void OnMessageReceived(const QString& text);
-    void rememberDepartures(const QString& text);
+    void rememberDepartures(const msg::Arrival& arrival);
     void dropWaitingTexts();
     bool mustWait() const;
     void performActionOnResponse();
@@ -180,7 +182,7 @@ private:
     MoveRequest threePlayerRequest{3};
     MoveRequest fourPlayerRequest{4};
 
-    std::deque<QString> actioToBePerform;
+    std::deque<msg::Arrival> actioToBePerform;
     std::deque<int> leftPlayerIds; ///< Handled before any queued text.
     QString gameStatusData;
     int playersReadyCount = 0;

@@ -20,33 +20,44 @@ using dispatch::maxWaitingTexts;
 using dispatch::takenPlaces;
 
 void WebSocketController::AddActionToPerform(const QString& serverResponse) {
+    AddActionToPerform(msg::Arrival(serverResponse));
+}
+
+void WebSocketController::AddActionToPerform(msg::Arrival serverResponse) {
     if (actioToBePerform.size() >= maxWaitingTexts)
         markConnectionLost();
-    else if (!serverResponse.isEmpty())
-        actioToBePerform.push_back(serverResponse);
+    else if (!serverResponse.text().isEmpty())
+        actioToBePerform.push_back(std::move(serverResponse));
 }
 
 void WebSocketController::OnMessageReceived(const QString& text) {
-    if (appState().gameStates != GameStates::ONLINE_MULTIPLAYER || !parseJson(text))
+    if (appState().gameStates != GameStates::ONLINE_MULTIPLAYER)
         return;
+    std::optional<Json> json = parseJson(text);
+    if (!json)
+        return;
+    msg::Arrival arrival(text, std::move(*json));
+    if (isGamePause) {
+        if (!isStopGettingData)
+            AddActionToPerform(arrival);
+        return rememberDepartures(arrival);
+    }
     if (!isStopGettingData)
-        AddActionToPerform(text);
-    if (isGamePause)
-        rememberDepartures(text);
+        AddActionToPerform(std::move(arrival));
 }
 
-void WebSocketController::rememberDepartures(const QString& text) {
-    if (dispatch::rememberDepartures(msg::read(text).content, text, appState().USER_ID, leftPlayerIds,
-                                     wonPlayerIds))
+void WebSocketController::rememberDepartures(const msg::Arrival& arrival) {
+    if (dispatch::rememberDepartures(arrival.reading().content, arrival.text(), appState().USER_ID,
+                                     leftPlayerIds, wonPlayerIds))
         isPlayerWon = true;
 }
 
 /// Stale moves go, since the next hand-over brings the positions. Nothing would repeat that a player has
 /// finished or left.
 void WebSocketController::dropWaitingTexts() {
-    for (const QString& text : std::exchange(actioToBePerform, {}))
-        if (!text.contains(wire::areYouConnected))
-            rememberDepartures(text);
+    for (const msg::Arrival& arrival : std::exchange(actioToBePerform, {}))
+        if (!arrival.text().contains(wire::areYouConnected))
+            rememberDepartures(arrival);
 }
 
 /// A hand-over that overtook a rolling die would have its turn taken back by the roll's result.
@@ -68,10 +79,10 @@ void WebSocketController::performActionOnResponse() {
     }
     if (actioToBePerform.empty())
         return;
-    const QString text = std::move(actioToBePerform.front());
+    const msg::Arrival arrival = std::move(actioToBePerform.front());
     actioToBePerform.pop_front();
-    LogHandller::printNormalText("Server response = " + text);
-    const msg::Received received = msg::read(text);
+    LogHandller::printNormalText("Server response = " + arrival.text());
+    const msg::Received& received = arrival.reading();
     MATCH_ID = received.matchId.value_or(MATCH_ID);
     std::visit([this](const auto& content) { apply(content); }, received.content);
 }

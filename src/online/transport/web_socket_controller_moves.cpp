@@ -18,8 +18,8 @@ bool wasPlayedHere(const msg::Move& move) {
     return GameControler::isMovePlayerFirstThenSendDataToServer && move.from == appState().USER_ID;
 }
 
-bool isMove(const QString& text) {
-    return std::holds_alternative<msg::Move>(msg::read(text).content);
+bool isMove(const msg::Arrival& arrival) {
+    return std::holds_alternative<msg::Move>(arrival.reading().content);
 }
 
 } // namespace

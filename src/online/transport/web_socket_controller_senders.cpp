@@ -70,12 +70,13 @@ MoveRequest& WebSocketController::fillMoveRequest(GameManager& board, int botId)
 }
 
 void WebSocketController::sendMove(const QString& logPrefix, const MoveRequest& request) {
-    const QString text = jsonText(request.toJson());
+    const Json json = request.toJson();
+    const QString text = jsonText(json);
     LogHandller::printErrorText(logPrefix + text);
     sendOnSocket(text);
     GameManager::SharedInstance()->lastServerRequest = text;
     if (auto* photon = PhotonController::Available())
-        photon->NotifyDiceRoll(text);
+        photon->NotifyDiceRoll(json);
 }
 
 void WebSocketController::sendDiceData(int diceValue, int pawnNumber, int botId) {

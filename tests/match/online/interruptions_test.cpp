@@ -147,8 +147,8 @@ TEST(Interruptions, TheOverlayKeepsAskingUntilAnAnswerHidesIt) {
     BoardRotationHandller::instance()->toggleReconnectScreen(true);
     socket.isPlayerBusy = true;
     table.advance(21s);
-    const auto isAnswer = [](const QString& text) {
-        return std::holds_alternative<msg::Reconnection>(msg::read(text).content);
+    const auto isAnswer = [](const msg::Arrival& arrival) {
+        return std::holds_alternative<msg::Reconnection>(msg::read(arrival.text()).content);
     };
     EXPECT_EQ(std::ranges::count_if(socket.waitingTexts(), isAnswer), 2);
     socket.isPlayerBusy = false;

@@ -1,5 +1,6 @@
 #include "online/transport/messages/match_messages.hpp"
 #include "online/transport/messages/move_request.hpp"
+#include "online/transport/photon_match_details.hpp"
 #include "support/test_client.hpp"
 
 namespace {
@@ -33,8 +34,15 @@ TEST(MatchMessages, AreRecognisedInOrderAndNeverByWhatPlayersWrite) {
              {R"({"msg":"user reconnected","gameResultObject":[],"dice":0,"pawnId":0,"from":"7"})",
               kind<msg::Reconnection>},
              {R"({"msg":"Opponent left","opponentId":"1021_3"})", kind<msg::Ignored>},
-             {"Match Starts", kind<msg::Ignored>}})
+             {"Match Starts", kind<msg::Ignored>}}) {
         EXPECT_EQ(msg::read(text).content.index(), expected) << text.toStdString();
+        // Parsed where it came in, a text reads as it does from its words.
+        const msg::Arrival arrival(text);
+        EXPECT_EQ(arrival.reading().content.index(), expected) << text.toStdString();
+        if (arrival.json().is_object()) {
+            EXPECT_EQ(msg::read(arrival.json(), text).content.index(), expected) << text.toStdString();
+        }
+    }
 }
 
 TEST(MatchMessages, AMoveOutOfRangeIsDropped) {
@@ -68,6 +76,20 @@ TEST(MatchMessages, TheMoveRecordKeepsItsSpellingAndOrder) {
               R"({"dice":"-10","pawnId":null,"from":null,"matchId":null,"matchplayer":null,"life":null,)"
               R"("currentPlayer":null,"gameStatus":null,"firstUserPawnPosition":[],)"
               R"("secondUserPawnPostion":[{"pawnPosition":"57","pawnId":"4"}]})");
+}
+
+TEST(MatchMessages, TheMatchRecordKeepsItsSpellingAndOrder) {
+    PhotonMatchDetails record{.bettingPrize = 500, .id = "r1", .gameStatus = "7", .isFull = true};
+    record.SetSeats({"7", "9"});
+    record.UpdateGameData("9", "1;0;57;2;");
+    record.UpdateGameData("7", "0;0;0;0;");
+    const QString text = record.toText();
+    EXPECT_EQ(text, R"({"bettingPrize":500,"gameType":2,"id":"r1","firstUser":"7","secondUser":"9",)"
+                    R"("thirdUser":"NA","fourthUser":"NA","firstWinner":"000","secondWinner":"000",)"
+                    R"("thirdWinner":"NA","fourthWinner":"NA","gameStatus":"7","isBot":false,"botCount":0,)"
+                    R"("isFull":true,"isOver":false,"gameData":{"7":"0;0;0;0;","9":"1;0;57;2;"}})");
+    ASSERT_TRUE(PhotonMatchDetails::parse(text));
+    EXPECT_EQ(PhotonMatchDetails::parse(text)->toText(), text);
 }
 
 } // namespace

@@ -6,15 +6,16 @@
 namespace {
 
 template <class... Kinds>
-bool holdsOneOf(const RoomEvent& event) {
-    const msg::Content content = msg::read(event.payload).content;
+bool holdsOneOf(const msg::Arrival& payload) {
+    const msg::Content& content = payload.reading().content;
     return (std::holds_alternative<Kinds>(content) || ...);
 }
 
 } // namespace
 
-bool isEntitled(const RoomEvent& event, const Json& payload, const RoomView& room, bool isRoomFull) {
+bool isEntitled(const RoomEvent& event, const msg::Arrival& arrival, const RoomView& room, bool isRoomFull) {
     using enum PhotonController::EventCode;
+    const Json& payload = arrival.json();
     const auto mayActAs = [&](const char* key) {
         const RoomPlayer* named = room.player(asText(member(payload, key)).value_or(QString()));
         return named && (named->actorNumber == event.senderActor || named->isLocalOnly);
@@ -47,18 +48,18 @@ bool isEntitled(const RoomEvent& event, const Json& payload, const RoomView& roo
 
     // The master passes these on for others, after it has checked their request.
     case DICE_ROLL_RESPONSE:
-        return (event.isFromMaster || mayActAs(wire::from)) && holdsOneOf<msg::Move>(event);
+        return (event.isFromMaster || mayActAs(wire::from)) && holdsOneOf<msg::Move>(arrival);
     case USER_RECONNECTED_RESPONSE:
-        return (event.isFromMaster || mayActAs(wire::from)) && holdsOneOf<msg::Reconnection>(event);
+        return (event.isFromMaster || mayActAs(wire::from)) && holdsOneOf<msg::Reconnection>(arrival);
 
     case MATCH_STARTS_RESPONSE:
-        return (event.isFromMaster || isRoomFull) && holdsOneOf<msg::MatchStarts>(event);
+        return (event.isFromMaster || isRoomFull) && holdsOneOf<msg::MatchStarts>(arrival);
     case SEND_BOT_RESPONSE:
-        return event.isFromMaster && holdsOneOf<msg::MatchStarts>(event);
+        return event.isFromMaster && holdsOneOf<msg::MatchStarts>(arrival);
     case WAITING_FOR_OPPONENT_RESPONSE:
-        return event.isFromMaster && holdsOneOf<msg::Waiting, msg::FirstUser>(event);
+        return event.isFromMaster && holdsOneOf<msg::Waiting, msg::FirstUser>(arrival);
     case SEND_MESSAGE_RESPONSE:
-        return event.isFromMaster && holdsOneOf<msg::Chat, msg::Gift>(event);
+        return event.isFromMaster && holdsOneOf<msg::Chat, msg::Gift>(arrival);
     case SEND_USER_DETAILS_RESPONSE:
     case OPPONENT_LEFT_RESPONSE:
     case GET_BETTING_PRIZE_RESPONSE:

@@ -29,29 +29,39 @@ int within(int value, int least, int most) {
     return needed(value >= least && value <= most ? std::optional(value) : std::nullopt);
 }
 
-/// A message, and the text in which its phrases are looked for: all but what players write themselves.
+/// The written message in which phrases are looked for: all but what players write themselves, whose
+/// members are written as null.
+QByteArray testedText(const Json& json) {
+    constexpr std::array freeTexts{wire::message, wire::playerDetails};
+    const auto isFree = [&](const std::string& key) { return std::ranges::count(freeTexts, key) > 0; };
+    if (!json.is_object() ||
+        std::ranges::none_of(freeTexts, [&](const char* key) { return json.contains(key); }))
+        return writeJson(json);
+    QByteArray text = "{";
+    for (const auto& [key, value] : json.get_ref<const Json::object_t&>()) {
+        if (text.size() > 1)
+            text += ',';
+        text += writeJson(Json(key));
+        text += ':';
+        text += isFree(key) ? QByteArray("null") : writeJson(value);
+    }
+    return text + '}';
+}
+
+/// A message, and the text in which its phrases are looked for.
 class Message {
 public:
-    explicit Message(Json json) : json_(std::move(json)) {
-        // The free texts are set aside while the rest is written, which spares copying the whole message.
-        std::array<std::pair<const char*, Json>, 2> freeTexts{
-            {{wire::message, {}}, {wire::playerDetails, {}}}};
-        for (auto& [key, text] : freeTexts)
-            if (json_.contains(key))
-                std::swap(json_[key], text);
-        tested_ = writeJson(json_);
-        for (auto& [key, text] : freeTexts)
-            if (json_.contains(key))
-                std::swap(json_[key], text);
-    }
+    explicit Message(const Json& json) : json_(json), tested_(testedText(json)) {}
 
-    bool mentions(const char* phrase) const { return tested_.contains(phrase); }
+    bool mentions(const char* phrase) const {
+        return std::string_view(tested_.data(), tested_.size()).find(phrase) != std::string_view::npos;
+    }
     const Json& operator[](const char* key) const { return member(json_, key); }
     int integer(const char* key) const { return needed(asInt((*this)[key])); }
     QString text(const char* key) const { return needed(asText((*this)[key])); }
 
 private:
-    Json json_;
+    const Json& json_;
     QByteArray tested_;
 };
 
@@ -160,8 +170,8 @@ Content readProgress(const Message& message, const QString& text) {
 
 } // namespace
 
-Received read(const QString& text) try {
-    const Message message(needed(parseJson(text)));
+Received read(const Json& json, const QString& text) try {
+    const Message message(json);
     if (auto notice = readNotice(message))
         return {std::move(*notice)};
     Received received{readProgress(message, text)};
@@ -170,6 +180,24 @@ Received read(const QString& text) try {
     return received;
 } catch (const Malformed&) {
     return {};
+}
+
+Received read(const QString& text) {
+    const std::optional<Json> json = parseJson(text);
+    return json ? read(*json, text) : Received();
+}
+
+Arrival::Arrival(QString text) : text_(std::move(text)) {
+    if (std::optional<Json> json = parseJson(text_)) {
+        json_ = std::move(*json);
+        isJson_ = true;
+    }
+}
+
+const Received& Arrival::reading() const {
+    if (!reading_)
+        reading_ = isJson_ ? read(json_, text_) : Received();
+    return *reading_;
 }
 
 std::optional<int> asPosition(const Json& value) {

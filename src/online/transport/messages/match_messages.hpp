@@ -88,6 +88,28 @@ struct Received {
 /// Recognises a text by the protocol's phrases, in their fixed order. One that lacks a value, or holds one
 /// out of range, is `Ignored`.
 Received read(const QString& text);
+/// The same for a text that is already parsed: `json` is what `text` holds.
+Received read(const Json& json, const QString& text);
+
+/// A received text, parsed once where it came in and handed on as it is. What it says is read when it is
+/// first asked for, and only once.
+class Arrival {
+public:
+    Arrival(QString text, Json json) : text_(std::move(text)), json_(std::move(json)), isJson_(true) {}
+    /// Parses the text; one that is not JSON reads as `Ignored`.
+    explicit Arrival(QString text);
+
+    const QString& text() const { return text_; }
+    /// Null for a text that is not JSON.
+    const Json& json() const { return json_; }
+    const Received& reading() const;
+
+private:
+    QString text_;
+    Json json_;
+    bool isJson_ = false;
+    mutable std::optional<Received> reading_;
+};
 
 /// The position of a pawn, from 0 (yard) to 57 (home); nothing for any other value.
 std::optional<int> asPosition(const Json& value);

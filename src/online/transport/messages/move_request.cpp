@@ -4,18 +4,23 @@
 
 Json MoveRequest::toJson() const {
     const auto textOrNull = [](const std::optional<QString>& field) { return field ? Json(*field) : Json(); };
-    Json json{{wire::dice, textOrNull(dice)},
-              {wire::pawnId, textOrNull(pawnId)},
-              {wire::from, textOrNull(from)},
-              {wire::matchId, textOrNull(matchId)},
-              {wire::matchplayer, textOrNull(matchplayer)},
-              {wire::life, textOrNull(life)},
-              {wire::currentPlayer, textOrNull(currentPlayer)},
-              {wire::gameStatus, textOrNull(gameStatus)}};
+    Json json = objectWithRoom(8 + wire::maxSeats);
+    for (const auto& [key, field] : {std::pair{wire::dice, &dice},
+                                     {wire::pawnId, &pawnId},
+                                     {wire::from, &from},
+                                     {wire::matchId, &matchId},
+                                     {wire::matchplayer, &matchplayer},
+                                     {wire::life, &life},
+                                     {wire::currentPlayer, &currentPlayer},
+                                     {wire::gameStatus, &gameStatus}})
+        json[key] = textOrNull(*field);
     for (int seat = 0; seat < seats; ++seat) {
         Json& list = json[wire::pawnLists[seat]] = Json::array();
-        for (const PawnData& pawn : pawnLists[seat])
-            list.push_back({{wire::pawnPosition, pawn.pawnPosition}, {wire::pawnId, pawn.pawnId}});
+        for (const PawnData& pawn : pawnLists[seat]) {
+            Json& entry = list.emplace_back(objectWithRoom(2));
+            entry[wire::pawnPosition] = pawn.pawnPosition;
+            entry[wire::pawnId] = pawn.pawnId;
+        }
     }
     return json;
 }
