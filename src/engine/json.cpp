@@ -362,21 +362,33 @@ private:
                 found->second = std::move(member);
             else
                 members.emplace_back(std::move(key), std::move(member));
-            skipSpace();
-            if (at_ == end_)
+            const auto hasEnded = takeSeparator('}');
+            if (!hasEnded)
                 return false;
-            if (*at_ == '}')
+            if (*hasEnded)
                 break;
-            if (*at_++ != ',')
-                return false;
         }
-        ++at_;
         value = Json(Json::value_t::object);
         auto& built = value.get_ref<Json::object_t&>();
         built.reserve(members.size());
         for (auto& [key, member] : members)
             built.emplace_back(std::move(key), std::move(member));
         return true;
+    }
+
+    /// What follows a member or an element: true for the closing `close`, false for a comma, and nothing
+    /// for anything else. Takes it.
+    std::optional<bool> takeSeparator(char close) {
+        skipSpace();
+        if (at_ == end_)
+            return std::nullopt;
+        if (*at_ == close) {
+            ++at_;
+            return true;
+        }
+        if (*at_++ != ',')
+            return std::nullopt;
+        return false;
     }
 
     bool array(Json& value) {
@@ -391,15 +403,12 @@ private:
         while (true) {
             if (!value_(elements.emplace_back()))
                 return false;
-            skipSpace();
-            if (at_ == end_)
+            const auto hasEnded = takeSeparator(']');
+            if (!hasEnded)
                 return false;
-            if (*at_ == ']')
+            if (*hasEnded)
                 break;
-            if (*at_++ != ',')
-                return false;
         }
-        ++at_;
         value = Json(Json::value_t::array);
         value.get_ref<Json::array_t&>() = std::move(elements);
         return true;
