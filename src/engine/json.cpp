@@ -32,7 +32,8 @@ bool writeAsciiString(const std::string& text, std::string& out) {
     for (auto at = text.begin(); at != text.end();) {
         const auto plainEnd = std::find_if_not(at, text.end(), isPlain);
         out.append(at, plainEnd);
-        if ((at = plainEnd) == text.end())
+        at = plainEnd;
+        if (at == text.end())
             break;
         const char c = *at++;
         const auto byte = static_cast<unsigned char>(c);

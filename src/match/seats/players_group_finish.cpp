@@ -9,7 +9,7 @@
 #include "match/view/screens/computer_board_handler.hpp"
 
 bool PlayersGroup::IsAllPlayerPass() {
-    if (rules::hasFinished(*manager->state().positions[colour()]))
+    if (const auto& pawns = manager->state().positions[colour()]; pawns && rules::hasFinished(*pawns))
         return isPassed = true;
     const auto out = std::ranges::find_if(
         playerScript, [](const Player* pawn) { return pawn->currentPosition != rules::home; });
