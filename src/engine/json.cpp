@@ -341,9 +341,7 @@ private:
                     members = {};
             }
         } closing{++depth_, members};
-        skipSpace();
-        if (at_ != end_ && *at_ == '}') {
-            ++at_;
+        if (takeClosing('}')) {
             value = Json::object();
             return true;
         }
@@ -380,24 +378,26 @@ private:
     /// What follows a member or an element: true for the closing `close`, false for a comma, and nothing
     /// for anything else. Takes it.
     std::optional<bool> takeSeparator(char close) {
-        skipSpace();
-        if (at_ == end_)
-            return std::nullopt;
-        if (*at_ == close) {
-            ++at_;
+        if (takeClosing(close))
             return true;
-        }
-        if (*at_++ != ',')
+        if (at_ == end_ || *at_++ != ',')
             return std::nullopt;
         return false;
+    }
+
+    /// Whether `close` comes next, past any space. Takes it.
+    bool takeClosing(char close) {
+        skipSpace();
+        if (at_ == end_ || *at_ != close)
+            return false;
+        ++at_;
+        return true;
     }
 
     bool array(Json& value) {
         ++at_;
         Json::array_t elements;
-        skipSpace();
-        if (at_ != end_ && *at_ == ']') {
-            ++at_;
+        if (takeClosing(']')) {
             value = Json::array();
             return true;
         }
