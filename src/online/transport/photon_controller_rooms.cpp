@@ -5,27 +5,36 @@
 #include <algorithm>
 
 const RoomView* PhotonController::room() {
-    return IsUserConnected() ? client().room() : nullptr;
+    if (!IsConnectedToMaster())
+        return nullptr;
+    const RoomClient& rooms = client();
+    return isSignedIn(rooms) ? rooms.room() : nullptr;
 }
 
+// Each look-up of the room finds the client among the world's services: these look once.
 bool PhotonController::IsUserRoomFull() {
-    return room() && (!room()->isOpen || room()->playerCount() >= room()->maxPlayers);
+    const RoomView* view = room();
+    return view && (!view->isOpen || view->playerCount() >= view->maxPlayers);
 }
 
 int PhotonController::UsersConnectedInRoom() {
-    return room() ? room()->playerCount() : 0;
+    const RoomView* view = room();
+    return view ? view->playerCount() : 0;
 }
 
 bool PhotonController::IsMaster() {
-    return room() && (room()->playerCount() == 1 || room()->masterActor == room()->localActor);
+    const RoomView* view = room();
+    return view && (view->playerCount() == 1 || view->masterActor == view->localActor);
 }
 
 QString PhotonController::CurrentRoomName() {
-    return room() ? room()->name : QString();
+    const RoomView* view = room();
+    return view ? view->name : QString();
 }
 
 std::optional<int> PhotonController::RoomBet() {
-    const auto bet = room() ? asInt(member(room()->properties, wire::bettingPrize)) : std::nullopt;
+    const RoomView* view = room();
+    const auto bet = view ? asInt(member(view->properties, wire::bettingPrize)) : std::nullopt;
     return bet > 0 ? bet : std::nullopt;
 }
 
