@@ -181,14 +181,24 @@ void PhotonController::onLeftRoom() {
     status().IsJoiningRoom = false;
 }
 
+namespace {
+
+/// The record that the room's properties hold, read from their text as it is.
+std::optional<PhotonMatchDetails> recordIn(const Json& properties) {
+    if (const Json& record = member(properties, wire::matchDetails); record.is_string())
+        return PhotonMatchDetails::parse(std::string_view(record.get_ref<const std::string&>()));
+    return PhotonMatchDetails::parse(textIn(properties, wire::matchDetails));
+}
+
+} // namespace
+
 void PhotonController::onRoomPropertiesChanged(const Json& changed) {
-    if (const auto details = PhotonMatchDetails::parse(textIn(changed, wire::matchDetails));
-        details && room())
+    if (const auto details = recordIn(changed); details && room())
         MatchDetails = *details;
 }
 
 std::optional<PhotonMatchDetails> PhotonController::sharedMatchRecord() const {
-    return PhotonMatchDetails::parse(textIn(room()->properties, wire::matchDetails));
+    return recordIn(room()->properties);
 }
 
 void PhotonController::stampMatchRecord() {

@@ -4,13 +4,121 @@
 
 #include <algorithm>
 
-std::optional<PhotonMatchDetails> PhotonMatchDetails::parse(const QString& text) try {
-    // Any member can write the record, and every move sends it on at the mover's expense.
-    constexpr int maxSize = 1536;
+namespace {
+
+/// Reads a record laid out as `toText` writes it, with plain ASCII strings, without building its tree: every
+/// client reads the record after each move. It gives up on anything else, and leaves that to the JSON
+/// reader, so whatever it reads, that reader would have read the same.
+class LaidOutRecord {
+public:
+    explicit LaidOutRecord(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+
+    std::optional<PhotonMatchDetails> read() {
+        PhotonMatchDetails details;
+        bool isRead = take("{") && integer(wire::bettingPrize, details.bettingPrize) && take(",") &&
+                      integer(wire::gameType, details.gameType) && take(",") && text("id", details.id);
+        for (int seat = 0; seat < wire::maxSeats && isRead; ++seat)
+            isRead = take(",") && text(wire::users[seat], details.users[seat]);
+        for (int seat = 0; seat < wire::maxSeats && isRead; ++seat)
+            isRead = take(",") && text(wire::winners[seat], details.winners[seat]);
+        isRead = isRead && take(",") && text(wire::gameStatus, details.gameStatus) && take(",") &&
+                 boolean("isBot", details.isBot) && take(",") && integer("botCount", details.botCount) &&
+                 take(",") && boolean("isFull", details.isFull) && take(",") &&
+                 boolean("isOver", details.isOver) && take(",") && key("gameData") && gameData(details) &&
+                 take("}") && at_ == end_;
+        return isRead ? std::optional(std::move(details)) : std::nullopt;
+    }
+
+private:
+    bool take(std::string_view word) {
+        if (!std::string_view(at_, end_ - at_).starts_with(word))
+            return false;
+        at_ += word.size();
+        return true;
+    }
+
+    bool key(std::string_view name) { return take("\"") && take(name) && take("\":"); }
+
+    /// Printable ASCII without escapes.
+    bool string(QString& value) {
+        if (!take("\""))
+            return false;
+        const char* start = at_;
+        while (at_ != end_ && *at_ != '"' && *at_ != '\\' && static_cast<unsigned char>(*at_) >= 0x20 &&
+               static_cast<unsigned char>(*at_) < 0x80)
+            ++at_;
+        if (at_ == end_ || *at_ != '"')
+            return false;
+        value = QString::fromLatin1(start, at_ - start);
+        ++at_;
+        return true;
+    }
+
+    bool text(std::string_view name, QString& value) { return key(name) && string(value); }
+
+    /// Up to nine digits, which any int holds, and no fraction or exponent.
+    bool integer(std::string_view name, int& value) {
+        if (!key(name))
+            return false;
+        const bool isNegative = take("-");
+        const char* digits = at_;
+        while (at_ != end_ && *at_ >= '0' && *at_ <= '9')
+            ++at_;
+        const auto count = at_ - digits;
+        if (count == 0 || count > 9 || (count > 1 && *digits == '0'))
+            return false;
+        if (at_ != end_ && (*at_ == '.' || *at_ == 'e' || *at_ == 'E'))
+            return false;
+        value = 0;
+        for (const char* digit = digits; digit != at_; ++digit)
+            value = value * 10 + (*digit - '0');
+        if (isNegative)
+            value = -value;
+        return true;
+    }
+
+    bool boolean(std::string_view name, bool& value) {
+        if (!key(name))
+            return false;
+        value = take("true");
+        return value || take("false");
+    }
+
+    /// A later duplicate replaces the earlier one, as in the tree.
+    bool gameData(PhotonMatchDetails& details) {
+        if (!take("{"))
+            return false;
+        if (take("}"))
+            return true;
+        do {
+            QString nick;
+            QString positions;
+            if (!string(nick) || !take(":") || !string(positions))
+                return false;
+            details.gameData[nick] = positions;
+        } while (take(","));
+        return take("}");
+    }
+
+    const char* at_;
+    const char* end_;
+};
+
+} // namespace
+
+std::optional<PhotonMatchDetails> PhotonMatchDetails::parse(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
+    return parse(std::string_view(utf8.data(), utf8.size()));
+}
+
+std::optional<PhotonMatchDetails> PhotonMatchDetails::parse(std::string_view utf8) try {
+    // Any member can write the record, and every move sends it on at the mover's expense.
+    constexpr std::size_t maxSize = 1536;
     if (utf8.size() > maxSize)
         return std::nullopt;
-    const Json json = parseJson(utf8).value_or(Json());
+    if (auto details = LaidOutRecord(utf8).read())
+        return details;
+    const Json json = parseJson(QByteArray(utf8.data(), std::ssize(utf8))).value_or(Json());
     PhotonMatchDetails details;
     json.at(wire::bettingPrize).get_to(details.bettingPrize);
     json.at(wire::gameType).get_to(details.gameType);
