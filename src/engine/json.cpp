@@ -234,10 +234,16 @@ public:
         return at_ == end_ ? std::optional<Json>(std::move(value)) : std::nullopt;
     }
 
+    /// Whether the text read is the one that writing its tree gives: no space, duplicate, "\/" or "-0".
+    bool isAsWritten() const { return isAsWritten_; }
+
 private:
     void skipSpace() {
+        const char* start = at_;
         while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t'))
             ++at_;
+        if (at_ != start)
+            isAsWritten_ = false;
     }
 
     bool literal(std::string_view word) {
@@ -293,6 +299,8 @@ private:
         std::int64_t number = 0;
         for (const char* digit = digits; digit != at_; ++digit)
             number = number * 10 + (*digit - '0');
+        if (isNegative && number == 0)
+            isAsWritten_ = false;
         if (isNegative)
             value = Json::number_integer_t{-number};
         else
@@ -320,6 +328,8 @@ private:
             const auto which = escaped.find(*at_);
             if (which == std::string_view::npos)
                 return false;
+            if (*at_ == '/')
+                isAsWritten_ = false;
             text += meant[which];
             start = ++at_;
         }
@@ -357,9 +367,10 @@ private:
             if (!value_(member))
                 return false;
             // A later duplicate replaces the value in the first one's place.
-            if (auto found = std::ranges::find(members, key, &Member::first); found != members.end())
+            if (auto found = std::ranges::find(members, key, &Member::first); found != members.end()) {
                 found->second = std::move(member);
-            else
+                isAsWritten_ = false;
+            } else
                 members.emplace_back(std::move(key), std::move(member));
             const auto hasEnded = takeSeparator('}');
             if (!hasEnded)
@@ -419,16 +430,26 @@ private:
     const char* end_;
     Lists& lists_;
     std::size_t depth_ = 0;
+    bool isAsWritten_ = true;
 };
 
 } // namespace
 
 std::optional<Json> parseJson(const QByteArray& utf8) {
+    bool isAsWritten = false;
+    return parseJson(utf8, isAsWritten);
+}
+
+std::optional<Json> parseJson(const QByteArray& utf8, bool& isAsWritten) {
+    isAsWritten = false;
     if (isTooCostly(utf8))
         return std::nullopt;
     thread_local PlainReader::Lists lists;
-    if (auto plain = PlainReader(std::string_view(utf8.data(), utf8.size()), lists).read())
+    PlainReader reader(std::string_view(utf8.data(), utf8.size()), lists);
+    if (auto plain = reader.read()) {
+        isAsWritten = reader.isAsWritten();
         return plain;
+    }
     TreeBuilder builder;
     if (!Json::sax_parse(utf8.begin(), utf8.end(), &builder))
         return std::nullopt;

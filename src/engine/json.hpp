@@ -22,6 +22,9 @@ struct nlohmann::adl_serializer<QString> {
 /// Nothing for text that is not JSON or is nested absurdly deep.
 std::optional<Json> parseJson(const QByteArray& utf8);
 std::optional<Json> parseJson(const QString& text);
+/// The same, and whether `writeJson` of the result gives `utf8` back byte for byte (false where that is not
+/// known), so that a text need not be written again.
+std::optional<Json> parseJson(const QByteArray& utf8, bool& isAsWritten);
 
 /// Compact UTF-8.
 QByteArray writeJson(const Json& json);

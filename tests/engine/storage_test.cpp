@@ -133,6 +133,30 @@ TEST(Parsing, JsonReadsAsTheLibraryReadsIt) {
     }
 }
 
+// A text known to be as written is not written again to be searched, so the flag must never be wrong.
+TEST(Parsing, AJsonTextIsAsWrittenOnlyWhenWritingItsTreeGivesItBack) {
+    for (const auto& [text, expected] : std::initializer_list<std::pair<const char*, bool>>{
+             {R"({"a":[1,-2,"x\"\\\n\t",true,null,{},[]],"b":{"c":"\u007f"}})", false},
+             {R"({"a":[1,-2,"x\"\\\n\t",true,null,{},[]],"b":{"c":"~"}})", true},
+             {"7", true},
+             {R"({"a":1,"a":2})", false},
+             {R"({"a": 1})", false},
+             {"[1] ", false},
+             {R"(["\/"])", false},
+             {"[-0]", false},
+             {"[0,-1]", true},
+             {"[1.5]", false},
+         }) {
+        bool isAsWritten = false;
+        const std::optional<Json> json = parseJson(QByteArray(text), isAsWritten);
+        ASSERT_TRUE(json) << text;
+        EXPECT_EQ(isAsWritten, expected) << text;
+        if (isAsWritten) {
+            EXPECT_EQ(writeJson(*json), QByteArray(text)) << text;
+        }
+    }
+}
+
 TEST(Parsing, JsonIsWrittenAsTheLibraryWritesIt) {
     const Json tree{{"plain", "text / with spaces ~"},
                     {"escaped", "a\"b\\c\nd\te\x01\x1f\x7f"},
