@@ -234,6 +234,9 @@ public:
         return at_ == end_ ? std::optional<Json>(std::move(value)) : std::nullopt;
     }
 
+    /// Whether the text is past the bounds of depth and width, which ends its reading: the library is not
+    /// to try it either.
+    bool isTooCostly() const { return isTooCostly_; }
     /// Whether the text read is the one that writing its tree gives: no space, duplicate, "\/" or "-0".
     bool isAsWritten() const { return isAsWritten_; }
 
@@ -260,9 +263,16 @@ private:
             return false;
         switch (*at_) {
         case '{':
-            return object(value);
-        case '[':
-            return array(value);
+        case '[': {
+            // The bounds that parseJson sets every text, counted as they are met.
+            if (++containers_ > maxDepth) {
+                isTooCostly_ = true;
+                return false;
+            }
+            const bool isRead = *at_ == '{' ? object(value) : array(value);
+            --containers_;
+            return isRead;
+        }
         case '"': {
             std::string text;
             if (!string(text))
@@ -355,6 +365,7 @@ private:
             value = Json::object();
             return true;
         }
+        qint64 keys = 0;
         while (true) {
             skipSpace();
             std::string key;
@@ -363,6 +374,11 @@ private:
             skipSpace();
             if (at_ == end_ || *at_++ != ':')
                 return false;
+            comparisons_ += keys++;
+            if (comparisons_ > maxKeyComparisons) {
+                isTooCostly_ = true;
+                return false;
+            }
             Json member;
             if (!value_(member))
                 return false;
@@ -430,6 +446,9 @@ private:
     const char* end_;
     Lists& lists_;
     std::size_t depth_ = 0;
+    std::size_t containers_ = 0; ///< The open objects and arrays.
+    qint64 comparisons_ = 0;     ///< As `isTooCostly` counts them.
+    bool isTooCostly_ = false;
     bool isAsWritten_ = true;
 };
 
@@ -442,14 +461,14 @@ std::optional<Json> parseJson(const QByteArray& utf8) {
 
 std::optional<Json> parseJson(const QByteArray& utf8, bool& isAsWritten) {
     isAsWritten = false;
-    if (isTooCostly(utf8))
-        return std::nullopt;
     thread_local PlainReader::Lists lists;
     PlainReader reader(std::string_view(utf8.data(), utf8.size()), lists);
     if (auto plain = reader.read()) {
         isAsWritten = reader.isAsWritten();
         return plain;
     }
+    if (reader.isTooCostly() || isTooCostly(utf8))
+        return std::nullopt;
     TreeBuilder builder;
     if (!Json::sax_parse(utf8.begin(), utf8.end(), &builder))
         return std::nullopt;

@@ -216,6 +216,16 @@ TEST(Parsing, JsonKeepsItsOrderAndRefusesAbsurdDepth) {
     EXPECT_EQ(asInt(element(member(*json, "a"), 0)), 7);
     EXPECT_TRUE(member(element(member(*json, "z"), 3), "x").is_null());
     EXPECT_FALSE(parseJson(QByteArray(100'000, '[') + QByteArray(100'000, ']')));
+    const auto nested = [](int depth, const char* inside) {
+        QByteArray text = inside;
+        for (int level = 0; level < depth; ++level)
+            text = (level % 2 ? "[" : R"({"a":)") + text + (level % 2 ? "]" : "}");
+        return text;
+    };
+    for (const char* inside : {"0", R"("\u0030")"}) {
+        EXPECT_TRUE(parseJson(nested(64, inside))) << inside;
+        EXPECT_FALSE(parseJson(nested(65, inside))) << inside;
+    }
 
     QByteArray wide = "{", tall = "[";
     for (int key = 0; key < 7'000; ++key) {
