@@ -512,7 +512,8 @@ std::optional<QString> asText(const Json& value) {
 
 namespace {
 
-/// An integer as JSON holds it, without writing and reading its digits; whether the value was one.
+/// An integer as JSON holds it, or a string of its digits, without going through QString; whether the value
+/// was read.
 template <class T>
 bool readWhole(const Json& value, std::optional<T>& out) {
     if (value.is_number_unsigned()) {
@@ -525,7 +526,21 @@ bool readWhole(const Json& value, std::optional<T>& out) {
         out = std::in_range<T>(number) ? std::optional(static_cast<T>(number)) : std::nullopt;
         return true;
     }
-    return false;
+    if (!value.is_string())
+        return false;
+    // The digits of an integer, as the match sends most of them, read as parseInt64 reads them; any other
+    // text goes to it.
+    const std::string& text = value.get_ref<const std::string&>();
+    const std::size_t sign = text.starts_with('-') ? 1 : 0;
+    if (text.size() <= sign || text.size() - sign > 18 ||
+        !std::all_of(text.begin() + sign, text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    std::int64_t number = 0;
+    for (auto digit = text.begin() + sign; digit != text.end(); ++digit)
+        number = number * 10 + (*digit - '0');
+    number = sign ? -number : number;
+    out = std::in_range<T>(number) ? std::optional(static_cast<T>(number)) : std::nullopt;
+    return true;
 }
 
 } // namespace

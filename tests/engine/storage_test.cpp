@@ -62,6 +62,30 @@ TEST(Parsing, AJsonNumberIsAnIntegerOnlyWithinRange) {
     }
     EXPECT_EQ(asInt(Json(std::int64_t{7})), 7);
     EXPECT_EQ(asInt(Json(std::uint64_t{7})), 7);
+    // Strings of digits are read without QString, as the text would be parsed.
+    for (const char* text : {"0",
+                             "-0",
+                             "007",
+                             "-007",
+                             "2147483647",
+                             "2147483648",
+                             "-2147483648",
+                             "-2147483649",
+                             "123456789012345678",
+                             "-123456789012345678",
+                             "1234567890123456789",
+                             "-9223372036854775808",
+                             " 5",
+                             "5 ",
+                             "+5",
+                             "-",
+                             "",
+                             "5a",
+                             "--5",
+                             "\u0663"}) {
+        EXPECT_EQ(asInt(Json(text)), parseInt(QString::fromUtf8(text))) << text;
+        EXPECT_EQ(asInt64(Json(text)), parseInt64(QString::fromUtf8(text))) << text;
+    }
 }
 
 namespace {
