@@ -17,6 +17,18 @@ constexpr std::size_t maxDepth = 64;
 // This is enough for one object of 6,000 members.
 constexpr qint64 maxKeyComparisons = 20'000'000;
 
+/// The bytes that a JSON string holds as they stand: printable ASCII but for the quote and the backslash.
+constexpr std::array<bool, 256> plainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int byte = 0x20; byte < 0x80; ++byte)
+        plain[byte] = byte != '"' && byte != '\\';
+    return plain;
+}();
+
+bool isPlainByte(char c) {
+    return plainBytes[static_cast<unsigned char>(c)];
+}
+
 const Json& jsonNull() {
     static const Json null;
     return null;
@@ -24,14 +36,11 @@ const Json& jsonNull() {
 
 /// Writes a string as the library does, if it is ASCII. False for any other.
 bool writeAsciiString(const std::string& text, std::string& out) {
-    const auto isPlain = [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
-    };
     out += '"';
     for (auto at = text.begin(); at != text.end();) {
-        const auto plainEnd = std::find_if_not(at, text.end(), isPlain);
-        out.append(at, plainEnd);
+        const auto plainEnd = std::find_if_not(at, text.end(), isPlainByte);
+        // By pointer and length: appending a range of iterators goes through a general replace.
+        out.append(&*at, static_cast<std::size_t>(plainEnd - at));
         at = plainEnd;
         if (at == text.end())
             break;
@@ -322,10 +331,9 @@ private:
         ++at_;
         const char* start = at_;
         while (true) {
-            while (at_ != end_ && *at_ != '"' && *at_ != '\\' && static_cast<unsigned char>(*at_) >= 0x20 &&
-                   static_cast<unsigned char>(*at_) < 0x80)
+            while (at_ != end_ && isPlainByte(*at_))
                 ++at_;
-            text.append(start, at_);
+            text.append(start, static_cast<std::size_t>(at_ - start));
             if (at_ == end_)
                 return false;
             if (*at_ == '"') {
