@@ -17,6 +17,18 @@ constexpr std::size_t maxDepth = 64;
 // This is enough for one object of 6,000 members.
 constexpr qint64 maxKeyComparisons = 20'000'000;
 
+/// The bytes that a JSON string holds as they stand: printable ASCII but for the quote and the backslash.
+constexpr std::array<bool, 256> plainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int byte = 0x20; byte < 0x80; ++byte)
+        plain[byte] = byte != '"' && byte != '\\';
+    return plain;
+}();
+
+bool isPlainByte(char c) {
+    return plainBytes[static_cast<unsigned char>(c)];
+}
+
 const Json& jsonNull() {
     static const Json null;
     return null;
@@ -24,14 +36,11 @@ const Json& jsonNull() {
 
 /// Writes a string as the library does, if it is ASCII. False for any other.
 bool writeAsciiString(const std::string& text, std::string& out) {
-    const auto isPlain = [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
-    };
     out += '"';
     for (auto at = text.begin(); at != text.end();) {
-        const auto plainEnd = std::find_if_not(at, text.end(), isPlain);
-        out.append(at, plainEnd);
+        const auto plainEnd = std::find_if_not(at, text.end(), isPlainByte);
+        // By pointer and length: appending a range of iterators goes through a general replace.
+        out.append(&*at, static_cast<std::size_t>(plainEnd - at));
         at = plainEnd;
         if (at == text.end())
             break;
@@ -234,10 +243,19 @@ public:
         return at_ == end_ ? std::optional<Json>(std::move(value)) : std::nullopt;
     }
 
+    /// Whether the text is past the bounds of depth and width, which ends its reading: the library is not
+    /// to try it either.
+    bool isTooCostly() const { return isTooCostly_; }
+    /// Whether the text read is the one that writing its tree gives: no space, duplicate, "\/" or "-0".
+    bool isAsWritten() const { return isAsWritten_; }
+
 private:
     void skipSpace() {
+        const char* start = at_;
         while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t'))
             ++at_;
+        if (at_ != start)
+            isAsWritten_ = false;
     }
 
     bool literal(std::string_view word) {
@@ -254,9 +272,16 @@ private:
             return false;
         switch (*at_) {
         case '{':
-            return object(value);
-        case '[':
-            return array(value);
+        case '[': {
+            // The bounds that parseJson sets every text, counted as they are met.
+            if (++containers_ > maxDepth) {
+                isTooCostly_ = true;
+                return false;
+            }
+            const bool isRead = *at_ == '{' ? object(value) : array(value);
+            --containers_;
+            return isRead;
+        }
         case '"': {
             std::string text;
             if (!string(text))
@@ -293,6 +318,8 @@ private:
         std::int64_t number = 0;
         for (const char* digit = digits; digit != at_; ++digit)
             number = number * 10 + (*digit - '0');
+        if (isNegative && number == 0)
+            isAsWritten_ = false;
         if (isNegative)
             value = Json::number_integer_t{-number};
         else
@@ -304,10 +331,9 @@ private:
         ++at_;
         const char* start = at_;
         while (true) {
-            while (at_ != end_ && *at_ != '"' && *at_ != '\\' && static_cast<unsigned char>(*at_) >= 0x20 &&
-                   static_cast<unsigned char>(*at_) < 0x80)
+            while (at_ != end_ && isPlainByte(*at_))
                 ++at_;
-            text.append(start, at_);
+            text.append(start, static_cast<std::size_t>(at_ - start));
             if (at_ == end_)
                 return false;
             if (*at_ == '"') {
@@ -320,6 +346,8 @@ private:
             const auto which = escaped.find(*at_);
             if (which == std::string_view::npos)
                 return false;
+            if (*at_ == '/')
+                isAsWritten_ = false;
             text += meant[which];
             start = ++at_;
         }
@@ -345,6 +373,7 @@ private:
             value = Json::object();
             return true;
         }
+        qint64 keys = 0;
         while (true) {
             skipSpace();
             std::string key;
@@ -353,13 +382,19 @@ private:
             skipSpace();
             if (at_ == end_ || *at_++ != ':')
                 return false;
+            comparisons_ += keys++;
+            if (comparisons_ > maxKeyComparisons) {
+                isTooCostly_ = true;
+                return false;
+            }
             Json member;
             if (!value_(member))
                 return false;
             // A later duplicate replaces the value in the first one's place.
-            if (auto found = std::ranges::find(members, key, &Member::first); found != members.end())
+            if (auto found = std::ranges::find(members, key, &Member::first); found != members.end()) {
                 found->second = std::move(member);
-            else
+                isAsWritten_ = false;
+            } else
                 members.emplace_back(std::move(key), std::move(member));
             const auto hasEnded = takeSeparator('}');
             if (!hasEnded)
@@ -419,16 +454,29 @@ private:
     const char* end_;
     Lists& lists_;
     std::size_t depth_ = 0;
+    std::size_t containers_ = 0; ///< The open objects and arrays.
+    qint64 comparisons_ = 0;     ///< As `isTooCostly` counts them.
+    bool isTooCostly_ = false;
+    bool isAsWritten_ = true;
 };
 
 } // namespace
 
 std::optional<Json> parseJson(const QByteArray& utf8) {
-    if (isTooCostly(utf8))
-        return std::nullopt;
+    bool isAsWritten = false;
+    return parseJson(utf8, isAsWritten);
+}
+
+std::optional<Json> parseJson(const QByteArray& utf8, bool& isAsWritten) {
+    isAsWritten = false;
     thread_local PlainReader::Lists lists;
-    if (auto plain = PlainReader(std::string_view(utf8.data(), utf8.size()), lists).read())
+    PlainReader reader(std::string_view(utf8.data(), utf8.size()), lists);
+    if (auto plain = reader.read()) {
+        isAsWritten = reader.isAsWritten();
         return plain;
+    }
+    if (reader.isTooCostly() || isTooCostly(utf8))
+        return std::nullopt;
     TreeBuilder builder;
     if (!Json::sax_parse(utf8.begin(), utf8.end(), &builder))
         return std::nullopt;
@@ -472,7 +520,8 @@ std::optional<QString> asText(const Json& value) {
 
 namespace {
 
-/// An integer as JSON holds it, without writing and reading its digits; whether the value was one.
+/// An integer as JSON holds it, or a string of its digits, without going through QString; whether the value
+/// was read.
 template <class T>
 bool readWhole(const Json& value, std::optional<T>& out) {
     if (value.is_number_unsigned()) {
@@ -485,7 +534,21 @@ bool readWhole(const Json& value, std::optional<T>& out) {
         out = std::in_range<T>(number) ? std::optional(static_cast<T>(number)) : std::nullopt;
         return true;
     }
-    return false;
+    if (!value.is_string())
+        return false;
+    // The digits of an integer, as the match sends most of them, read as parseInt64 reads them; any other
+    // text goes to it.
+    const std::string& text = value.get_ref<const std::string&>();
+    const std::size_t sign = text.starts_with('-') ? 1 : 0;
+    if (text.size() <= sign || text.size() - sign > 18 ||
+        !std::all_of(text.begin() + sign, text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    std::int64_t number = 0;
+    for (auto digit = text.begin() + sign; digit != text.end(); ++digit)
+        number = number * 10 + (*digit - '0');
+    number = sign ? -number : number;
+    out = std::in_range<T>(number) ? std::optional(static_cast<T>(number)) : std::nullopt;
+    return true;
 }
 
 } // namespace

@@ -13,7 +13,19 @@ using Json = nlohmann::ordered_json;
 
 template <>
 struct nlohmann::adl_serializer<QString> {
-    static void to_json(Json& json, const QString& text) { json = text.toStdString(); }
+    /// ASCII, as most texts are, is narrowed as it stands, without a QByteArray between.
+    static void to_json(Json& json, const QString& text) {
+        std::string utf8(static_cast<std::size_t>(text.size()), '\0');
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            const char16_t c = text[at].unicode();
+            if (c >= 0x80) {
+                json = text.toStdString();
+                return;
+            }
+            utf8[static_cast<std::size_t>(at)] = static_cast<char>(c);
+        }
+        json = std::move(utf8);
+    }
     static void from_json(const Json& json, QString& text) {
         text = QString::fromStdString(json.get_ref<const std::string&>());
     }
@@ -22,6 +34,9 @@ struct nlohmann::adl_serializer<QString> {
 /// Nothing for text that is not JSON or is nested absurdly deep.
 std::optional<Json> parseJson(const QByteArray& utf8);
 std::optional<Json> parseJson(const QString& text);
+/// The same, and whether `writeJson` of the result gives `utf8` back byte for byte (false where that is not
+/// known), so that a text need not be written again.
+std::optional<Json> parseJson(const QByteArray& utf8, bool& isAsWritten);
 
 /// Compact UTF-8.
 QByteArray writeJson(const Json& json);

@@ -62,6 +62,30 @@ TEST(Parsing, AJsonNumberIsAnIntegerOnlyWithinRange) {
     }
     EXPECT_EQ(asInt(Json(std::int64_t{7})), 7);
     EXPECT_EQ(asInt(Json(std::uint64_t{7})), 7);
+    // Strings of digits are read without QString, as the text would be parsed.
+    for (const char* text : {"0",
+                             "-0",
+                             "007",
+                             "-007",
+                             "2147483647",
+                             "2147483648",
+                             "-2147483648",
+                             "-2147483649",
+                             "123456789012345678",
+                             "-123456789012345678",
+                             "1234567890123456789",
+                             "-9223372036854775808",
+                             " 5",
+                             "5 ",
+                             "+5",
+                             "-",
+                             "",
+                             "5a",
+                             "--5",
+                             "\u0663"}) {
+        EXPECT_EQ(asInt(Json(text)), parseInt(QString::fromUtf8(text))) << text;
+        EXPECT_EQ(asInt64(Json(text)), parseInt64(QString::fromUtf8(text))) << text;
+    }
 }
 
 namespace {
@@ -133,6 +157,30 @@ TEST(Parsing, JsonReadsAsTheLibraryReadsIt) {
     }
 }
 
+// A text known to be as written is not written again to be searched, so the flag must never be wrong.
+TEST(Parsing, AJsonTextIsAsWrittenOnlyWhenWritingItsTreeGivesItBack) {
+    for (const auto& [text, expected] : std::initializer_list<std::pair<const char*, bool>>{
+             {R"({"a":[1,-2,"x\"\\\n\t",true,null,{},[]],"b":{"c":"\u007f"}})", false},
+             {R"({"a":[1,-2,"x\"\\\n\t",true,null,{},[]],"b":{"c":"~"}})", true},
+             {"7", true},
+             {R"({"a":1,"a":2})", false},
+             {R"({"a": 1})", false},
+             {"[1] ", false},
+             {R"(["\/"])", false},
+             {"[-0]", false},
+             {"[0,-1]", true},
+             {"[1.5]", false},
+         }) {
+        bool isAsWritten = false;
+        const std::optional<Json> json = parseJson(QByteArray(text), isAsWritten);
+        ASSERT_TRUE(json) << text;
+        EXPECT_EQ(isAsWritten, expected) << text;
+        if (isAsWritten) {
+            EXPECT_EQ(writeJson(*json), QByteArray(text)) << text;
+        }
+    }
+}
+
 TEST(Parsing, JsonIsWrittenAsTheLibraryWritesIt) {
     const Json tree{{"plain", "text / with spaces ~"},
                     {"escaped", "a\"b\\c\nd\te\x01\x1f\x7f"},
@@ -192,6 +240,16 @@ TEST(Parsing, JsonKeepsItsOrderAndRefusesAbsurdDepth) {
     EXPECT_EQ(asInt(element(member(*json, "a"), 0)), 7);
     EXPECT_TRUE(member(element(member(*json, "z"), 3), "x").is_null());
     EXPECT_FALSE(parseJson(QByteArray(100'000, '[') + QByteArray(100'000, ']')));
+    const auto nested = [](int depth, const char* inside) {
+        QByteArray text = inside;
+        for (int level = 0; level < depth; ++level)
+            text = (level % 2 ? "[" : R"({"a":)") + text + (level % 2 ? "]" : "}");
+        return text;
+    };
+    for (const char* inside : {"0", R"("\u0030")"}) {
+        EXPECT_TRUE(parseJson(nested(64, inside))) << inside;
+        EXPECT_FALSE(parseJson(nested(65, inside))) << inside;
+    }
 
     QByteArray wide = "{", tall = "[";
     for (int key = 0; key < 7'000; ++key) {

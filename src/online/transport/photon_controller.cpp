@@ -59,7 +59,11 @@ void PhotonController::AddErrorLog(const QString& errorMsg, const QString& colou
 }
 
 bool PhotonController::IsUserConnected() {
-    return IsConnectedToMaster() && client().isConnected() && !client().nick().isEmpty();
+    return IsConnectedToMaster() && isSignedIn(client());
+}
+
+bool PhotonController::isSignedIn(const RoomClient& rooms) {
+    return rooms.isConnected() && !rooms.nick().isEmpty();
 }
 
 qint64 PhotonController::PlayersWaitingForRoom() {

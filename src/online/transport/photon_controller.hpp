@@ -226,6 +226,7 @@ private:
 
     static Status& status() { return World::current().local<Status>(); }
     static RoomClient& client() { return *World::current().service<RoomClient>(); }
+    static bool isSignedIn(const RoomClient& rooms);
     /// Null unless `IsUserConnected` and in a room.
     static const RoomView* room();
 

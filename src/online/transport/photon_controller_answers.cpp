@@ -3,6 +3,8 @@
 #include "online/transport/messages/match_messages.hpp"
 #include "online/transport/photon_controller.hpp"
 
+#include <charconv>
+
 namespace {
 
 using PawnPositions = std::array<int, wire::pawnsPerSeat>;
@@ -26,22 +28,39 @@ std::optional<PawnPositions> positionsInList(const Json& list) {
 }
 
 QString toGameData(const PawnPositions& positions) {
-    QString data;
-    for (const int position : positions)
-        data += QString::number(position) + ';';
-    return data;
+    // Each position, with its sign, and its ";".
+    std::array<char, wire::pawnsPerSeat * 12> data{};
+    char* end = data.data();
+    for (const int position : positions) {
+        end = std::to_chars(end, data.data() + data.size(), position).ptr;
+        *end++ = ';';
+    }
+    return QString::fromLatin1(data.data(), end - data.data());
 }
 
-/// An element of "gameResultObject". Positions that the data lacks are left out.
-Json seatResult(int seat, const QString& nick, const QString& gameData) {
+Json seatEntry(int seat, const QString& nick) {
     Json entry = objectWithRoom(3 + wire::pawnsPerSeat);
     entry["player"] = wire::seatNames[seat];
     entry[wire::playerId] = nick;
     entry["ImgUrl"] = wire::noSeat;
+    return entry;
+}
+
+/// An element of "gameResultObject". Positions that the data lacks are left out.
+Json seatResult(int seat, const QString& nick, const QString& gameData) {
+    Json entry = seatEntry(seat, nick);
     const QStringList parts = gameData.split(';');
     for (int pawn = 0; pawn < wire::pawnsPerSeat; ++pawn)
         if (const auto position = parseInt(parts.value(pawn)))
             entry[wire::pawnPositions[pawn]] = *position;
+    return entry;
+}
+
+/// The same for positions that are all known, as `toGameData` writes them.
+Json seatResult(int seat, const QString& nick, const PawnPositions& positions) {
+    Json entry = seatEntry(seat, nick);
+    for (int pawn = 0; pawn < wire::pawnsPerSeat; ++pawn)
+        entry[wire::pawnPositions[pawn]] = positions[pawn];
     return entry;
 }
 
@@ -132,9 +151,9 @@ Json PhotonController::GetGameResultObject(const Json& request) {
 
     Json result = objectWithRoom(16);
     for (int seat = 0; seat < wire::maxSeats; ++seat) {
-        const QString data = toGameData(positions[seat]);
-        MatchDetails.UpdateGameData(userOfSeat(seat), data);
-        result[wire::gameResultObject].push_back(seatResult(seat, userOfSeat(seat), data));
+        const QString nick = userOfSeat(seat);
+        MatchDetails.UpdateGameData(nick, toGameData(positions[seat]));
+        result[wire::gameResultObject].push_back(seatResult(seat, nick, positions[seat]));
         const QString winner = textIn(request, wire::winners[seat]);
         if (!winner.isEmpty() && winner != wire::noSeat && winner != wire::openSeat)
             MatchDetails.winners[seat] = winner;

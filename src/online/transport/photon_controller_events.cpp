@@ -19,13 +19,21 @@ QStringList announcedSeats(const Json& answer) {
     return nicks;
 }
 
+/// Parsed from the bytes that came, which also stand for the written text when they are what writing gives.
+msg::Arrival arrivalOf(const RoomEvent& event) {
+    const QByteArray utf8 = event.utf8Payload.isEmpty() ? event.payload.toUtf8() : event.utf8Payload;
+    bool isAsWritten = false;
+    Json json = parseJson(utf8, isAsWritten).value_or(Json());
+    return msg::Arrival(event.payload, std::move(json), isAsWritten ? utf8 : QByteArray());
+}
+
 } // namespace
 
 void PhotonController::onEvent(const RoomEvent& event) {
     if (!room())
         return;
     LastPingTime = world().realTime();
-    msg::Arrival arrival(event.payload, parseJson(event.payload).value_or(Json()));
+    msg::Arrival arrival = arrivalOf(event);
     const Json& payload = arrival.json();
     const bool counts = payload.is_object() && isEntitled(event, arrival, *room(), IsUserRoomFull());
     debug(EventCodeToString(event.code) + (counts ? " received" : " ignored"));

@@ -5,27 +5,36 @@
 #include <algorithm>
 
 const RoomView* PhotonController::room() {
-    return IsUserConnected() ? client().room() : nullptr;
+    if (!IsConnectedToMaster())
+        return nullptr;
+    const RoomClient& rooms = client();
+    return isSignedIn(rooms) ? rooms.room() : nullptr;
 }
 
+// Each look-up of the room finds the client among the world's services: these look once.
 bool PhotonController::IsUserRoomFull() {
-    return room() && (!room()->isOpen || room()->playerCount() >= room()->maxPlayers);
+    const RoomView* view = room();
+    return view && (!view->isOpen || view->playerCount() >= view->maxPlayers);
 }
 
 int PhotonController::UsersConnectedInRoom() {
-    return room() ? room()->playerCount() : 0;
+    const RoomView* view = room();
+    return view ? view->playerCount() : 0;
 }
 
 bool PhotonController::IsMaster() {
-    return room() && (room()->playerCount() == 1 || room()->masterActor == room()->localActor);
+    const RoomView* view = room();
+    return view && (view->playerCount() == 1 || view->masterActor == view->localActor);
 }
 
 QString PhotonController::CurrentRoomName() {
-    return room() ? room()->name : QString();
+    const RoomView* view = room();
+    return view ? view->name : QString();
 }
 
 std::optional<int> PhotonController::RoomBet() {
-    const auto bet = room() ? asInt(member(room()->properties, wire::bettingPrize)) : std::nullopt;
+    const RoomView* view = room();
+    const auto bet = view ? asInt(member(view->properties, wire::bettingPrize)) : std::nullopt;
     return bet > 0 ? bet : std::nullopt;
 }
 
@@ -172,14 +181,24 @@ void PhotonController::onLeftRoom() {
     status().IsJoiningRoom = false;
 }
 
+namespace {
+
+/// The record that the room's properties hold, read from their text as it is.
+std::optional<PhotonMatchDetails> recordIn(const Json& properties) {
+    if (const Json& record = member(properties, wire::matchDetails); record.is_string())
+        return PhotonMatchDetails::parse(std::string_view(record.get_ref<const std::string&>()));
+    return PhotonMatchDetails::parse(textIn(properties, wire::matchDetails));
+}
+
+} // namespace
+
 void PhotonController::onRoomPropertiesChanged(const Json& changed) {
-    if (const auto details = PhotonMatchDetails::parse(textIn(changed, wire::matchDetails));
-        details && room())
+    if (const auto details = recordIn(changed); details && room())
         MatchDetails = *details;
 }
 
 std::optional<PhotonMatchDetails> PhotonController::sharedMatchRecord() const {
-    return PhotonMatchDetails::parse(textIn(room()->properties, wire::matchDetails));
+    return recordIn(room()->properties);
 }
 
 void PhotonController::stampMatchRecord() {

@@ -18,8 +18,9 @@ void PhotonController::AddActionToPerform(msg::Arrival arrival) {
 }
 
 void PhotonController::AddActionToPerform(Json notice) {
-    QString text = jsonText(notice);
-    AddActionToPerform(msg::Arrival(std::move(text), std::move(notice)));
+    QByteArray written = writeJson(notice);
+    QString text = QString::fromUtf8(written);
+    AddActionToPerform(msg::Arrival(std::move(text), std::move(notice), std::move(written)));
 }
 
 void PhotonController::SendUserDetails(const QString& nick, const QString& data) {

@@ -3,14 +3,124 @@
 #include "online/transport/messages/json_texts.hpp"
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 
-std::optional<PhotonMatchDetails> PhotonMatchDetails::parse(const QString& text) try {
-    // Any member can write the record, and every move sends it on at the mover's expense.
-    constexpr int maxSize = 1536;
+namespace {
+
+/// Reads a record laid out as `toText` writes it, with plain ASCII strings, without building its tree: every
+/// client reads the record after each move. It gives up on anything else, and leaves that to the JSON
+/// reader, so whatever it reads, that reader would have read the same.
+class LaidOutRecord {
+public:
+    explicit LaidOutRecord(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+
+    std::optional<PhotonMatchDetails> read() {
+        PhotonMatchDetails details;
+        bool isRead = take("{") && integer(wire::bettingPrize, details.bettingPrize) && take(",") &&
+                      integer(wire::gameType, details.gameType) && take(",") && text("id", details.id);
+        for (int seat = 0; seat < wire::maxSeats && isRead; ++seat)
+            isRead = take(",") && text(wire::users[seat], details.users[seat]);
+        for (int seat = 0; seat < wire::maxSeats && isRead; ++seat)
+            isRead = take(",") && text(wire::winners[seat], details.winners[seat]);
+        isRead = isRead && take(",") && text(wire::gameStatus, details.gameStatus) && take(",") &&
+                 boolean("isBot", details.isBot) && take(",") && integer("botCount", details.botCount) &&
+                 take(",") && boolean("isFull", details.isFull) && take(",") &&
+                 boolean("isOver", details.isOver) && take(",") && key("gameData") && gameData(details) &&
+                 take("}") && at_ == end_;
+        return isRead ? std::optional(std::move(details)) : std::nullopt;
+    }
+
+private:
+    bool take(std::string_view word) {
+        if (!std::string_view(at_, end_ - at_).starts_with(word))
+            return false;
+        at_ += word.size();
+        return true;
+    }
+
+    bool key(std::string_view name) { return take("\"") && take(name) && take("\":"); }
+
+    /// Printable ASCII without escapes.
+    bool string(QString& value) {
+        if (!take("\""))
+            return false;
+        const char* start = at_;
+        while (at_ != end_ && *at_ != '"' && *at_ != '\\' && static_cast<unsigned char>(*at_) >= 0x20 &&
+               static_cast<unsigned char>(*at_) < 0x80)
+            ++at_;
+        if (at_ == end_ || *at_ != '"')
+            return false;
+        value = QString::fromLatin1(start, at_ - start);
+        ++at_;
+        return true;
+    }
+
+    bool text(std::string_view name, QString& value) { return key(name) && string(value); }
+
+    /// Up to nine digits, which any int holds, and no fraction or exponent.
+    bool integer(std::string_view name, int& value) {
+        if (!key(name))
+            return false;
+        const bool isNegative = take("-");
+        const char* digits = at_;
+        while (at_ != end_ && *at_ >= '0' && *at_ <= '9')
+            ++at_;
+        const auto count = at_ - digits;
+        if (count == 0 || count > 9 || (count > 1 && *digits == '0'))
+            return false;
+        if (at_ != end_ && (*at_ == '.' || *at_ == 'e' || *at_ == 'E'))
+            return false;
+        value = 0;
+        for (const char* digit = digits; digit != at_; ++digit)
+            value = value * 10 + (*digit - '0');
+        if (isNegative)
+            value = -value;
+        return true;
+    }
+
+    bool boolean(std::string_view name, bool& value) {
+        if (!key(name))
+            return false;
+        value = take("true");
+        return value || take("false");
+    }
+
+    /// A later duplicate replaces the earlier one, as in the tree.
+    bool gameData(PhotonMatchDetails& details) {
+        if (!take("{"))
+            return false;
+        if (take("}"))
+            return true;
+        do {
+            QString nick;
+            QString positions;
+            if (!string(nick) || !take(":") || !string(positions))
+                return false;
+            details.gameData[nick] = positions;
+        } while (take(","));
+        return take("}");
+    }
+
+    const char* at_;
+    const char* end_;
+};
+
+} // namespace
+
+std::optional<PhotonMatchDetails> PhotonMatchDetails::parse(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
+    return parse(std::string_view(utf8.data(), utf8.size()));
+}
+
+std::optional<PhotonMatchDetails> PhotonMatchDetails::parse(std::string_view utf8) try {
+    // Any member can write the record, and every move sends it on at the mover's expense.
+    constexpr std::size_t maxSize = 1536;
     if (utf8.size() > maxSize)
         return std::nullopt;
-    const Json json = parseJson(utf8).value_or(Json());
+    if (auto details = LaidOutRecord(utf8).read())
+        return details;
+    const Json json = parseJson(QByteArray(utf8.data(), std::ssize(utf8))).value_or(Json());
     PhotonMatchDetails details;
     json.at(wire::bettingPrize).get_to(details.bettingPrize);
     json.at(wire::gameType).get_to(details.gameType);
@@ -31,7 +141,79 @@ std::optional<PhotonMatchDetails> PhotonMatchDetails::parse(const QString& text)
     return std::nullopt;
 }
 
+namespace {
+
+/// Printable ASCII, which JSON writes as it stands.
+bool isPlain(const QString& text) {
+    return std::ranges::all_of(
+        text, [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f && c != u'"' && c != u'\\'; });
+}
+
+void appendPlain(QByteArray& out, const QString& text) {
+    out += '"';
+    for (const QChar c : text)
+        out += static_cast<char>(c.unicode());
+    out += '"';
+}
+
+void appendMember(QByteArray& out, const char* key) {
+    out += '"';
+    out += key;
+    out += "\":";
+}
+
+/// The record as the JSON writer writes it, when all its strings are plain; nothing otherwise.
+std::optional<QString> plainText(const PhotonMatchDetails& record) {
+    const auto isPlainSeat = [](const auto& seats) { return std::ranges::all_of(seats, isPlain); };
+    if (!isPlain(record.id) || !isPlainSeat(record.users) || !isPlainSeat(record.winners) ||
+        !isPlain(record.gameStatus) || !std::ranges::all_of(record.gameData, [](const auto& entry) {
+            return isPlain(entry.first) && isPlain(entry.second);
+        }))
+        return std::nullopt;
+    QByteArray out;
+    out.reserve(400 + 40 * std::ssize(record.gameData));
+    const auto add = [&](const char* key, const auto& value) {
+        out += out.isEmpty() ? '{' : ',';
+        appendMember(out, key);
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, QString>)
+            appendPlain(out, value);
+        else if constexpr (std::is_same_v<Value, bool>)
+            out += value ? "true" : "false";
+        else
+            out += QByteArray::number(value);
+    };
+    add(wire::bettingPrize, record.bettingPrize);
+    add(wire::gameType, record.gameType);
+    add("id", record.id);
+    for (int seat = 0; seat < wire::maxSeats; ++seat)
+        add(wire::users[seat], record.users[seat]);
+    for (int seat = 0; seat < wire::maxSeats; ++seat)
+        add(wire::winners[seat], record.winners[seat]);
+    add(wire::gameStatus, record.gameStatus);
+    add("isBot", record.isBot);
+    add("botCount", record.botCount);
+    add("isFull", record.isFull);
+    add("isOver", record.isOver);
+    out += ",\"gameData\":{";
+    bool isFirst = true;
+    for (const auto& [nick, positions] : record.gameData) {
+        if (!std::exchange(isFirst, false))
+            out += ',';
+        appendPlain(out, nick);
+        out += ':';
+        appendPlain(out, positions);
+    }
+    out += "}}";
+    return QString::fromLatin1(out);
+}
+
+} // namespace
+
+/// Written by the master after every move.
 QString PhotonMatchDetails::toText() const {
+    if (auto text = plainText(*this))
+        return *text;
     Json json = objectWithRoom(3 + 2 * wire::maxSeats + 6);
     json[wire::bettingPrize] = bettingPrize;
     json[wire::gameType] = gameType;

@@ -9,6 +9,7 @@ struct PhotonMatchDetails {
 
     /// Nothing for a text that is not such a record.
     static std::optional<PhotonMatchDetails> parse(const QString& text);
+    static std::optional<PhotonMatchDetails> parse(std::string_view utf8);
     QString toText() const;
 
     void Clear() { *this = {}; }

@@ -135,7 +135,8 @@ void RelayRoomClient::takeEvent(relay::FrameReader reader) {
     event.code = reader.number<int>().value_or(0);
     event.senderActor = reader.number<int>().value_or(0);
     event.isFromMaster = reader.number<int>() == 1;
-    event.payload = restAsText(reader);
+    event.utf8Payload = QByteArray(reader.rest().data(), std::ssize(reader.rest()));
+    event.payload = QString::fromUtf8(event.utf8Payload);
     if (realPlayer(event.senderActor))
         listener_->onEvent(event);
 }

@@ -27,6 +27,8 @@ struct RoomEvent {
     QString payload;
     int senderActor = 0;
     bool isFromMaster = false; ///< The sender was the master when it raised the event.
+    /// The payload as it came, whose text `payload` is; may be left empty.
+    QByteArray utf8Payload;
 };
 
 enum class Receivers { ToAll, OnlyToMaster };

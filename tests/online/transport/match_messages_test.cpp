@@ -92,4 +92,34 @@ TEST(MatchMessages, TheMatchRecordKeepsItsSpellingAndOrder) {
     EXPECT_EQ(PhotonMatchDetails::parse(text)->toText(), text);
 }
 
+// The record as it is written is read without a tree; any other spelling must read as JSON reads it.
+TEST(MatchMessages, TheMatchRecordReadsAsJsonWhateverItsLayout) {
+    PhotonMatchDetails record{.bettingPrize = 500, .id = "r1", .gameStatus = "7", .isFull = true};
+    record.SetSeats({"7", "9"});
+    record.UpdateGameData("9", "1;0;57;2;");
+    const QString written = record.toText();
+    const auto changed = [&](const QString& from, const QString& to) {
+        return QString(written).replace(from, to);
+    };
+    const QString seatNine = R"("9":"1;0;57;2;")";
+    for (const auto& [text, expected] : std::initializer_list<std::pair<QString, std::optional<QString>>>{
+             {changed(R"("id":"r1")", R"("id" : "r1")"), written},
+             {changed(R"("id":"r1")", R"("id":"r\u0031")"), written},
+             {changed(R"("id":"r1")", R"("id":"r\"1")"), changed(R"("id":"r1")", R"("id":"r\"1")")},
+             {changed(R"("bettingPrize":500,"gameType":2)", R"("gameType":2,"bettingPrize":500)"), written},
+             {changed("500", "5e2"), written},
+             {changed("500", "-500"), changed("500", "-500")},
+             {changed("500", "0500"), std::nullopt},
+             {changed(seatNine, seatNine + R"(,"9":"2;2;2;2;")"), changed(seatNine, R"("9":"2;2;2;2;")")},
+             {changed(seatNine, seatNine + ","), std::nullopt},
+             {changed(R"("isBot":false)", R"("isBot":0)"), std::nullopt},
+             {changed(R"(,"isOver":false)", ""), std::nullopt},
+             {written + " ", written},
+             {written + "}", std::nullopt},
+         }) {
+        const auto read = PhotonMatchDetails::parse(text);
+        EXPECT_EQ(read ? std::optional(read->toText()) : std::nullopt, expected) << text.toStdString();
+    }
+}
+
 } // namespace

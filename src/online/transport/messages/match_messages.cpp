@@ -31,12 +31,12 @@ int within(int value, int least, int most) {
 
 /// The written message in which phrases are looked for: all but what players write themselves, whose
 /// members are written as null.
-QByteArray testedText(const Json& json) {
+QByteArray testedText(const Json& json, const QByteArray& written) {
     constexpr std::array freeTexts{wire::message, wire::playerDetails};
     const auto isFree = [&](const std::string& key) { return std::ranges::count(freeTexts, key) > 0; };
     if (!json.is_object() ||
         std::ranges::none_of(freeTexts, [&](const char* key) { return json.contains(key); }))
-        return writeJson(json);
+        return written.isEmpty() ? writeJson(json) : written;
     QByteArray text = "{";
     for (const auto& [key, value] : json.get_ref<const Json::object_t&>()) {
         if (text.size() > 1)
@@ -51,7 +51,7 @@ QByteArray testedText(const Json& json) {
 /// A message, and the text in which its phrases are looked for.
 class Message {
 public:
-    explicit Message(const Json& json) : json_(json), tested_(testedText(json)) {}
+    Message(const Json& json, const QByteArray& written) : json_(json), tested_(testedText(json, written)) {}
 
     bool mentions(const char* phrase) const {
         return std::string_view(tested_.data(), tested_.size()).find(phrase) != std::string_view::npos;
@@ -170,8 +170,8 @@ Content readProgress(const Message& message, const QString& text) {
 
 } // namespace
 
-Received read(const Json& json, const QString& text) try {
-    const Message message(json);
+Received read(const Json& json, const QString& text, const QByteArray& written) try {
+    const Message message(json, written);
     if (auto notice = readNotice(message))
         return {std::move(*notice)};
     Received received{readProgress(message, text)};
@@ -183,20 +183,26 @@ Received read(const Json& json, const QString& text) try {
 }
 
 Received read(const QString& text) {
-    const std::optional<Json> json = parseJson(text);
-    return json ? read(*json, text) : Received();
+    const QByteArray utf8 = text.toUtf8();
+    bool isAsWritten = false;
+    const std::optional<Json> json = parseJson(utf8, isAsWritten);
+    return json ? read(*json, text, isAsWritten ? utf8 : QByteArray()) : Received();
 }
 
 Arrival::Arrival(QString text) : text_(std::move(text)) {
-    if (std::optional<Json> json = parseJson(text_)) {
+    QByteArray utf8 = text_.toUtf8();
+    bool isAsWritten = false;
+    if (std::optional<Json> json = parseJson(utf8, isAsWritten)) {
         json_ = std::move(*json);
         isJson_ = true;
+        if (isAsWritten)
+            written_ = std::move(utf8);
     }
 }
 
 const Received& Arrival::reading() const {
     if (!reading_)
-        reading_ = isJson_ ? read(json_, text_) : Received();
+        reading_ = isJson_ ? read(json_, text_, written_) : Received();
     return *reading_;
 }
 

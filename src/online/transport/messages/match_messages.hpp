@@ -88,14 +88,17 @@ struct Received {
 /// Recognises a text by the protocol's phrases, in their fixed order. One that lacks a value, or holds one
 /// out of range, is `Ignored`.
 Received read(const QString& text);
-/// The same for a text that is already parsed: `json` is what `text` holds.
-Received read(const Json& json, const QString& text);
+/// The same for a text that is already parsed: `json` is what `text` holds. `written`, unless empty, is what
+/// writing `json` gives.
+Received read(const Json& json, const QString& text, const QByteArray& written = {});
 
 /// A received text, parsed once where it came in and handed on as it is. What it says is read when it is
 /// first asked for, and only once.
 class Arrival {
 public:
-    Arrival(QString text, Json json) : text_(std::move(text)), json_(std::move(json)), isJson_(true) {}
+    /// `written`, unless empty, is what writing `json` gives, which saves writing it again to read it.
+    Arrival(QString text, Json json, QByteArray written = {})
+        : text_(std::move(text)), json_(std::move(json)), written_(std::move(written)), isJson_(true) {}
     /// Parses the text; one that is not JSON reads as `Ignored`.
     explicit Arrival(QString text);
 
@@ -107,6 +110,7 @@ public:
 private:
     QString text_;
     Json json_;
+    QByteArray written_;
     bool isJson_ = false;
     mutable std::optional<Received> reading_;
 };
