@@ -47,7 +47,10 @@ TEST(Menu, ScreensThatAVisitMayNeverOpenAreMadeAtTheirFirstShowingAndHandedToThe
     EXPECT_EQ(menu.threePlayerFields.size(), 3);
     game.back();
     EXPECT_EQ(menu.roomCodeInput, nullptr);
+    EXPECT_EQ(menu.friendsLimitText, nullptr);
     game.tap("btnFriends");
+    EXPECT_EQ(menu.minus_button, findItem(root, "btnMinus"));
+    EXPECT_EQ(game.text("PlayWithFriendsLimit"), "100 to 2000");
     game.tap("btnJoin");
     EXPECT_EQ(menu.roomCodeInput, findItem(root, "RoomCodeInputField"));
 }

@@ -330,10 +330,12 @@ private:
     SCENE_REF(QQuickItem, frdRoomMatchDetails)
     SCENE_REF(QQuickItem, frdAddCoinsBtn)
     SCENE_REF(QQuickItem, frdStartBtn)
-    SCENE_REF_AS(QQuickItem, TxtFrdCreateEntryFee, txtFrdCreateEntryFee)
-    SCENE_REF(QQuickItem, friendsLimitText)
-    SCENE_REF(QQuickItem, minus_button)
-    SCENE_REF(QQuickItem, plus_button)
+    /// The form that creates a room makes its fee, its limits and their buttons at its first showing, and
+    /// hands them in then.
+    SCENE_OPTIONAL_AS(QQuickItem, TxtFrdCreateEntryFee, txtFrdCreateEntryFee)
+    SCENE_OPTIONAL(QQuickItem, friendsLimitText)
+    SCENE_OPTIONAL(QQuickItem, minus_button)
+    SCENE_OPTIONAL(QQuickItem, plus_button)
     /// The join form makes its field at its first showing and hands it in then.
     SCENE_OPTIONAL(QQuickItem, roomCodeInput)
     SCENE_REF(QQuickItem, comfirmationScreen)

@@ -50,10 +50,6 @@ Node {
         frdPrivateRoom: friends.privateRoom
         frdRoomMatchDetails: friends.details
         frdAddCoinsBtn: friends.coins
-        txtFrdCreateEntryFee: friends.createForm.fee
-        friendsLimitText: friends.createForm.limits
-        minus_button: friends.createForm.minusButton
-        plus_button: friends.createForm.plusButton
         comfirmationScreen: leaveRoom
 
         settingScreen: settings
