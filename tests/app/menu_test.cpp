@@ -27,6 +27,34 @@ TEST(Menu, AboutCanStillBeLeftAfterAPopupOverIt) {
     EXPECT_FALSE(game.shows("ExitScreen"));
 }
 
+TEST(Menu, ScreensThatAVisitMayNeverOpenAreMadeAtTheirFirstShowingAndHandedToTheMenu) {
+    TestGame game;
+    QQuickItem* root = game.world().scenes().root();
+    EventManage& menu = *EventManage::SharedInstance();
+    EXPECT_EQ(findItem(menu.InAppPurchaseScreen, "GetFreeCoin"), nullptr);
+    EXPECT_EQ(findItem(menu.OfflineScreen, "name4"), nullptr);
+    // What the store hears before it is made, it is told again at its showing.
+    menu.disableAdsButtons();
+    game.tap("btnStore");
+    EXPECT_EQ(menu.GetFreeCoin, findItem(root, "GetFreeCoin"));
+    EXPECT_EQ(menu.storeDailyWay, findItem(root, "wayDaily"));
+    EXPECT_TRUE(game.canTap("GetFreeCoin"));
+    game.back();
+    game.tap("btnLocal");
+    ASSERT_EQ(menu.fourPlayerFields.size(), 4);
+    EXPECT_EQ(menu.fourPlayerFields.back(), findItem(menu.OfflineScreen, "name4"));
+    EXPECT_EQ(menu.twoPlayerFields.size(), 4);
+    EXPECT_EQ(menu.threePlayerFields.size(), 3);
+    game.back();
+    EXPECT_EQ(menu.roomCodeInput, nullptr);
+    EXPECT_EQ(menu.friendsLimitText, nullptr);
+    game.tap("btnFriends");
+    EXPECT_EQ(menu.minus_button, findItem(root, "btnMinus"));
+    EXPECT_EQ(game.text("PlayWithFriendsLimit"), "100 to 2000");
+    game.tap("btnJoin");
+    EXPECT_EQ(menu.roomCodeInput, findItem(root, "RoomCodeInputField"));
+}
+
 TEST(Menu, TheBackKeyClosesEachScreenAndThenAsksToLeave) {
     const QStringList ways[] = {
         {"btnSettings", "btnCredits"}, {"btnSettings", "btnSupport"},

@@ -22,14 +22,16 @@ TEST(Controls, OnlyThoseWithinReachCanBeTapped) {
 TEST(Controls, DeferredContentIsMadeAtItsFirstShowingAndKept) {
     TestClient client;
     QQuickItem* root = showQml(client, R"(
-        Node { objectName: "screen"; active: false
-            Deferred { Label { objectName: "late"; text: "Late" } } })");
+        Node { id: screen; objectName: "screen"; active: false; property Item handedIn
+            Deferred { Label { objectName: "late"; text: "Late"; Component.onCompleted: screen.handedIn = this } } })");
     QQuickItem* screen = findItem(root, "screen");
     EXPECT_EQ(findItem(root, "late"), nullptr);
     setActive(screen, true);
     QQuickItem* late = findItem(root, "late");
     ASSERT_NE(late, nullptr);
     EXPECT_EQ(late->parentItem(), screen);
+    // Whoever showed the screen can use the parts that it hands in as soon as the showing returns.
+    EXPECT_EQ(itemProperty(screen, "handedIn").value<QQuickItem*>(), late);
     setActive(screen, false);
     setActive(screen, true);
     EXPECT_EQ(findItem(root, "late"), late);

@@ -219,6 +219,9 @@ void EventManage::updateTotalUsersInGameMode() {
 }
 
 void EventManage::showFriendsLimits() {
+    // Shown again with the form that creates a room, if that is not made yet.
+    if (!friendsLimitText)
+        return;
     const QString text = localised(textkey::PlayWithFriendsLimit);
     showText(friendsLimitText, text.section('/', 0, 0) + QString::number(appState().PlayWithFriendsMinPrice) +
                                    text.section('/', 1, 1) +

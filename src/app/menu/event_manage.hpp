@@ -166,9 +166,10 @@ private:
     SCENE_REF_AS(QQuickItem, FBRewardScreen, fbRewardScreen)
     SCENE_REF_AS(QQuickItem, InventoyScreen, inventoyScreen)
     SCENE_REF_AS(QQuickItem, InAppPurchaseScreen, inAppPurchaseScreen)
-    SCENE_REF_AS(QQuickItem, GetFreeCoin, getFreeCoin)
-    /// The store's tile for the daily bonus, which acts only while a bonus waits.
-    SCENE_REF(QQuickItem, storeDailyWay)
+    /// The store's offer and its tile for the daily bonus, which acts only while a bonus waits. The store
+    /// makes them at its first showing and hands them in then; `showStore` sets them up each time.
+    SCENE_OPTIONAL_AS(QQuickItem, GetFreeCoin, getFreeCoin)
+    SCENE_OPTIONAL(QQuickItem, storeDailyWay)
 
 public:
     void showDailyRewards(bool isShow);
@@ -214,10 +215,6 @@ private:
     SCENE_OPTIONAL(QQuickItem, maleCheck)
     SCENE_OPTIONAL(QQuickItem, femaleCheck)
     SCENE_OPTIONAL(QQuickItem, anyCheck)
-    /// The name fields: of two and of four players in seat order, and of players 1 to 3.
-    SCENE_LIST(QQuickItem, twoPlayerFields)
-    SCENE_LIST(QQuickItem, threePlayerFields)
-    SCENE_LIST(QQuickItem, fourPlayerFields)
     Q_PROPERTY(int playerCount MEMBER playerCount NOTIFY setUpChanged)
     Q_PROPERTY(int modeCount MEMBER modeCount NOTIFY setUpChanged)
     Q_PROPERTY(bool isOnlineSetUp READ isOnlineSetUp NOTIFY setUpChanged)
@@ -240,6 +237,13 @@ public:
     /// One of three local players, 0 to 2, takes a colour; whoever held it gets theirs.
     Q_INVOKABLE void PlayerChooseColor(int player, const QString& colour);
     Q_INVOKABLE void RemoveBadWordsOne(QQuickItem* field);
+    /// The set-up screen makes its name fields at its first showing and hands them in then: of two and of
+    /// four players in seat order, and of players 1 to 3.
+    Q_INVOKABLE void takeNameFields(const QVariantList& two, const QVariantList& three,
+                                    const QVariantList& four);
+    QList<QQuickItem*> twoPlayerFields;
+    QList<QQuickItem*> threePlayerFields;
+    QList<QQuickItem*> fourPlayerFields;
     /// Takes the player's colour and goes on to the match, the tables or the friends room.
     Q_INVOKABLE void SelectedColorInComputer(const QString& colour);
     void ResetColor();
@@ -326,11 +330,14 @@ private:
     SCENE_REF(QQuickItem, frdRoomMatchDetails)
     SCENE_REF(QQuickItem, frdAddCoinsBtn)
     SCENE_REF(QQuickItem, frdStartBtn)
-    SCENE_REF_AS(QQuickItem, TxtFrdCreateEntryFee, txtFrdCreateEntryFee)
-    SCENE_REF(QQuickItem, friendsLimitText)
-    SCENE_REF(QQuickItem, minus_button)
-    SCENE_REF(QQuickItem, plus_button)
-    SCENE_REF(QQuickItem, roomCodeInput)
+    /// The form that creates a room makes its fee, its limits and their buttons at its first showing, and
+    /// hands them in then.
+    SCENE_OPTIONAL_AS(QQuickItem, TxtFrdCreateEntryFee, txtFrdCreateEntryFee)
+    SCENE_OPTIONAL(QQuickItem, friendsLimitText)
+    SCENE_OPTIONAL(QQuickItem, minus_button)
+    SCENE_OPTIONAL(QQuickItem, plus_button)
+    /// The join form makes its field at its first showing and hands it in then.
+    SCENE_OPTIONAL(QQuickItem, roomCodeInput)
     SCENE_REF(QQuickItem, comfirmationScreen)
 
 public:

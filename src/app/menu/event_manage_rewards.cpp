@@ -117,11 +117,11 @@ void EventManage::earnFromStore(StoreWay way) {
 }
 
 void EventManage::disableAdsButtons() {
-    setActive(GetFreeCoin, false);
+    setActiveIfPresent(GetFreeCoin, false);
 }
 
 void EventManage::ShowAddButton() {
-    setActive(GetFreeCoin, true);
+    setActiveIfPresent(GetFreeCoin, true);
 }
 
 void EventManage::ShowFBlikeReward(bool isShow) {

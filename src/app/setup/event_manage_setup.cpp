@@ -179,6 +179,22 @@ std::vector<std::pair<Colour, QQuickItem*>> EventManage::localSeats() const {
     return seats;
 }
 
+void EventManage::takeNameFields(const QVariantList& two, const QVariantList& three,
+                                 const QVariantList& four) {
+    const auto itemsOf = [](const QVariantList& fields) {
+        QList<QQuickItem*> items;
+        for (const QVariant& field : fields)
+            if (auto* item = qobject_cast<QQuickItem*>(field.value<QObject*>()))
+                items.append(item);
+            else
+                throw std::logic_error("a name field is no item");
+        return items;
+    };
+    twoPlayerFields = itemsOf(two);
+    threePlayerFields = itemsOf(three);
+    fourPlayerFields = itemsOf(four);
+}
+
 void EventManage::RemoveBadWordsOne(QQuickItem* field) {
     setText(field, withoutBadWords(textOf(field), appState().badWordsData));
     SetPlayername();

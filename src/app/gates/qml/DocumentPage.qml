@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 import Ludo.Game
@@ -19,47 +20,53 @@ Page {
     objectName: "DocumentPage"
     title: document ? Texts.get(document) : ""
 
-    Panel {
-        id: sheet
+    Deferred {
+        Item {
+            anchors.fill: parent
 
-        width: parent.width
-        height: words.implicitHeight + 2 * words.y
-        color: Theme.ivory
+            Panel {
+                id: sheet
 
-        Label {
-            id: words
+                width: parent.width
+                height: words.implicitHeight + 2 * words.y
+                color: Theme.ivory
 
-            x: 28
-            y: 28
-            width: parent.width - 2 * x
-            horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.Wrap
-            color: Theme.textDark
-            text: page.document ? Texts.get(page.document + "Text") : ""
+                Label {
+                    id: words
+
+                    x: 28
+                    y: 28
+                    width: parent.width - 2 * x
+                    horizontalAlignment: Text.AlignLeft
+                    wrapMode: Text.Wrap
+                    color: Theme.textDark
+                    text: page.document ? Texts.get(page.document + "Text") : ""
+                }
+            }
+
+            Button {
+                id: readOnline
+
+                objectName: "btnReadOnline"
+                active: page.onlineCopy !== ""
+                anchors { top: sheet.bottom; topMargin: Theme.margin + 4; horizontalCenter: parent.horizontalCenter }
+                width: 380
+                colour: Theme.secondary
+                sprite: "icons/link"
+                text: Texts.get("readOnline")
+                onClicked: page.agreement[page.onlineCopy]()
+            }
+
+            Button {
+                objectName: "btnLicensorPrivacy"
+                active: page.document === "legalLicence"
+                anchors { top: readOnline.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
+                width: readOnline.width
+                colour: Theme.secondary
+                sprite: "icons/shield"
+                text: Texts.get("licensorPrivacy")
+                onClicked: page.agreement.BRPrivacyPolicy()
+            }
         }
-    }
-
-    Button {
-        id: readOnline
-
-        objectName: "btnReadOnline"
-        active: page.onlineCopy !== ""
-        anchors { top: sheet.bottom; topMargin: Theme.margin + 4; horizontalCenter: parent.horizontalCenter }
-        width: 380
-        colour: Theme.secondary
-        sprite: "icons/link"
-        text: Texts.get("readOnline")
-        onClicked: page.agreement[page.onlineCopy]()
-    }
-
-    Button {
-        objectName: "btnLicensorPrivacy"
-        active: page.document === "legalLicence"
-        anchors { top: readOnline.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
-        width: readOnline.width
-        colour: Theme.secondary
-        sprite: "icons/shield"
-        text: Texts.get("licensorPrivacy")
-        onClicked: page.agreement.BRPrivacyPolicy()
     }
 }

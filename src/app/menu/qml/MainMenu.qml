@@ -32,14 +32,9 @@ Node {
         fbRewardScreen: likeReward
         inventoyScreen: inventory
         inAppPurchaseScreen: store
-        getFreeCoin: store.offerButton
-        storeDailyWay: store.dailyWay
 
         computerScreen: computerSetUp
         offlineScreen: localSetUp
-        twoPlayerFields: localSetUp.twoPlayerFields
-        threePlayerFields: localSetUp.threePlayerFields
-        fourPlayerFields: localSetUp.fourPlayerFields
         modeScreen: boardStyles
 
         batingScreen: tables
@@ -55,11 +50,6 @@ Node {
         frdPrivateRoom: friends.privateRoom
         frdRoomMatchDetails: friends.details
         frdAddCoinsBtn: friends.coins
-        txtFrdCreateEntryFee: friends.createForm.fee
-        friendsLimitText: friends.createForm.limits
-        minus_button: friends.createForm.minusButton
-        plus_button: friends.createForm.plusButton
-        roomCodeInput: friends.joinForm.input
         comfirmationScreen: leaveRoom
 
         settingScreen: settings

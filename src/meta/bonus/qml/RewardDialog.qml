@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 import Ludo.Game
@@ -7,8 +8,8 @@ import Ludo.Ui
 Dialog {
     id: dialog
 
-    property alias picture: treasure.source
-    property alias buttonText: claim.text
+    property string picture
+    property string buttonText
     property bool celebrates: false
     readonly property alias message: message
 
@@ -16,22 +17,25 @@ Dialog {
 
     colour: Theme.accent
 
-    Treasure {
-        id: treasure
+    Deferred {
+        Treasure {
+            width: dialog.innerWidth
+            pictureSize: 190
+            source: dialog.picture
 
-        width: dialog.innerWidth
-        pictureSize: 190
+            PaperBurst { visible: dialog.celebrates; anchors.centerIn: parent }
 
-        PaperBurst { visible: dialog.celebrates; anchors.centerIn: parent }
+            Node {
+                active: dialog.closable
 
-        Node {
-            active: dialog.closable
-
-            BackKeyHandler { onPressed: dialog.closeRequested() }
+                BackKeyHandler { onPressed: dialog.closeRequested() }
+            }
         }
     }
 
     Label { id: message; objectName: "txtreward"; width: dialog.innerWidth; wrapMode: Text.Wrap; size: Theme.fontTitle - 2 }
 
-    Button { id: claim; objectName: "btnClaim"; width: dialog.innerWidth; onClicked: dialog.claimed() }
+    Deferred {
+        Button { objectName: "btnClaim"; width: dialog.innerWidth; text: dialog.buttonText; onClicked: dialog.claimed() }
+    }
 }

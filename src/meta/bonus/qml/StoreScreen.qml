@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 import Ludo.Game
@@ -8,59 +9,11 @@ Page {
     id: page
 
     required property EventManage menu
-    property alias coins: wallet.text
-    readonly property alias offerButton: offer
-    readonly property alias dailyWay: daily
+    property string coins
 
     objectName: "InAppPurchaseScreen"
     title: Texts.get("storeHeading")
     onBackRequested: menu.hidePurchaseDeviceBack()
-
-    WalletBadge {
-        id: wallet
-
-        BackKeyHandler { onPressed: page.backRequested() }
-    }
-
-    Panel {
-        y: 30
-        width: parent.width
-        height: 502
-
-        Treasure { y: 64; width: parent.width; pictureSize: 210; turns: false; source: "art/coins_large" }
-
-        Sprite { x: -12; y: -26; width: parent.width + 24; height: 92; source: "rewards/awning"; fill: Fill.Stretch }
-
-        CoinLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 290; size: Theme.fontHuge + 6; text: "+" + offer.amount }
-
-        Label { x: Theme.margin; y: 366; width: parent.width - 2 * x; color: Theme.textSoft; text: Texts.get("storeOffer") }
-
-        Button {
-            id: offer
-
-            property int amount
-
-            objectName: "GetFreeCoin"
-            x: 56
-            y: 412
-            width: parent.width - 2 * x
-            sprite: "icons/video"
-            text: Texts.get("storeWatch")
-            onClicked: page.menu.GetFreeCoins(false)
-        }
-
-        Well {
-            active: !offer.active
-            x: Theme.margin
-            y: offer.y
-            width: parent.width - 2 * x
-            height: offer.height
-
-            Label { anchors { fill: parent; margins: Theme.gap } text: Texts.get("storeNoOffer") }
-        }
-    }
-
-    Label { y: 562; width: parent.width; size: Theme.fontButton; text: Texts.get("storeMoreWays") }
 
     // A way that can be taken now opens its screen; one that cannot looks like a notice, not a button.
     component Way: Tappable {
@@ -94,18 +47,75 @@ Page {
         Label { id: label; x: 8; y: 104; width: parent.width - 2 * x; height: 62; wrapMode: Text.Wrap; size: Theme.fontSmall + 2; color: way.acts ? Theme.text : Theme.textSoft }
     }
 
-    Way { objectName: "wayWheel"; place: 0; picture: "art/wheel"; text: caption; caption: Texts.get("storeWayWheel"); onClicked: page.menu.earnFromStore(EventManage.Wheel) }
+    // Made at the first showing, when the menu is handed the offer and the daily way.
+    Deferred {
+        Item {
+            anchors.fill: parent
+            Component.onCompleted: {
+                page.menu.getFreeCoin = offer;
+                page.menu.storeDailyWay = daily;
+            }
 
-    Way {
-        id: daily
+            WalletBadge {
+                text: page.coins
 
-        objectName: "wayDaily"
-        place: 1
-        picture: "art/calendar"
-        text: caption
-        caption: acts ? Texts.get("storeWayDaily") : Texts.get("storeWayDailyLater")
-        onClicked: page.menu.earnFromStore(EventManage.DailyBonus)
+                BackKeyHandler { onPressed: page.backRequested() }
+            }
+
+            Panel {
+                y: 30
+                width: parent.width
+                height: 502
+
+                Treasure { y: 64; width: parent.width; pictureSize: 210; turns: false; source: "art/coins_large" }
+
+                Sprite { x: -12; y: -26; width: parent.width + 24; height: 92; source: "rewards/awning"; fill: Fill.Stretch }
+
+                CoinLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 290; size: Theme.fontHuge + 6; text: "+" + offer.amount }
+
+                Label { x: Theme.margin; y: 366; width: parent.width - 2 * x; color: Theme.textSoft; text: Texts.get("storeOffer") }
+
+                Button {
+                    id: offer
+
+                    property int amount
+
+                    objectName: "GetFreeCoin"
+                    x: 56
+                    y: 412
+                    width: parent.width - 2 * x
+                    sprite: "icons/video"
+                    text: Texts.get("storeWatch")
+                    onClicked: page.menu.GetFreeCoins(false)
+                }
+
+                Well {
+                    active: !offer.active
+                    x: Theme.margin
+                    y: offer.y
+                    width: parent.width - 2 * x
+                    height: offer.height
+
+                    Label { anchors { fill: parent; margins: Theme.gap } text: Texts.get("storeNoOffer") }
+                }
+            }
+
+            Label { y: 562; width: parent.width; size: Theme.fontButton; text: Texts.get("storeMoreWays") }
+
+            Way { objectName: "wayWheel"; place: 0; picture: "art/wheel"; text: caption; caption: Texts.get("storeWayWheel"); onClicked: page.menu.earnFromStore(EventManage.Wheel) }
+
+            Way {
+                id: daily
+
+                objectName: "wayDaily"
+                place: 1
+                picture: "art/calendar"
+                text: caption
+                caption: acts ? Texts.get("storeWayDaily") : Texts.get("storeWayDailyLater")
+                onClicked: page.menu.earnFromStore(EventManage.DailyBonus)
+            }
+
+            Way { objectName: "wayWin"; place: 2; picture: "art/trophy"; text: caption; caption: Texts.get("storeWayWin"); onClicked: page.menu.earnFromStore(EventManage.OnlineTables) }
+        }
     }
-
-    Way { objectName: "wayWin"; place: 2; picture: "art/trophy"; text: caption; caption: Texts.get("storeWayWin"); onClicked: page.menu.earnFromStore(EventManage.OnlineTables) }
 }

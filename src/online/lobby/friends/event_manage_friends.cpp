@@ -53,9 +53,10 @@ void EventManage::GoToCreateRoom() {
     counter = 4;
     SelectPlayer(counter);
     amountIndex = 0;
+    // Shown first, since the form is made at its first showing.
+    showFriendsForm(frdCreateRoom);
     UpdateAmount();
     showFriendsLimits();
-    showFriendsForm(frdCreateRoom);
     SelectedColorInComputer(nameOf(selectedColorComputer.value_or(allColours.front())));
 }
 
@@ -74,8 +75,8 @@ void EventManage::MinusAmount() {
 void EventManage::UpdateAmount() {
     constexpr int highestFeeOnOffer = 2000;
     const int fee = friendsFees.at(amountIndex);
-    minus_button->setEnabled(amountIndex > 0);
-    plus_button->setEnabled(fee < highestFeeOnOffer);
+    setItemProperty(minus_button, "enabled", amountIndex > 0);
+    setItemProperty(plus_button, "enabled", fee < highestFeeOnOffer);
     setText(TxtFrdCreateEntryFee, fee);
     appState().currentBatingPrice = appState().playWithFriendsBatingPrice = fee;
 }

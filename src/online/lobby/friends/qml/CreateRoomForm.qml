@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 import Ludo.Game
@@ -8,87 +9,96 @@ Node {
     id: form
 
     required property EventManage menu
-    readonly property alias fee: fee
-    readonly property alias limits: limits
-    readonly property alias minusButton: minus
-    readonly property alias plusButton: plus
 
     objectName: "frdCreateRoom"
 
-    PlayerCountPanel { width: parent.width; menu: form.menu; counts: [2, 3, 4] }
+    // Made at the first showing, when the menu is handed the fee and its limits and buttons.
+    Deferred {
+        Item {
+            anchors.fill: parent
+            Component.onCompleted: {
+                form.menu.txtFrdCreateEntryFee = fee;
+                form.menu.friendsLimitText = limits;
+                form.menu.minus_button = minus;
+                form.menu.plus_button = plus;
+            }
 
-    Panel {
-        y: 156
-        width: parent.width
-        height: 184
+            PlayerCountPanel { width: parent.width; menu: form.menu; counts: [2, 3, 4] }
 
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 10
-            spacing: Theme.gap
+            Panel {
+                y: 156
+                width: parent.width
+                height: 184
 
-            Label { height: 40; size: Theme.fontBody + 2; text: Texts.get("lobbyEntry") }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 10
+                    spacing: Theme.gap
 
-            Label { id: limits; objectName: "PlayWithFriendsLimit"; height: 42; size: Theme.fontSmall; color: Theme.textSoft }
-        }
+                    Label { height: 40; size: Theme.fontBody + 2; text: Texts.get("lobbyEntry") }
 
-        IconButton {
-            id: minus
+                    Label { id: limits; objectName: "PlayWithFriendsLimit"; height: 42; size: Theme.fontSmall; color: Theme.textSoft }
+                }
 
-            objectName: "btnMinus"
-            x: 20
-            y: 56
-            width: 72
-            height: 66
-            source: "icons/minus"
-            text: Texts.get("friendsLowerFee")
-            onClicked: form.menu.MinusAmount()
-        }
+                IconButton {
+                    id: minus
 
-        Well {
-            anchors { left: minus.right; right: plus.left; margins: Theme.gap }
-            y: 56
-            height: 66
+                    objectName: "btnMinus"
+                    x: 20
+                    y: 56
+                    width: 72
+                    height: 66
+                    source: "icons/minus"
+                    text: Texts.get("friendsLowerFee")
+                    onClicked: form.menu.MinusAmount()
+                }
 
-            CoinLabel { id: fee; objectName: "EntryFee"; anchors.centerIn: parent; size: Theme.fontTitle + 4 }
-        }
+                Well {
+                    anchors { left: minus.right; right: plus.left; margins: Theme.gap }
+                    y: 56
+                    height: 66
 
-        IconButton {
-            id: plus
+                    CoinLabel { id: fee; objectName: "EntryFee"; anchors.centerIn: parent; size: Theme.fontTitle + 4 }
+                }
 
-            objectName: "btnPlus"
-            x: parent.width - width - 20
-            y: 56
-            width: 72
-            height: 66
-            source: "icons/plus"
-            text: Texts.get("friendsHigherFee")
-            onClicked: form.menu.PlusAmount()
-        }
+                IconButton {
+                    id: plus
 
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 134
-            spacing: Theme.gap
+                    objectName: "btnPlus"
+                    x: parent.width - width - 20
+                    y: 56
+                    width: 72
+                    height: 66
+                    source: "icons/plus"
+                    text: Texts.get("friendsHigherFee")
+                    onClicked: form.menu.PlusAmount()
+                }
 
-            Label { height: 34; color: Theme.textSoft; text: Texts.get("lobbyPrize") }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 134
+                    spacing: Theme.gap
 
-            CoinLabel {
-                objectName: "WinPrice"
-                height: 34
-                size: Theme.fontBody + 2
-                text: form.menu.GetFriendsWinningPrize(form.menu.playerCount, Number(fee.text))
+                    Label { height: 34; color: Theme.textSoft; text: Texts.get("lobbyPrize") }
+
+                    CoinLabel {
+                        objectName: "WinPrice"
+                        height: 34
+                        size: Theme.fontBody + 2
+                        text: form.menu.GetFriendsWinningPrize(form.menu.playerCount, Number(fee.text))
+                    }
+                }
+            }
+
+            Button {
+                objectName: "btnCreateRoom"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                width: 360
+                height: 76
+                size: Theme.fontTitle - 2
+                text: Texts.get("friendsCreateRoom")
+                onClicked: form.menu.CreateRoomClick()
             }
         }
-    }
-
-    Button {
-        objectName: "btnCreateRoom"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-        width: 360
-        height: 76
-        size: Theme.fontTitle - 2
-        text: Texts.get("friendsCreateRoom")
-        onClicked: form.menu.CreateRoomClick()
     }
 }

@@ -64,21 +64,27 @@ Page {
     Node {
         id: privateRoom
 
-        property alias code: codeCard.code
+        property string code
 
         objectName: "frdPrivateRoom"
         anchors.fill: createForm
 
-        Sprite { anchors.horizontalCenter: parent.horizontalCenter; width: 240; height: 240; source: "art/friends" }
+        Deferred {
+            Item {
+                anchors.fill: parent
 
-        RoomCodeCard { id: codeCard; y: 280; width: parent.width; menu: page.menu }
+                Sprite { anchors.horizontalCenter: parent.horizontalCenter; width: 240; height: 240; source: "art/friends" }
 
-        Button {
-            objectName: "btnContinue"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-            width: 360
-            text: Texts.get("friendsContinue")
-            onClicked: page.menu.secondJoinClick()
+                RoomCodeCard { y: 280; width: parent.width; menu: page.menu; code: privateRoom.code }
+
+                Button {
+                    objectName: "btnContinue"
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                    width: 360
+                    text: Texts.get("friendsContinue")
+                    onClicked: page.menu.secondJoinClick()
+                }
+            }
         }
     }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 import Ludo.Game
@@ -8,44 +9,49 @@ Panel {
     id: card
 
     required property EventManage menu
-    property alias code: code.text
+    property string code
 
     objectName: "RoomCodeInfo"
     height: 104
 
-    Label { x: Theme.margin; y: 12; height: 24; size: Theme.fontSmall; color: Theme.textSoft; text: Texts.get("friendsRoomCode") }
+    Deferred {
+        Item {
+            anchors.fill: parent
 
-    Label {
-        id: code
+            Label { x: Theme.margin; y: 12; height: 24; size: Theme.fontSmall; color: Theme.textSoft; text: Texts.get("friendsRoomCode") }
 
-        objectName: "RoomCode"
-        x: Theme.margin
-        y: 38
-        width: copy.x - x - Theme.gap
-        height: 52
-        horizontalAlignment: Text.AlignLeft
-        size: Theme.fontHuge - 4
-        font.letterSpacing: 2
-    }
+            Label {
+                objectName: "RoomCode"
+                x: Theme.margin
+                y: 38
+                width: copy.x - x - Theme.gap
+                height: 52
+                horizontalAlignment: Text.AlignLeft
+                size: Theme.fontHuge - 4
+                font.letterSpacing: 2
+                text: card.code
+            }
 
-    IconButton {
-        id: copy
+            IconButton {
+                id: copy
 
-        objectName: "btnCopy"
-        anchors { right: share.left; rightMargin: 10; verticalCenter: parent.verticalCenter }
-        source: "icons/copy"
-        text: Texts.get("friendsCopy")
-        onClicked: card.menu.copyRoomCode()
-    }
+                objectName: "btnCopy"
+                anchors { right: share.left; rightMargin: 10; verticalCenter: parent.verticalCenter }
+                source: "icons/copy"
+                text: Texts.get("friendsCopy")
+                onClicked: card.menu.copyRoomCode()
+            }
 
-    IconButton {
-        id: share
+            IconButton {
+                id: share
 
-        objectName: "btnShare"
-        anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
-        colour: Theme.primary
-        source: "icons/share"
-        text: Texts.get("share")
-        onClicked: card.menu.ShareScreenshotWithText()
+                objectName: "btnShare"
+                anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
+                colour: Theme.primary
+                source: "icons/share"
+                text: Texts.get("share")
+                onClicked: card.menu.ShareScreenshotWithText()
+            }
+        }
     }
 }
