@@ -39,6 +39,10 @@ World& World::current() {
     return innermostScope->world_;
 }
 
+bool World::isAnyCurrent() {
+    return innermostScope != nullptr;
+}
+
 World& World::of(const QQmlEngine* engine) {
     return *static_cast<World*>(engine->parent());
 }

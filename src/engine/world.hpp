@@ -50,6 +50,8 @@ public:
 
     /// The `World` whose code is running.
     static World& current();
+    /// Whether a `World` is current on this thread.
+    static bool isAnyCurrent();
     static World& of(const QQmlEngine* engine);
 
     /// Makes a `World` current for a while. The engine does this around everything that it calls.
