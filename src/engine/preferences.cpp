@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 
 Preferences::Preferences(QString path, std::function<void()> changed)
@@ -81,16 +82,23 @@ bool Preferences::save() {
         return true;
     // What `writeJson` makes of the whole object, from members written once each: a save follows each roll
     // of the dice, and most members never change.
-    QByteArray content = "{";
+    qsizetype size = 2;
     for (auto& [key, stored] : values_) {
         if (stored.member.isEmpty())
             stored.member = writeJson(Json(key.toStdString())) + ':' +
                             writeJson(std::visit([](const auto& held) { return Json(held); }, stored.value));
-        if (content.size() > 1)
-            content += ',';
-        content += stored.member;
+        size += stored.member.size() + 1;
     }
-    content += '}';
+    QByteArray content(size, Qt::Uninitialized);
+    char* end = content.data();
+    *end++ = '{';
+    for (const auto& [key, stored] : values_) {
+        if (end - content.data() > 1)
+            *end++ = ',';
+        end = std::copy(stored.member.cbegin(), stored.member.cend(), end);
+    }
+    *end++ = '}';
+    content.truncate(end - content.data());
     isDirty_ = !writeFileAtomically(path_, content, FileAccess::OwnerOnly);
     return !isDirty_;
 }

@@ -9,6 +9,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <atomic>
+
 namespace {
 
 constexpr qsizetype maxKeptErrors = 100;
@@ -37,6 +39,10 @@ World& World::current() {
     return innermostScope->world_;
 }
 
+bool World::isAnyCurrent() {
+    return innermostScope != nullptr;
+}
+
 World& World::of(const QQmlEngine* engine) {
     return *static_cast<World*>(engine->parent());
 }
@@ -51,6 +57,11 @@ World::World(WorldOptions options, Clock& clock, Network& network, AudioOutput* 
             [this](const QString& key) { reportError("No text for the key " + key); });
 }
 
+std::size_t World::nextSlot() {
+    static std::atomic<std::size_t> next = 0;
+    return next++;
+}
+
 World::~World() {
     const Scope scope(*this);
     loop_.stop();
@@ -60,6 +71,7 @@ World::~World() {
     while (!serviceOwners_.empty()) {
         const auto last = std::move(serviceOwners_.back());
         serviceOwners_.pop_back();
+        found_.clear();
         std::erase_if(services_, [&](const auto& entry) { return entry.second == last.get(); });
     }
     loop_.stop();

@@ -50,6 +50,8 @@ public:
 
     /// The `World` whose code is running.
     static World& current();
+    /// Whether a `World` is current on this thread.
+    static bool isAnyCurrent();
     static World& of(const QQmlEngine* engine);
 
     /// Makes a `World` current for a while. The engine does this around everything that it calls.
@@ -102,13 +104,24 @@ public:
     T& provide(std::shared_ptr<T> service) {
         services_[typeid(T)] = service.get();
         serviceOwners_.push_back(service);
+        found_.clear();
         return *service;
     }
     /// What was provided for `T`, or null.
     template <class T>
     T* service() const {
+        // Asked for in every frame, so each type remembers its answer in a slot of its own. The map stays the
+        // record: a slot is filled from it, and every change to the map empties the slots.
+        const std::size_t slot = slotOf<T>();
+        if (slot < found_.size() && found_[slot])
+            return static_cast<T*>(found_[slot]);
         const auto found = services_.find(typeid(T));
-        return found == services_.end() ? nullptr : static_cast<T*>(found->second);
+        if (found == services_.end())
+            return nullptr;
+        if (slot >= found_.size())
+            found_.resize(slot + 1);
+        found_[slot] = found->second;
+        return static_cast<T*>(found->second);
     }
 
     // Behaviours
@@ -177,8 +190,17 @@ private:
     QString deviceId_;
     QStringList errors_;
     bool hasQuit_ = false;
+    static std::size_t nextSlot();
+    template <class T>
+    static std::size_t slotOf() {
+        static const std::size_t slot = nextSlot();
+        return slot;
+    }
+
     std::unordered_map<std::type_index, void*> services_;
     std::vector<std::shared_ptr<void>> serviceOwners_;
+    /// What `service` has found, by `slotOf`; an empty slot is not known yet.
+    mutable std::vector<void*> found_;
     std::unique_ptr<Localisation> texts_;
     std::unique_ptr<Sprites> sprites_;
     std::unique_ptr<Scenes> scenes_;

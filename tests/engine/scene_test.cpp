@@ -129,6 +129,38 @@ TEST(Worlds, ShareNothing) {
     EXPECT_NE(first.world().deviceId(), second.world().deviceId());
 }
 
+namespace {
+
+struct Named {
+    QString name;
+};
+
+/// Asks, as it goes, whether the world still has a `Named`.
+struct Witness {
+    World& world;
+    std::optional<bool>& sawNamed;
+    ~Witness() { sawNamed = world.service<Named>() != nullptr; }
+};
+
+} // namespace
+
+TEST(Worlds, GiveTheServiceProvidedLastAndNoneThatHasGone) {
+    std::optional<bool> sawNamed;
+    const auto first = std::make_shared<Named>(Named{"first"});
+    const auto second = std::make_shared<Named>(Named{"second"});
+    {
+        TestClient client;
+        World& world = client.world();
+        world.provide(std::make_shared<Witness>(Witness{world, sawNamed}));
+        EXPECT_EQ(world.service<Named>(), nullptr);
+        world.provide(first);
+        EXPECT_EQ(world.service<Named>(), first.get());
+        world.provide(second);
+        EXPECT_EQ(world.service<Named>(), second.get());
+    }
+    EXPECT_EQ(sawNamed, false);
+}
+
 TEST(Worlds, PassOnTheirEngineButNotTheirLanguage) {
     QmlEngines engines;
     const ClientOptions options{.configure = [&](WorldOptions& world) { world.engines = &engines; }};

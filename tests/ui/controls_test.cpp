@@ -1,4 +1,5 @@
 #include "engine/localisation.hpp"
+#include "engine/scene/reach.hpp"
 #include "support/test_client.hpp"
 
 using testing::ElementsAre;
@@ -17,6 +18,48 @@ TEST(Controls, OnlyThoseWithinReachCanBeTapped) {
     EXPECT_TRUE(client.canTap("above"));
     client.tap("dialog/btnClose");
     EXPECT_FALSE(isActive(findItem(root, "dialog")));
+}
+
+namespace {
+
+void collectAll(QQuickItem* item, QList<QQuickItem*>& all) {
+    all.append(item);
+    for (QQuickItem* child : item->childItems())
+        collectAll(child, all);
+}
+
+} // namespace
+
+TEST(Controls, AnItemIsInReachWhereverItStandsAmongModalAreas) {
+    TestClient client;
+    QQuickItem* root = showQml(client, R"(
+        Item { objectName: "back"; z: 2; Item { objectName: "backChild" } }
+        Item { objectName: "middle"; z: 1
+            Item { objectName: "beforeInner" }
+            ModalArea { objectName: "inner"; Item { objectName: "onInner" } }
+            Item { objectName: "afterInner" }
+            Item { objectName: "belowInner"; z: -1 } }
+        Item { objectName: "sameZ"; z: 1 }
+        ModalArea { objectName: "hidden"; z: 3; visible: false }
+        ModalArea { objectName: "off"; z: 3; enabled: false }
+        Item { objectName: "disabled"; enabled: false; Item { objectName: "underDisabled" } })");
+    QList<QQuickItem*> all;
+    collectAll(root, all);
+    const QList<QQuickItem*> reached = Reach::items(root);
+    QStringList inReach;
+    for (QQuickItem* item : all) {
+        EXPECT_EQ(Reach().includes(item), reached.contains(item)) << item->objectName().toStdString();
+        if (Reach().includes(item) && !item->objectName().isEmpty())
+            inReach.append(item->objectName());
+    }
+    EXPECT_THAT(inReach, testing::UnorderedElementsAre("inner", "onInner", "afterInner", "sameZ", "back",
+                                                       "backChild"));
+
+    findItem(root, "middle")->setVisible(false);
+    for (QQuickItem* item : all)
+        EXPECT_EQ(Reach().includes(item), Reach::items(root).contains(item))
+            << item->objectName().toStdString();
+    EXPECT_TRUE(Reach().includes(findItem(root, "sameZ")));
 }
 
 TEST(Controls, DeferredContentIsMadeAtItsFirstShowingAndKept) {

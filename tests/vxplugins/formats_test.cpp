@@ -220,3 +220,21 @@ TEST(Util, FilesDigestsAndTimeStamps) {
 }
 
 } // namespace
+
+TEST(Pictures, AreDecodedFromTheirOwnBytesHoweverOftenTheyComeAgain) {
+    TestClient client;
+    const std::array colours{QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)};
+    std::vector<QByteArray> sameSize;
+    for (const QColor& colour : colours) {
+        QImage image(2, 2, QImage::Format_RGB32);
+        image.fill(colour);
+        sameSize.push_back(encodeImage(image, "PNG"));
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t index = 0; index < colours.size(); ++index)
+            EXPECT_EQ(decodeImage(sameSize[index]).pixelColor(1, 1), colours.at(index)) << round;
+        for (int width = 1; width <= 12; ++width)
+            EXPECT_EQ(decodeImage(pngOf(width)).width(), width) << round;
+        EXPECT_TRUE(decodeImage(sameSize[0].left(sameSize[0].size() / 2)).isNull());
+    }
+}

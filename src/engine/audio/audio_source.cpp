@@ -2,6 +2,26 @@
 
 #include "engine/world.hpp"
 
+#include <QHash>
+
+namespace {
+
+/// The clips that this `World` has played, or found missing: finding one among the assets costs more than
+/// playing it, and a pawn plays one at every step.
+struct Clips {
+    QHash<QString, std::optional<AudioClip>> byName;
+};
+
+const std::optional<AudioClip>& clipNamed(World& world, const QString& name) {
+    QHash<QString, std::optional<AudioClip>>& clips = world.local<Clips>().byName;
+    auto found = clips.constFind(name);
+    if (found == clips.constEnd())
+        found = clips.insert(name, AudioClip::load(name));
+    return *found;
+}
+
+} // namespace
+
 AudioSource::AudioSource(QObject* parent) : QObject(parent), world_(World::current()) {}
 
 void AudioSource::play() {
@@ -14,7 +34,7 @@ void AudioSource::playOneShot(const QString& name, double volumeScale) {
 }
 
 void AudioSource::begin(const QString& name, double volumeScale, bool isOneShot) {
-    const auto samples = AudioClip::load(name);
+    const std::optional<AudioClip>& samples = clipNamed(world_, name);
     if (!samples)
         return world_.reportError("There is no sound " + name);
     std::erase_if(sounds_,

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QQuickItem>
+
+class ModalAreas;
 
 /// Keeps the pointer and the keyboard from everything that is drawn before it.
 class ModalArea : public QQuickItem {
@@ -9,8 +12,11 @@ class ModalArea : public QQuickItem {
 
 public:
     explicit ModalArea(QQuickItem* parent = nullptr);
+    ~ModalArea() override;
 
 private:
+    QPointer<ModalAreas> areas_; ///< The current `World`'s, where this one is listed.
+
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
     void wheelEvent(QWheelEvent* event) override { event->accept(); }
     void hoverEnterEvent(QHoverEvent* event) override { event->accept(); }

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <charconv>
-#include <cstdio>
 
 namespace {
 
@@ -14,7 +13,9 @@ constexpr qsizetype maxWaitingLines = 10;
 
 // Sockets report on the main thread like everything else, so this needs no lock.
 struct Buffer {
-    QStringList textContainer;
+    /// The lines that wait, as the file will have them: each after a new line and two spaces.
+    QByteArray text;
+    qsizetype lines = 0;
     int index = 0;
 };
 
@@ -22,53 +23,94 @@ Buffer& buffer() {
     return World::current().local<Buffer>();
 }
 
-/// What `QString::asprintf` gives for a format of integers, which the C library writes several times faster.
-template <class... Values>
-QString formatted(const char* format, Values... values) {
-    std::array<char, 64> text{};
-    const int length = std::snprintf(text.data(), text.size(), format, values...);
-    if (length < 0 || length >= std::ssize(text))
-        return QString::asprintf(format, values...);
-    return QString::fromLatin1(text.data(), length);
+/// `value` in at least `width` digits, as "%0*d" writes it.
+void appendDigits(QByteArray& out, int value, int width) {
+    std::array<char, 16> text{};
+    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value);
+    const auto length = static_cast<int>(end - text.data());
+    if (value >= 0)
+        for (int pad = length; pad < width; ++pad)
+            out += '0';
+    if (value < 0 && length < width) // never met in a log: "%0*d" puts the zeros after the sign
+        out += QString::asprintf("%0*d", width, value).toLatin1();
+    else
+        out.append(text.data(), length);
 }
 
 /// "%.3f", whatever the locale.
-void appendWithThreeDecimals(QString& line, double value) {
+void appendWithThreeDecimals(QByteArray& out, double value) {
     std::array<char, 32> text{};
     const auto [end, error] =
         std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 3);
     if (error != std::errc())
-        line += QString::asprintf("%.3f", value);
+        out += QString::asprintf("%.3f", value).toLatin1();
     else
-        line += QLatin1StringView(text.data(), end);
+        out.append(text.data(), end - text.data());
 }
 
-void add(const QString& afterTime) {
+/// Writes `value` as "%02d" does, for 0 to 99.
+char* twoDigits(char* out, int value) {
+    *out++ = static_cast<char>('0' + value / 10);
+    *out++ = static_cast<char>('0' + value % 10);
+    return out;
+}
+
+/// Starts a line with "Time = " and the local time, and gives the buffer to write the rest into.
+Buffer& startLine() {
+    Buffer& waiting = buffer();
     const QDateTime now = World::current().localTime();
     const QDate date = now.date();
     const QTime time = now.time();
-    buffer().textContainer.append(formatted("Time = %04d-%02d-%02d %02d:%02d:%02d", date.year(), date.month(),
-                                            date.day(), time.hour(), time.minute(), time.second()) +
-                                  afterTime);
-    if (buffer().textContainer.size() > maxWaitingLines)
+    QByteArray& out = waiting.text;
+    const int year = date.year();
+    if (year < 0 || year > 9999 || !time.isValid()) {
+        out += "\n  Time = ";
+        appendDigits(out, year, 4);
+        out += QString::asprintf("-%02d-%02d %02d:%02d:%02d", date.month(), date.day(), time.hour(),
+                                 time.minute(), time.second())
+                   .toLatin1();
+        return waiting;
+    }
+    // Each line starts so, and the common case is worth writing out by hand.
+    std::array<char, 32> head{'\n', ' ', ' ', 'T', 'i', 'm', 'e', ' ', '=', ' '};
+    char* end = twoDigits(twoDigits(head.data() + 10, year / 100), year % 100);
+    *end++ = '-';
+    end = twoDigits(end, date.month());
+    *end++ = '-';
+    end = twoDigits(end, date.day());
+    *end++ = ' ';
+    end = twoDigits(end, time.hour());
+    *end++ = ':';
+    end = twoDigits(end, time.minute());
+    *end++ = ':';
+    end = twoDigits(end, time.second());
+    out.append(head.data(), end - head.data());
+    return waiting;
+}
+
+void endLine(Buffer& waiting) {
+    if (++waiting.lines > maxWaitingLines)
         LogHandller::writeAllText();
 }
 
 void addWithLevel(const char* level, const QString& message) {
     const World& world = World::current();
-    QString line;
-    line.reserve(80 + message.size());
-    line += QLatin1StringView(" Real Time = ");
-    appendWithThreeDecimals(line, world.realTime().count());
-    line += QLatin1StringView(" Game Time =    ");
-    appendWithThreeDecimals(line, world.gameTime().count());
-    line += QLatin1StringView(" ___ ");
-    line += QString::number(buffer().index);
-    line += QLatin1StringView("]    ");
-    line += QString::fromUtf8(level);
-    line += QLatin1StringView("  ");
-    line += message;
-    add(line);
+    const int index = buffer().index;
+    const double realTime = world.realTime().count();
+    const double gameTime = world.gameTime().count();
+    Buffer& waiting = startLine();
+    QByteArray& out = waiting.text;
+    out += " Real Time = ";
+    appendWithThreeDecimals(out, realTime);
+    out += " Game Time =    ";
+    appendWithThreeDecimals(out, gameTime);
+    out += " ___ ";
+    appendDigits(out, index, 1);
+    out += "]    ";
+    out += level;
+    out += "  ";
+    out += message.toUtf8();
+    endLine(waiting);
 }
 
 } // namespace
@@ -86,17 +128,19 @@ void LogHandller::printNormalText(const QString& str) {
 }
 
 void LogHandller::printText(const QString& str, LOG_TYPE) {
-    add('_' + str);
+    Buffer& waiting = startLine();
+    waiting.text += '_';
+    waiting.text += str.toUtf8();
+    endLine(waiting);
 }
 
 void LogHandller::writeAllText() {
-    QString block;
-    for (const QString& line : std::exchange(buffer().textContainer, {})) {
-        block += "\n  " + line;
-        ++buffer().index;
-    }
+    Buffer& waiting = buffer();
+    const QByteArray block = std::exchange(waiting.text, {});
+    waiting.text.reserve(block.size()); // the next lines are about as long
+    waiting.index += static_cast<int>(std::exchange(waiting.lines, 0));
     if (QFile file(filePath()); file.open(QIODevice::Append))
-        file.write(block.toUtf8());
+        file.write(block);
 }
 
 void LogHandller::clearAllText() {

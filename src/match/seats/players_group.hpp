@@ -45,7 +45,7 @@ public:
     enum class Layer { Waiting, InTurn, Walking };
 
     Colour colour() const { return allColours.at(indexNumber); }
-    bool isInPlay() const { return isActive(item()); }
+    bool isInPlay() const;
     bool isWin() const { return isPassed; }
     bool isOutOfMatch() const { return isPassed || isConnectionLost; }
     bool isActiveComputer() const { return isComputerPlayer; }
@@ -143,7 +143,12 @@ signals:
     void changed();
     void drawingLayerChanged();
 
+private slots:
+    void readActive();
+
 private:
+    /// Starts to follow the item's `active` through its change signal: the turn asks for it all the time.
+    void followActive();
     /// The pawns that move for no face: on their way back to the yard, or off the board.
     std::array<bool, rules::pawnsPerSeat> heldPawns() const;
     static constexpr auto endOfMoveTask = "WaitforDiceChance";
@@ -186,4 +191,7 @@ private:
     int diceResult = 0;
     bool isPlayed = false;
     bool isPassed = false;
+    bool isInPlay_ = false; ///< The item's `active`, while `isFollowingActive_`.
+    bool isFollowingActive_ = false;
+    bool hasTriedFollowing_ = false;
 };

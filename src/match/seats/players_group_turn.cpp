@@ -9,12 +9,34 @@
 #include "match/view/screens/computer_board_handler.hpp"
 #include "texts/common.hpp"
 
+#include <QMetaProperty>
+
 namespace {
 
 constexpr Seconds endOfMoveDelay = 300ms;
 constexpr Seconds forfeitDelay = 500ms;
 
 } // namespace
+
+bool PlayersGroup::isInPlay() const {
+    if (!hasTriedFollowing_)
+        const_cast<PlayersGroup*>(this)->followActive(); // NOLINT(cppcoreguidelines-pro-type-const-cast)
+    return isFollowingActive_ ? isInPlay_ : isActive(item());
+}
+
+void PlayersGroup::followActive() {
+    QQuickItem* seat = item();
+    isInPlay_ = isActive(seat); // throws, as every read does, for a seat without its item
+    hasTriedFollowing_ = true;
+    const QMetaObject* type = seat->metaObject();
+    const QMetaMethod changed = type->property(type->indexOfProperty("active")).notifySignal();
+    const QMetaMethod read = metaObject()->method(metaObject()->indexOfSlot("readActive()"));
+    isFollowingActive_ = changed.isValid() && read.isValid() && connect(seat, changed, this, read);
+}
+
+void PlayersGroup::readActive() {
+    isInPlay_ = isActive(item());
+}
 
 bool PlayersGroup::isOwn() const {
     return manager->isOnline() && userDetails->id == appState().USER_ID;

@@ -92,6 +92,18 @@ TEST(Turns, WhoPlaysNextAndWhoPlaysAgainGoByTheMatchState) {
     EXPECT_EQ(game.inTurn(), Red) << "a seat that has left earns no other roll";
 }
 
+TEST(Turns, ASeatIsInPlayWhileItsItemIsActiveWhoeverSwitchesIt) {
+    OfflineGame game(MatchKind::Local, 4);
+    PlayersGroup& yellow = game.match().seat(Yellow);
+    ASSERT_TRUE(yellow.isInPlay());
+    yellow.item()->setProperty("active", false);
+    EXPECT_FALSE(yellow.isInPlay());
+    EXPECT_EQ(game.match().seatsInPlay().size(), 3);
+    setActive(yellow.item(), true);
+    EXPECT_TRUE(yellow.isInPlay());
+    EXPECT_EQ(game.match().seatsInPlay().size(), 4);
+}
+
 TEST(Turns, CapturingFourEarnsTheTurnAndTheyCannotMoveUntilTheyAreBack) {
     OfflineGame game(MatchKind::Local, 2);
     game.place(Red, {9, 0, 0, 0});
