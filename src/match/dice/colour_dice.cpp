@@ -103,10 +103,20 @@ void ColourDice::play(int faceIndex) {
 Task ColourDice::RollDice() {
     for (int frame = 1; frame <= diceRollFrames; ++frame) {
         co_await wait(DICE_ANIM_PER_FRAME_DELAY);
-        setSprite(diceObj, diceFrameSprite(folder_, frame));
+        setSprite(diceObj, frameSprite(frame));
     }
     co_await wait(DICE_ANIM_PER_FRAME_DELAY);
     finishRoll();
+}
+
+const QString& ColourDice::frameSprite(int frame) {
+    if (frames_.isEmpty() || framesFolder_ != folder_) {
+        framesFolder_ = folder_;
+        frames_.clear();
+        for (int each = 1; each <= diceRollFrames; ++each)
+            frames_.append(diceFrameSprite(folder_, each));
+    }
+    return frames_[frame - 1];
 }
 
 bool ColourDice::isRolling() const {

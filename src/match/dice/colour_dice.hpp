@@ -2,6 +2,8 @@
 
 #include "engine/scene/behaviour.hpp"
 
+#include <QStringList>
+
 class PlayersGroup;
 
 /// A seat's die: `seat.die`. It works in face indices, 0 to 5.
@@ -40,6 +42,10 @@ private:
     Task RollDice();
 
     QString folder_;
+    /// The roll's frame sprites for `framesFolder_`, named once rather than at every frame.
+    QStringList frames_;
+    QString framesFolder_;
+    const QString& frameSprite(int frame);
     std::optional<int> forcedFace_;
     int diceValue = 0;
     bool UseMirror = false;
