@@ -98,6 +98,39 @@ TEST_F(SimulatedNetwork, GoingOfflineBreaksBothEndsAndLosesWhatIsUnderWay) {
     EXPECT_EQ(hostCloses, 1);
 }
 
+TEST_F(SimulatedNetwork,
+       ATextKeepsItsOrderAndItsLettersInEitherEncodingAndReachesAnEndThatTakesOnlyTheOther) {
+    MemoryInternet::Host host;
+    host.accept = [](const QUrl&, MemoryInternet::Peer peer) {
+        return Socket::Events{
+            .received = [peer](const QString& text) { peer.send("text " + text); },
+            .receivedUtf8 = [peer](const QByteArray& utf8) { peer.sendUtf8("utf8 " + utf8); }};
+    };
+    client.simulation().internet().addHost("both", host);
+    client.network().setDelay(1ms, 300ms);
+    QStringList onlyText;
+    const auto both = client.network().open(
+        "ws://both/",
+        {.opened = [] {},
+         .received = [this](const QString& text) { events.append("as text: " + text); },
+         .receivedUtf8 =
+             [this](const QByteArray& utf8) { events.append("as utf8: " + QString::fromUtf8(utf8)); }});
+    const auto single = client.network().open(
+        "ws://both/",
+        {.opened = [] {}, .received = [&onlyText](const QString& text) { onlyText.append(text); }});
+    client.advance(1s);
+    for (Socket* socket : {both.get(), single.get()}) {
+        socket->sendUtf8(QStringLiteral("\u00e9t\u00e9").toUtf8());
+        socket->send(QStringLiteral("\u00fcber"));
+        socket->sendUtf8("3");
+    }
+    client.advance(1s);
+    EXPECT_THAT(events, ElementsAre(QStringLiteral("as utf8: utf8 \u00e9t\u00e9"),
+                                    QStringLiteral("as text: text \u00fcber"), "as utf8: utf8 3"));
+    EXPECT_THAT(onlyText, ElementsAre(QStringLiteral("utf8 \u00e9t\u00e9"), QStringLiteral("text \u00fcber"),
+                                      "utf8 3"));
+}
+
 TEST(RealNetwork, TellsAWholeAnswerFromATruncatedOrMisdirectedOne) {
     QByteArray reply;
     QTcpServer server;

@@ -53,13 +53,24 @@ std::optional<Socket::Events> SimulatedServer::accept(const QUrl& url, const Mem
         return std::nullopt;
     server::Relay& relay = logic_->relay();
     const bool wasIdle = relay.isIdle();
-    const auto send = [peer](const server::Frame& frame) { peer.send(QString::fromStdString(*frame)); };
+    // A frame for the whole room is copied once, not once for each player in it.
+    const auto send = [this, peer](const server::Frame& frame) {
+        if (lastFrame_ != frame) {
+            lastFrame_ = frame;
+            lastFrameBytes_ = QByteArray::fromStdString(*frame);
+        }
+        peer.sendUtf8(lastFrameBytes_);
+    };
     const auto id = relay.open({send, peer.close}, "127.0.0.1");
     if (wasIdle)
         tick();
     return Socket::Events{
         .received = [&relay, id](const QString& text) { relay.receive(id, text.toStdString()); },
-        .closed = [&relay, id](const QString&) { relay.close(id); }};
+        .closed = [&relay, id](const QString&) { relay.close(id); },
+        .receivedUtf8 =
+            [&relay, id](const QByteArray& frame) {
+                relay.receive(id, std::string_view(frame.data(), frame.size()));
+            }};
 }
 
 void SimulatedServer::tick() {

@@ -38,4 +38,6 @@ private:
     std::unique_ptr<Machine> machine_;
     std::unique_ptr<server::Server> logic_;
     Subscription nextTick_;
+    std::shared_ptr<const std::string> lastFrame_;
+    QByteArray lastFrameBytes_;
 };

@@ -62,6 +62,15 @@ struct MemoryInternet::Connection {
     static void receive(const Socket::Events& end, const QString& text) {
         if (const auto received = end.received)
             received(text);
+        else if (const auto receivedUtf8 = end.receivedUtf8)
+            receivedUtf8(text.toUtf8());
+    }
+
+    static void receive(const Socket::Events& end, const QByteArray& utf8) {
+        if (const auto receivedUtf8 = end.receivedUtf8)
+            receivedUtf8(utf8);
+        else if (const auto received = end.received)
+            received(QString::fromUtf8(utf8));
     }
 
     static void close(Socket::Events& end, const QString& error) {
@@ -131,6 +140,12 @@ public:
                          [connection = connection_, text] { Connection::receive(connection->host, text); });
     }
 
+    void sendUtf8(const QByteArray& utf8) override {
+        if (connection_->isOpen)
+            link_->carry(Link::ToHost,
+                         [connection = connection_, utf8] { Connection::receive(connection->host, utf8); });
+    }
+
 private:
     static void connect(Link& link, const std::shared_ptr<Connection>& connection, const QUrl& url) {
         const auto* host = link.hostOf(url);
@@ -163,12 +178,15 @@ private:
         const auto send = [toClient](const QString& text) {
             toClient([text](Connection& connection) { Connection::receive(connection.client, text); });
         };
+        const auto sendUtf8 = [toClient](const QByteArray& utf8) {
+            toClient([utf8](Connection& connection) { Connection::receive(connection.client, utf8); });
+        };
         const auto close = [toClient, weak = std::weak_ptr(connection)] {
             if (const auto connection = weak.lock())
                 connection->host = {};
             toClient([](Connection& connection) { Connection::close(connection.client, {}); });
         };
-        return {send, close};
+        return {send, close, sendUtf8};
     }
 
     std::shared_ptr<Link> link_;

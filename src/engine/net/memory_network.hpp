@@ -13,6 +13,8 @@ public:
     struct Peer {
         std::function<void(const QString& text)> send;
         std::function<void()> close;
+        /// The same as `send` for a text in UTF-8, handed to a `receivedUtf8` as it is.
+        std::function<void(const QByteArray& utf8)> sendUtf8;
     };
 
     struct Host {

@@ -48,11 +48,16 @@ public:
         std::function<void(const QString& text)> received;
         /// The last event, also when the socket never opened. `error` is empty after an orderly close.
         std::function<void(const QString& error)> closed;
+        /// Where set, it takes what came as UTF-8 as it came, in place of `received`; a network that has only
+        /// UTF-16 still calls `received`.
+        std::function<void(const QByteArray& utf8)> receivedUtf8;
     };
 
     virtual ~Socket() = default;
     /// Dropped unless the socket is open.
     virtual void send(const QString& text) = 0;
+    /// The same text in UTF-8, for a network that carries it as it is.
+    virtual void sendUtf8(const QByteArray& utf8) { send(QString::fromUtf8(utf8)); }
 };
 
 /// The machine's network. Like the `Clock`, it calls back outside any frame and during a pause; game code

@@ -68,7 +68,8 @@ Json seatResult(int seat, const QString& nick, const PawnPositions& positions) {
 
 /// Any member can rewrite the shared record, so the fixed seats hold over it.
 QString PhotonController::userOfSeat(int seat) const {
-    return fixedSeats_.isEmpty() ? MatchDetails.users[seat] : fixedSeats_.value(seat, wire::noSeat);
+    return fixedSeats_.isEmpty() ? MatchDetails.users[seat]
+                                 : fixedSeats_.value(seat, PhotonMatchDetails::noSeatText());
 }
 
 Json PhotonController::seatMembers() const {

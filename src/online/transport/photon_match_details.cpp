@@ -266,3 +266,13 @@ QString PhotonMatchDetails::GetGameData(const QString& nick) const {
     const auto found = gameData.find(nick);
     return found == gameData.end() ? allPawnsInYard : found->second;
 }
+
+const QString& PhotonMatchDetails::noSeatText() {
+    static const QString text = QString::fromLatin1(wire::noSeat);
+    return text;
+}
+
+const QString& PhotonMatchDetails::openSeatText() {
+    static const QString text = QString::fromLatin1(wire::openSeat);
+    return text;
+}

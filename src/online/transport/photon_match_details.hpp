@@ -6,6 +6,9 @@
 /// The record of a match that the clients of a room share as its property "matchDetails".
 struct PhotonMatchDetails {
     static inline const QString allPawnsInYard = QStringLiteral("0;0;0;0;");
+    /// Made once and shared by every record, which is made anew for each property that comes.
+    static const QString& noSeatText();
+    static const QString& openSeatText();
 
     /// Nothing for a text that is not such a record.
     static std::optional<PhotonMatchDetails> parse(const QString& text);
@@ -26,8 +29,8 @@ struct PhotonMatchDetails {
 
     int bettingPrize = 0;
     int gameType = 2;
-    QString id = wire::noSeat;
-    std::array<QString, wire::maxSeats> users{wire::openSeat, wire::openSeat, wire::noSeat, wire::noSeat};
+    QString id = noSeatText();
+    std::array<QString, wire::maxSeats> users{openSeatText(), openSeatText(), noSeatText(), noSeatText()};
     std::array<QString, wire::maxSeats> winners = users;
     QString gameStatus;
     bool isBot = false;

@@ -26,6 +26,7 @@ RelayLink::RelayLink(World& world, QByteArray hello, Seconds keepAliveInBackgrou
     events.opened = [this, hello = std::move(hello)] { send(hello); };
     events.received = [this](const QString& text) { take(text.toUtf8()); };
     events.closed = [this](const QString&) { end("ConnectionLost"); };
+    events.receivedUtf8 = [this](const QByteArray& frame) { take(frame); };
     socket_ = world.network().open(relayAddress(world.options().serverUrl), std::move(events));
     watch();
 }
@@ -34,7 +35,7 @@ bool RelayLink::send(const QByteArray& frame) {
     if (endCause_)
         return false;
     lastSent_ = world_.clock().now();
-    socket_->send(QString::fromUtf8(frame));
+    socket_->sendUtf8(frame);
     return true;
 }
 
