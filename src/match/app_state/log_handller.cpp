@@ -6,6 +6,7 @@
 
 #include <array>
 #include <charconv>
+#include <memory>
 
 namespace {
 
@@ -17,6 +18,8 @@ struct Buffer {
     QByteArray text;
     qsizetype lines = 0;
     int index = 0;
+    /// Kept open for appending, since lines are written a few at a time all through a match.
+    std::unique_ptr<QFile> file;
 };
 
 Buffer& buffer() {
@@ -139,11 +142,17 @@ void LogHandller::writeAllText() {
     const QByteArray block = std::exchange(waiting.text, {});
     waiting.text.reserve(block.size()); // the next lines are about as long
     waiting.index += static_cast<int>(std::exchange(waiting.lines, 0));
-    if (QFile file(filePath()); file.open(QIODevice::Append))
-        file.write(block);
+    if (!waiting.file) {
+        auto file = std::make_unique<QFile>(filePath());
+        if (!file->open(QIODevice::Append | QIODevice::Unbuffered))
+            return;
+        waiting.file = std::move(file);
+    }
+    waiting.file->write(block);
 }
 
 void LogHandller::clearAllText() {
+    buffer().file.reset();
     QFile(filePath()).open(QIODevice::WriteOnly | QIODevice::Truncate);
     buffer().index = 0;
 }

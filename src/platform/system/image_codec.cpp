@@ -1,18 +1,25 @@
 #include "platform/system/image_codec.hpp"
 
-#include "engine/world.hpp"
-
 #include <QBuffer>
 #include <QImageReader>
 
+#include <mutex>
+
 namespace {
 
-/// The pictures that a `World` decoded last, with the bytes that they came from: a fetched picture is decoded
-/// once to check it and again where it is shown, and decoding costs far more than comparing the bytes.
+/// The pictures decoded last, with the bytes that they came from: a fetched picture is decoded once to check it
+/// and again where it is shown, every player of a simulation fetches the same ones, and decoding costs far more
+/// than comparing the bytes. A decoded picture is shared and never changed, so any `World` may have it.
 struct Decoded {
     static constexpr qsizetype kept = 8;
+    std::mutex lock;
     QList<std::pair<QByteArray, QImage>> recent; ///< Newest first.
 };
+
+Decoded& decoded() {
+    static Decoded instance;
+    return instance;
+}
 
 QImage decodeAfresh(const QByteArray& bytes) {
     constexpr int maxSide = 4096;
@@ -30,17 +37,19 @@ QImage decodeAfresh(const QByteArray& bytes) {
 } // namespace
 
 QImage decodeImage(const QByteArray& bytes) {
-    if (!World::isAnyCurrent())
-        return decodeAfresh(bytes);
-    QList<std::pair<QByteArray, QImage>>& recent = World::current().local<Decoded>().recent;
-    for (const auto& [from, image] : std::as_const(recent))
-        if (from == bytes)
-            return image;
+    Decoded& cache = decoded();
+    {
+        const std::scoped_lock held(cache.lock);
+        for (const auto& [from, image] : std::as_const(cache.recent))
+            if (from == bytes)
+                return image;
+    }
     QImage image = decodeAfresh(bytes);
     if (!image.isNull()) {
-        recent.prepend({bytes, image});
-        if (recent.size() > Decoded::kept)
-            recent.removeLast();
+        const std::scoped_lock held(cache.lock);
+        cache.recent.prepend({bytes, image});
+        if (cache.recent.size() > Decoded::kept)
+            cache.recent.removeLast();
     }
     return image;
 }
