@@ -55,6 +55,28 @@ TEST(Menu, ScreensThatAVisitMayNeverOpenAreMadeAtTheirFirstShowingAndHandedToThe
     EXPECT_EQ(menu.roomCodeInput, findItem(root, "RoomCodeInputField"));
 }
 
+TEST(Menu, TheGatesAndTheBoardsChoiceAreMadeAtTheirFirstShowingAndShowWhatWasChosenBefore) {
+    TestGame game;
+    EventManage& menu = *EventManage::SharedInstance();
+    // A returning player passes neither gate.
+    EXPECT_EQ(findItem(menu.AgeGateCanvas, "btnSelectAge"), nullptr);
+    EXPECT_EQ(findItem(menu.AgeGateCanvas, "chosenYear"), nullptr);
+    EXPECT_EQ(findItem(menu.modeScreen, "btnFancy"), nullptr);
+    game.tap("btnOnline");
+    EXPECT_EQ(findItem(menu.ComputerScreen, "btnMode"), nullptr);
+    game.back();
+    game.advance(100ms);
+
+    game.tap("btnComputer");
+    menu.SetMode(2);
+    EXPECT_EQ(game.text("boardName"), "Starlight");
+    game.tap("btnMode");
+    EXPECT_TRUE(isChecked(game.item("btnFancy")));
+    EXPECT_FALSE(isChecked(game.item("btnNormal")));
+    game.tap("btnNormal");
+    EXPECT_EQ(game.text("boardName"), "Classic");
+}
+
 TEST(Menu, TheBackKeyClosesEachScreenAndThenAsksToLeave) {
     const QStringList ways[] = {
         {"btnSettings", "btnCredits"}, {"btnSettings", "btnSupport"},

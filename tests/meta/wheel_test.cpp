@@ -147,3 +147,15 @@ TEST(Wheel, TheEndIsStoredAsLocalTicks) {
         EXPECT_EQ(ReadTimestamp("end", fallback), fallback) << absent;
     }
 }
+
+TEST(Wheel, TheResultIsMadeAtItsFirstShowingWithThePrizeWrittenBeforeIt) {
+    TestGame game;
+    QQuickItem* root = World::current().scenes().root();
+    openWheel(game);
+    EXPECT_EQ(findItem(root, "btnCollect"), nullptr);
+    const int prize = spinBy(game, "spinButton");
+    EXPECT_GT(prize, 0);
+    EXPECT_EQ(wallet(), 1000 + prize);
+    EXPECT_TRUE(game.canTap("btnCollect"));
+    EXPECT_EQ(game.text("resultCountdown"), "23:59:59");
+}

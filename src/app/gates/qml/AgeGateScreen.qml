@@ -15,118 +15,135 @@ Backdrop {
 
         tapSfx: AudioSource { clip: "tick" }
         webSync: true
-        onScrolled: dir => { if (screen.Window.window) { settle.from = -dir * cells.pitch; settle.restart(); } }
     }
 
-    ModalArea { anchors.fill: parent }
+    // A returning player never meets the gate, so what it shows is made at its first showing.
+    Deferred {
+        Item {
+            anchors.fill: parent
 
-    Sprite { x: 120; y: 28; width: 300; height: 164; source: "logo" }
+            Connections {
+                target: wheel
 
-    Panel {
-        x: 48
-        y: 204
-        width: parent.width - 2 * x
-        height: 700
-
-        Label { x: Theme.margin; y: 20; width: parent.width - 2 * x; height: 44; size: Theme.fontTitle; text: Texts.get("ageHeading") }
-
-        Label {
-            x: Theme.margin
-            y: 66
-            width: parent.width - 2 * x
-            height: 56
-            wrapMode: Text.Wrap
-            size: Theme.fontSmall + 2
-            color: Theme.textSoft
-            text: Texts.get("ageHint")
-        }
-
-        HoldableButton {
-            objectName: "btnLater"
-            x: drum.x
-            y: 136
-            width: drum.width
-            source: "icons/up"
-            text: Texts.get("ageLater")
-            onHeld: wheel.ButtonDown(1)
-            onLetGo: wheel.ButtonReleased()
-        }
-
-        Well {
-            id: drum
-
-            function step(dir) {
-                wheel.ButtonDown(dir);
-                wheel.ButtonReleased();
+                function onScrolled(dir) {
+                    if (screen.Window.window) {
+                        settle.from = -dir * cells.pitch;
+                        settle.restart();
+                    }
+                }
             }
 
-            x: 92
-            y: 206
-            width: parent.width - 2 * x
-            height: 5 * cells.pitch + 10
-            clip: true
+            ModalArea { anchors.fill: parent }
 
-            Plate { x: 8; y: 5 + 2 * cells.pitch; width: parent.width - 16; height: cells.pitch; radius: 14; color: Theme.accent }
+            Sprite { x: 120; y: 28; width: 300; height: 164; source: "logo" }
 
-            Item {
-                id: cells
+            Panel {
+                x: 48
+                y: 204
+                width: parent.width - 2 * x
+                height: 700
 
-                readonly property real pitch: 60
+                Label { x: Theme.margin; y: 20; width: parent.width - 2 * x; height: 44; size: Theme.fontTitle; text: Texts.get("ageHeading") }
 
-                Repeater {
-                    model: 5
+                Label {
+                    x: Theme.margin
+                    y: 66
+                    width: parent.width - 2 * x
+                    height: 56
+                    wrapMode: Text.Wrap
+                    size: Theme.fontSmall + 2
+                    color: Theme.textSoft
+                    text: Texts.get("ageHint")
+                }
 
-                    Label {
-                        required property int index
+                HoldableButton {
+                    objectName: "btnLater"
+                    x: drum.x
+                    y: 136
+                    width: drum.width
+                    source: "icons/up"
+                    text: Texts.get("ageLater")
+                    onHeld: wheel.ButtonDown(1)
+                    onLetGo: wheel.ButtonReleased()
+                }
 
-                        objectName: index === 2 ? "chosenYear" : ""
-                        y: 5 + index * cells.pitch
-                        width: drum.width
-                        height: cells.pitch
-                        size: [22, 28, 38, 28, 22][index]
-                        color: [Theme.textHint, Theme.textSoft, Theme.text, Theme.textSoft, Theme.textHint][index]
-                        text: wheel.captions[index]
+                Well {
+                    id: drum
+
+                    function step(dir) {
+                        wheel.ButtonDown(dir);
+                        wheel.ButtonReleased();
+                    }
+
+                    x: 92
+                    y: 206
+                    width: parent.width - 2 * x
+                    height: 5 * cells.pitch + 10
+                    clip: true
+
+                    Plate { x: 8; y: 5 + 2 * cells.pitch; width: parent.width - 16; height: cells.pitch; radius: 14; color: Theme.accent }
+
+                    Item {
+                        id: cells
+
+                        readonly property real pitch: 60
+
+                        Repeater {
+                            model: 5
+
+                            Label {
+                                required property int index
+
+                                objectName: index === 2 ? "chosenYear" : ""
+                                y: 5 + index * cells.pitch
+                                width: drum.width
+                                height: cells.pitch
+                                size: [22, 28, 38, 28, 22][index]
+                                color: [Theme.textHint, Theme.textSoft, Theme.text, Theme.textSoft, Theme.textHint][index]
+                                text: wheel.captions[index]
+                            }
+                        }
+
+                        NumberAnimation { id: settle; target: cells; property: "y"; to: 0; duration: Theme.normal; easing.type: Easing.OutCubic }
+                    }
+
+                    MouseArea {
+                        property real grip
+
+                        anchors.fill: parent
+                        onWheel: turn => { if (turn.angleDelta.y !== 0) drum.step(Math.sign(turn.angleDelta.y)); }
+                        onPressed: grip = mouseY
+                        onPositionChanged: {
+                            if (Math.abs(mouseY - grip) < cells.pitch / 2)
+                                return;
+                            drum.step(Math.sign(mouseY - grip));
+                            grip = mouseY;
+                        }
                     }
                 }
 
-                NumberAnimation { id: settle; target: cells; property: "y"; to: 0; duration: Theme.normal; easing.type: Easing.OutCubic }
-            }
+                HoldableButton {
+                    objectName: "btnEarlier"
+                    x: drum.x
+                    y: drum.y + drum.height + Theme.gap
+                    width: drum.width
+                    source: "icons/down"
+                    text: Texts.get("ageEarlier")
+                    onHeld: wheel.ButtonDown(-1)
+                    onLetGo: wheel.ButtonReleased()
+                }
 
-            MouseArea {
-                property real grip
-
-                anchors.fill: parent
-                onWheel: turn => { if (turn.angleDelta.y !== 0) drum.step(Math.sign(turn.angleDelta.y)); }
-                onPressed: grip = mouseY
-                onPositionChanged: {
-                    if (Math.abs(mouseY - grip) < cells.pitch / 2)
-                        return;
-                    drum.step(Math.sign(mouseY - grip));
-                    grip = mouseY;
+                Button {
+                    objectName: "btnSelectAge"
+                    x: Theme.margin
+                    y: 610
+                    width: parent.width - 2 * x
+                    height: 68
+                    enabled: wheel.canSelect
+                    text: Texts.get("ageConfirm")
+                    onClicked: wheel.SelectAge()
                 }
             }
-        }
-
-        HoldableButton {
-            objectName: "btnEarlier"
-            x: drum.x
-            y: drum.y + drum.height + Theme.gap
-            width: drum.width
-            source: "icons/down"
-            text: Texts.get("ageEarlier")
-            onHeld: wheel.ButtonDown(-1)
-            onLetGo: wheel.ButtonReleased()
-        }
-
-        Button {
-            objectName: "btnSelectAge"
-            x: Theme.margin
-            y: 610
-            width: parent.width - 2 * x
-            height: 68
-            enabled: wheel.canSelect
-            text: Texts.get("ageConfirm")
-            onClicked: wheel.SelectAge()
         }
     }
 }

@@ -22,9 +22,17 @@ Backdrop {
         documentScreen: document
     }
 
-    ModalArea { anchors.fill: parent }
+    // A returning player sees this only from the settings, if at all: what only draws is made at the first
+    // showing.
+    Deferred {
+        Item {
+            anchors.fill: parent
 
-    Sprite { x: 120; y: 28; width: 300; height: 164; source: "logo" }
+            ModalArea { anchors.fill: parent }
+
+            Sprite { x: 120; y: 28; width: 300; height: 164; source: "logo" }
+        }
+    }
 
     Panel {
         id: card
@@ -34,22 +42,28 @@ Backdrop {
         width: parent.width - 2 * x
         height: info.active ? 486 : 662
 
-        Label {
-            y: 20
-            width: parent.width
-            height: 44
-            size: Theme.fontTitle
-            text: info.active ? Texts.get("aboutHeading") : Texts.get("agreementHeading")
-        }
+        Deferred {
+            Item {
+                anchors.fill: parent
 
-        Label {
-            x: Theme.margin
-            y: 68
-            width: parent.width - 2 * x
-            height: 88
-            wrapMode: Text.Wrap
-            color: Theme.textSoft
-            text: info.active ? Texts.get("aboutSummary") : Texts.get("agreementSummary")
+                Label {
+                    y: 20
+                    width: parent.width
+                    height: 44
+                    size: Theme.fontTitle
+                    text: info.active ? Texts.get("aboutHeading") : Texts.get("agreementHeading")
+                }
+
+                Label {
+                    x: Theme.margin
+                    y: 68
+                    width: parent.width - 2 * x
+                    height: 88
+                    wrapMode: Text.Wrap
+                    color: Theme.textSoft
+                    text: info.active ? Texts.get("aboutSummary") : Texts.get("agreementSummary")
+                }
+            }
         }
 
         component Link: Tappable {
@@ -103,18 +117,24 @@ Backdrop {
                 Accessible.checked: checked
                 onClicked: script.checkToggle()
 
-                Plate {
-                    x: 10
-                    y: 10
-                    width: 44
-                    height: 44
-                    radius: 12
-                    color: tick.checked ? Theme.primary : Theme.ivory
+                Deferred {
+                    Item {
+                        anchors.fill: parent
 
-                    Sprite { active: tick.checked; anchors.centerIn: parent; width: 32; height: 32; source: "icons/check" }
+                        Plate {
+                            x: 10
+                            y: 10
+                            width: 44
+                            height: 44
+                            radius: 12
+                            color: tick.checked ? Theme.primary : Theme.ivory
+
+                            Sprite { active: tick.checked; anchors.centerIn: parent; width: 32; height: 32; source: "icons/check" }
+                        }
+
+                        Label { x: 68; width: parent.width - x; height: parent.height; horizontalAlignment: Text.AlignLeft; text: tick.text }
+                    }
                 }
-
-                Label { x: 68; width: parent.width - x; height: parent.height; horizontalAlignment: Text.AlignLeft; text: tick.text }
             }
 
             Button {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 import Ludo.Game
@@ -32,23 +33,26 @@ Dialog {
         TickBadge { active: style.checked; x: parent.width - 28; y: -8; width: 36; height: 36 }
     }
 
-    Row {
-        spacing: Theme.gap
+    // Opened only to change the board, in a match on this device.
+    Deferred {
+        Row {
+            spacing: Theme.gap
 
-        Style {
-            objectName: "btnNormal"
-            source: "board/classic/red"
-            checked: dialog.menu.modeCount === 1
-            text: Texts.get("boardNormal")
-            onClicked: dialog.menu.normalMode()
-        }
+            Style {
+                objectName: "btnNormal"
+                source: "board/classic/red"
+                checked: dialog.menu.modeCount === 1
+                text: Texts.get("boardNormal")
+                onClicked: dialog.menu.normalMode()
+            }
 
-        Style {
-            objectName: "btnFancy"
-            source: "board/starlight/red"
-            checked: dialog.menu.modeCount === 2
-            text: Texts.get("boardFancy")
-            onClicked: dialog.menu.fancyMode()
+            Style {
+                objectName: "btnFancy"
+                source: "board/starlight/red"
+                checked: dialog.menu.modeCount === 2
+                text: Texts.get("boardFancy")
+                onClicked: dialog.menu.fancyMode()
+            }
         }
     }
 }

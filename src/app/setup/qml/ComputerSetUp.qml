@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 import Ludo.Game
@@ -23,7 +24,12 @@ Page {
 
     PlayerCountPanel { id: count; y: page.menu.isOnlineSetUp ? 220 : 132; width: parent.width; menu: page.menu; counts: [2, 4] }
 
-    BoardStylePanel { active: !page.menu.isOnlineSetUp; y: 290; width: parent.width; menu: page.menu }
+    // Only a match on this device offers a choice of board, so online visits never see it.
+    Deferred {
+        visible: !page.menu.isOnlineSetUp
+
+        BoardStylePanel { active: !page.menu.isOnlineSetUp; y: 290; width: parent.width; menu: page.menu }
+    }
 
     ColourPanel { y: page.menu.isOnlineSetUp ? 378 : 414; width: parent.width; menu: page.menu }
 }
