@@ -32,7 +32,8 @@ class GameManager : public Behaviour {
     SCENE_REF(AudioSource, diceAudio)
     SCENE_REF(AudioSource, playerSound)
     SCENE_REF_AS(QQuickItem, QuitScreen, quitScreen)
-    SCENE_REF(QQuickItem, txtofflinequitGame)
+    /// Made as the quit screen first shows, and null until then.
+    SCENE_OPTIONAL(QQuickItem, txtofflinequitGame)
     SCENE_REF_AS(QQuickItem, LoadingScreen, loadingScreen)
     /// The developer label.
     SCENE_REF(QQuickItem, stringtoPrint)

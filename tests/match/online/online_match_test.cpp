@@ -2,6 +2,7 @@
 #include "match/online/checked_table.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
 #include "meta/reminders/rate_us_manager.hpp"
+#include "online/lobby/chat/chating_handller.hpp"
 #include "platform/system/clipboard.hpp"
 
 namespace {
@@ -283,6 +284,58 @@ TEST(OnlineMatch, TheTroubleshootingPanelOpensForDevelopersOnly) {
     table[0].tap("btnClose");
     table.advance(5100ms);
     EXPECT_FALSE(table[0].shows("troubleShootingPanel") || table[0].shows("testText"));
+}
+
+TEST(OnlineMatch, DialogsThatAMatchMayNeverOpenAreMadeAtTheirFirstShowingAndHandedToTheBoard) {
+    CheckedTable table(2, 2);
+    GameClient& own = table[0];
+    GameManager& manager = table.match(0);
+    QQuickItem* board = manager.item();
+    const BoardRotationHandller* screen = table.on(0, [] { return BoardRotationHandller::instance(); });
+    const ChatingHandller* chat = table.on(0, [] { return ChatingHandller::instane(); });
+    for (const char* name :
+         {"txtofflinequitGame", "Msg_inpute", "inputField", "Player_Name", "beside", "btnTestText"})
+        EXPECT_EQ(findItem(board, name), nullptr) << name;
+    EXPECT_EQ(screen->connectionLostText, nullptr);
+
+    // A line that comes before the chat is first opened is there when it is.
+    table[1].tap("btnChat");
+    const QString line = table[1].text("quick3");
+    table[1].tap("quick3");
+    table.advance(4s);
+    ASSERT_FALSE(own.shownTexts().contains(line));
+    own.tap("btnChat");
+    own.advance(700ms);
+    EXPECT_EQ(chat->inputField, findItem(board, "inputField"));
+    EXPECT_TRUE(own.shownTexts().contains(line));
+    own.type("inputField", "hello");
+    own.tap("btnSend");
+    EXPECT_EQ(own.text("inputField"), "");
+    own.tap("chatingBox/btnClose");
+    own.advance(700ms);
+
+    // The card is told whose it is before it is made.
+    own.tap(findItem(table.seatOf(1, 0).item(), "Profile_Button"));
+    EXPECT_EQ(own.text("User_Details/Player_Name"), table.seatOf(1, 0).userDetails->userName);
+    own.tap("User_Details/btnClose");
+
+    own.tap("btnReport");
+    EXPECT_EQ(screen->Msg_inpute, findItem(board, "Msg_inpute"));
+    EXPECT_EQ(textOf(screen->MatchNumber_ReportMatchScreen), own.text("MatchNumber"));
+    EXPECT_EQ(textOf(screen->UserID_ReportMatchScreen), QString::number(table.idOf(0)));
+    own.tap("ReportMatchScreen/btnClose");
+
+    own.tap("btnBack");
+    EXPECT_EQ(manager.txtofflinequitGame, findItem(board, "txtofflinequitGame"));
+    EXPECT_FALSE(own.text("QuitScreen/txtofflinequitGame").isEmpty());
+    own.tap("QuitScreen/btnNo");
+
+    own.network().setReachable(false);
+    ASSERT_TRUE(own.advanceUntil([&] { return own.shows("connectionLostPanel"); }, 15s));
+    EXPECT_EQ(screen->connectionLostText, findItem(findItem(board, "connectionLostPanel"), "Text"));
+    EXPECT_FALSE(own.text("connectionLostPanel/Text").isEmpty());
+    EXPECT_FALSE(own.text("connectionLostPanel/HeadLine").isEmpty());
+    own.tap("connectionLostPanel/btnMenu");
 }
 
 TEST(OnlineMatch, AnOpponentsRunOutTurnTurnsRedAtEightSecondsAndCountsDownFiveMore) {

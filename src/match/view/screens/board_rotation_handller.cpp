@@ -87,10 +87,11 @@ void BoardRotationHandller::connectionLost(const QString& reason, const QString&
     if (manager->isMatchOver() || appState().isPlayerWin || isShowing(connectionLostPanel) ||
         appState().gameStates != GameStates::ONLINE_MULTIPLAYER)
         return;
+    // Shown first, for the text is made at the first showing.
+    setActive(connectionLostPanel, true);
     showText(connectionLostText, reason);
     if (!heading.isEmpty())
         showText(connectionLostHeading, heading);
-    setActive(connectionLostPanel, true);
     appState().toggleBackKeyFunction(true);
     manager->StopSoundIngame();
 }

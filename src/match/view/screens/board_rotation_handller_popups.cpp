@@ -50,9 +50,10 @@ void BoardRotationHandller::closeUserProfile() {
 
 void BoardRotationHandller::openReportMatchScreen() {
     manager->container->buttonClick();
+    // Shown first, for the form is made at the first showing.
+    setActive(ReportMatchScreen, true);
     setText(MatchNumber_ReportMatchScreen, MatchLink::get().matchId());
     setText(UserID_ReportMatchScreen, appState().USER_ID);
-    setActive(ReportMatchScreen, true);
 }
 
 void BoardRotationHandller::closeReportMatchScreen() {

@@ -22,7 +22,8 @@ class ChatingHandller : public Behaviour {
     /// Each has a `name` and a `price`.
     Q_PROPERTY(QVariantList gifts READ gifts CONSTANT)
     SCENE_REF(QQuickItem, chatingBox)
-    SCENE_REF(QQuickItem, inputField)
+    /// Made as the panel first shows, and null until then.
+    SCENE_OPTIONAL(QQuickItem, inputField)
     SCENE_REF(QQuickItem, giftPanel)
     SCENE_REF(QQuickItem, giftContainer)
     SCENE_REF(QQmlComponent, giftTemplate)

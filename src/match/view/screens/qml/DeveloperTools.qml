@@ -17,38 +17,52 @@ Item {
         width: 104
         height: 50
 
-        IconButton {
-            objectName: "btnTestText"
-            width: 48
-            height: parent.height
-            source: "icons/info"
-            text: Texts.get("lastMessageSent")
-            onClicked: tools.screen.ShowText()
-        }
+        // Players never see them, so they are made for the developers alone.
+        Deferred {
+            Item {
+                anchors.fill: parent
 
-        IconButton {
-            objectName: "btnTroubleShooting"
-            x: parent.width - width
-            width: 48
-            height: parent.height
-            source: "icons/warning"
-            text: Texts.get("troubleShooting")
-            onClicked: tools.screen.showTroubleShootingPanel(tools.screen.describeTurn())
+                IconButton {
+                    objectName: "btnTestText"
+                    width: 48
+                    height: parent.height
+                    source: "icons/info"
+                    text: Texts.get("lastMessageSent")
+                    onClicked: tools.screen.ShowText()
+                }
+
+                IconButton {
+                    objectName: "btnTroubleShooting"
+                    x: parent.width - width
+                    width: 48
+                    height: parent.height
+                    source: "icons/warning"
+                    text: Texts.get("troubleShooting")
+                    onClicked: tools.screen.showTroubleShootingPanel(tools.screen.describeTurn())
+                }
+            }
         }
     }
 
-    Well {
+    // Only the developers ever have it shown.
+    Node {
         id: testText
 
-        property alias text: message.text
+        property string text
 
         objectName: "testText"
         active: false
-        anchors.centerIn: parent
-        width: message.width + 2 * Theme.gap
-        height: message.height + 2 * Theme.gap
-        color: Theme.night
+        anchors.fill: parent
 
-        Label { id: message; anchors.centerIn: parent; width: 460; size: Theme.fontSmall; wrapMode: Text.WrapAnywhere; horizontalAlignment: Text.AlignLeft }
+        Deferred {
+            Well {
+                anchors.centerIn: parent
+                width: message.width + 2 * Theme.gap
+                height: message.height + 2 * Theme.gap
+                color: Theme.night
+
+                Label { id: message; anchors.centerIn: parent; width: 460; size: Theme.fontSmall; wrapMode: Text.WrapAnywhere; horizontalAlignment: Text.AlignLeft; text: testText.text }
+            }
+        }
     }
 }

@@ -14,34 +14,42 @@ Dialog {
     spacing: Theme.gap
     closable: true
 
-    Sprite { x: (dialog.innerWidth - width) / 2; width: 132; height: width; radius: 30; fill: Fill.Crop; source: dialog.player.photo }
+    // Made at the first showing: most players never look.
+    Deferred {
+        Column {
+            width: dialog.innerWidth
+            spacing: dialog.spacing
 
-    Label { objectName: "Player_Name"; width: dialog.innerWidth; size: Theme.fontTitle; text: dialog.player.name }
+            Sprite { x: (dialog.innerWidth - width) / 2; width: 132; height: width; radius: 30; fill: Fill.Crop; source: dialog.player.photo }
 
-    Item {
-        width: dialog.innerWidth
-        height: 40
+            Label { objectName: "Player_Name"; width: dialog.innerWidth; size: Theme.fontTitle; text: dialog.player.name }
 
-        Sprite { x: (parent.width - country.contentWidth - country.leftPadding) / 2; y: 3; width: 36; height: 26; source: dialog.player.flag }
+            Item {
+                width: dialog.innerWidth
+                height: 40
 
-        Label {
-            id: country
+                Sprite { x: (parent.width - country.contentWidth - country.leftPadding) / 2; y: 3; width: 36; height: 26; source: dialog.player.flag }
 
-            objectName: "Country_Name"
-            width: parent.width
-            height: 32
-            leftPadding: dialog.player.flag ? 46 : 0
-            color: Theme.textSoft
-            text: dialog.player.country
+                Label {
+                    id: country
+
+                    objectName: "Country_Name"
+                    width: parent.width
+                    height: 32
+                    leftPadding: dialog.player.flag ? 46 : 0
+                    color: Theme.textSoft
+                    text: dialog.player.country
+                }
+            }
+
+            Item {
+                width: dialog.innerWidth
+                height: 52
+
+                ScoreWell { objectName: "Win_Count"; caption: Texts.get("resultWins"); sprite: "icons/trophy"; text: dialog.player.wins }
+
+                ScoreWell { objectName: "Lose_Count"; x: parent.width - width; caption: Texts.get("resultLosses"); sprite: "icons/flag"; text: dialog.player.losses }
+            }
         }
-    }
-
-    Item {
-        width: dialog.innerWidth
-        height: 52
-
-        ScoreWell { objectName: "Win_Count"; caption: Texts.get("resultWins"); sprite: "icons/trophy"; text: dialog.player.wins }
-
-        ScoreWell { objectName: "Lose_Count"; x: parent.width - width; caption: Texts.get("resultLosses"); sprite: "icons/flag"; text: dialog.player.losses }
     }
 }

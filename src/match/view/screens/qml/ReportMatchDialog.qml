@@ -5,9 +5,10 @@ import Ludo.Ui
 Dialog {
     id: dialog
 
-    readonly property Item matchNumber: matchNumber
-    readonly property Item userId: userId
-    readonly property Item message: message
+    // Null until the dialog first shows.
+    property Item matchNumber: null
+    property Item userId: null
+    property Item message: null
 
     signal sent
 
@@ -27,11 +28,24 @@ Dialog {
         Label { id: value; x: 140; width: parent.width - x - 16; height: parent.height; horizontalAlignment: Text.AlignRight }
     }
 
-    Fact { id: matchNumber; width: dialog.innerWidth; caption: Texts.get("matchNumber") }
+    // Few players ever report a match, so the form is made at its first showing. What it holds stays.
+    Deferred {
+        Column {
+            width: dialog.innerWidth
+            spacing: dialog.spacing
+            Component.onCompleted: {
+                dialog.matchNumber = matchNumber;
+                dialog.userId = userId;
+                dialog.message = message;
+            }
 
-    Fact { id: userId; width: dialog.innerWidth; caption: Texts.get("playerNumber") }
+            Fact { id: matchNumber; width: dialog.innerWidth; caption: Texts.get("matchNumber") }
 
-    TextField { id: message; objectName: "Msg_inpute"; width: dialog.innerWidth; maximumLength: 300; placeholderText: Texts.get("reportHint") }
+            Fact { id: userId; width: dialog.innerWidth; caption: Texts.get("playerNumber") }
 
-    Button { objectName: "btnSend"; width: dialog.innerWidth; sprite: "icons/send"; text: Texts.get("reportSend"); onClicked: dialog.sent() }
+            TextField { id: message; objectName: "Msg_inpute"; width: dialog.innerWidth; maximumLength: 300; placeholderText: Texts.get("reportHint") }
+
+            Button { objectName: "btnSend"; width: dialog.innerWidth; sprite: "icons/send"; text: Texts.get("reportSend"); onClicked: dialog.sent() }
+        }
+    }
 }

@@ -9,7 +9,7 @@ Node {
     // 0 off the screen, 1 on it.
     property real slide: 0
     property real cardHeight
-    property alias title: heading.text
+    property string title
     default property alias content: body.data
 
     signal closeRequested
@@ -18,11 +18,18 @@ Node {
     width: Theme.designWidth
     height: Theme.designHeight
 
-    ModalArea { anchors.fill: parent }
+    // Only the card and the place for the content are made with the sheet; the rest waits for its first showing.
+    Deferred {
+        Item {
+            anchors.fill: parent
 
-    Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: sheet.slide * 0.5 }
+            ModalArea { anchors.fill: parent }
 
-    Tappable { objectName: "beside"; width: sheet.width; height: card.y; focusPolicy: Qt.NoFocus; text: Texts.get("close"); onClicked: sheet.closeRequested() }
+            Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: sheet.slide * 0.5 }
+
+            Tappable { objectName: "beside"; width: sheet.width; height: card.y; focusPolicy: Qt.NoFocus; text: Texts.get("close"); onClicked: sheet.closeRequested() }
+        }
+    }
 
     Panel {
         id: card
@@ -31,18 +38,24 @@ Node {
         width: sheet.width
         height: sheet.cardHeight + radius
 
-        Label { id: heading; x: Theme.margin; y: 14; width: card.width - 110; height: 50; horizontalAlignment: Text.AlignLeft; size: Theme.fontTitle - 2 }
+        Deferred {
+            Item {
+                anchors.fill: parent
 
-        IconButton {
-            objectName: "btnClose"
-            x: card.width - width - 18
-            y: 14
-            width: Theme.touchSize
-            height: Theme.touchSize + 2
-            colour: Theme.danger
-            source: "icons/close"
-            text: Texts.get("close")
-            onClicked: sheet.closeRequested()
+                Label { x: Theme.margin; y: 14; width: card.width - 110; height: 50; horizontalAlignment: Text.AlignLeft; size: Theme.fontTitle - 2; text: sheet.title }
+
+                IconButton {
+                    objectName: "btnClose"
+                    x: card.width - width - 18
+                    y: 14
+                    width: Theme.touchSize
+                    height: Theme.touchSize + 2
+                    colour: Theme.danger
+                    source: "icons/close"
+                    text: Texts.get("close")
+                    onClicked: sheet.closeRequested()
+                }
+            }
         }
 
         Item { id: body; x: 18; y: 76; width: card.width - 2 * x; height: sheet.cardHeight - y - 18 }
