@@ -7,9 +7,9 @@
 
 namespace {
 
-/// The pictures decoded last, with the bytes that they came from: a fetched picture is decoded once to check it
-/// and again where it is shown, every player of a simulation fetches the same ones, and decoding costs far more
-/// than comparing the bytes. A decoded picture is shared and never changed, so any `World` may have it.
+/// The pictures decoded last, with the bytes that they came from: a fetched picture is decoded once to check
+/// it and again where it is shown, every player of a simulation fetches the same ones, and decoding costs far
+/// more than comparing the bytes. A decoded picture is shared and never changed, so any `World` may have it.
 struct Decoded {
     static constexpr qsizetype kept = 8;
     std::mutex lock;
