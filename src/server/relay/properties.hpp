@@ -2,6 +2,8 @@
 
 #include "server/json.hpp"
 
+#include <vector>
+
 namespace server {
 
 /// The properties of a room or a player. A change costs time by its own size, whatever is held already.
@@ -16,6 +18,8 @@ public:
 private:
     Json json_ = Json::object();
     std::size_t size_ = 0; ///< As text.
+    /// Of each member's value as text, in their order, so that a change need not write what it replaces.
+    std::vector<std::size_t> sizes_;
     std::size_t maxSize_;
 };
 

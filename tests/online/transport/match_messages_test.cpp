@@ -1,5 +1,6 @@
 #include "online/transport/messages/match_messages.hpp"
 #include "online/transport/messages/move_request.hpp"
+#include "online/transport/messages/phrase_search.hpp"
 #include "online/transport/photon_match_details.hpp"
 #include "support/test_client.hpp"
 
@@ -43,6 +44,49 @@ TEST(MatchMessages, AreRecognisedInOrderAndNeverByWhatPlayersWrite) {
             EXPECT_EQ(msg::read(arrival.json(), text).content.index(), expected) << text.toStdString();
         }
     }
+}
+
+// Phrases are found by their rarest byte, wherever it stands in them; what is found must be what a plain
+// search finds, at either end of the text, overlapping and all.
+TEST(MatchMessages, PhrasesAreFoundAsAPlainSearchFindsThem) {
+    const std::string_view move =
+        R"({"playerId":"7","firstPawnPosition":0,"dice":"-10","msg":"no opponent found"})";
+    for (const auto& [text, phrase] :
+         std::initializer_list<std::pair<std::string_view, std::string_view>>{{"", ""},
+                                                                              {"", "a"},
+                                                                              {"a", ""},
+                                                                              {"ab", "abc"},
+                                                                              {"abc", "abc"},
+                                                                              {"xabc", "abc"},
+                                                                              {"abcx", "abc"},
+                                                                              {"aaab", "aab"},
+                                                                              {"aab", "aaab"},
+                                                                              {"zb", "b z"},
+                                                                              {" z", "z "},
+                                                                              {"q z", "z q"},
+                                                                              {"a bb c", "b c"},
+                                                                              {move, "dice"},
+                                                                              {move, "Waiting for opponent"},
+                                                                              {move, "no opponent found"},
+                                                                              {move, "found\"}"},
+                                                                              {move, "firstOpponentId"},
+                                                                              {move, "\"id"},
+                                                                              {move.substr(1), "{"},
+                                                                              {move, "}"}}) {
+        EXPECT_EQ(msg::hasPhrase(text, phrase), text.find(phrase) != std::string_view::npos)
+            << text << " / " << phrase;
+    }
+    // Every piece of the text is found in it, and no piece with a byte changed but where it is also there.
+    for (std::size_t at = 0; at < move.size(); ++at)
+        for (std::size_t length = 1; length <= 12 && at + length <= move.size(); ++length) {
+            std::string piece(move.substr(at, length));
+            EXPECT_TRUE(msg::hasPhrase(move, piece)) << piece;
+            for (std::size_t changed = 0; changed < length; ++changed) {
+                std::string other = piece;
+                other[changed] = ' ';
+                EXPECT_EQ(msg::hasPhrase(move, other), move.find(other) != std::string_view::npos) << other;
+            }
+        }
 }
 
 TEST(MatchMessages, AMoveOutOfRangeIsDropped) {

@@ -1,6 +1,7 @@
 #include "online/transport/messages/match_messages.hpp"
 
 #include "online/transport/messages/move_request.hpp"
+#include "online/transport/messages/phrase_search.hpp"
 #include "online/transport/messages/wire_words.hpp"
 
 #include <algorithm>
@@ -53,8 +54,8 @@ class Message {
 public:
     Message(const Json& json, const QByteArray& written) : json_(json), tested_(testedText(json, written)) {}
 
-    bool mentions(const char* phrase) const {
-        return std::string_view(tested_.data(), tested_.size()).find(phrase) != std::string_view::npos;
+    bool mentions(const Phrase& phrase) const {
+        return hasPhrase(std::string_view(tested_.data(), tested_.size()), phrase);
     }
     const Json& operator[](const char* key) const { return member(json_, key); }
     int integer(const char* key) const { return needed(asInt((*this)[key])); }
