@@ -1,4 +1,5 @@
 #include "app/app_links.hpp"
+#include "app/menu/scroll_position.hpp"
 #include "app/profile/countries.hpp"
 #include "app/profile/player_names.hpp"
 #include "app_support.hpp"
@@ -53,6 +54,18 @@ TEST(Menu, ScreensThatAVisitMayNeverOpenAreMadeAtTheirFirstShowingAndHandedToThe
     EXPECT_EQ(game.text("PlayWithFriendsLimit"), "100 to 2000");
     game.tap("btnJoin");
     EXPECT_EQ(menu.roomCodeInput, findItem(root, "RoomCodeInputField"));
+}
+
+TEST(Menu, TheRulesAreMadeAtTheirFirstShowingAndScrollTheListTheyHandIn) {
+    TestGame game;
+    EventManage& menu = *EventManage::SharedInstance();
+    EXPECT_EQ(menu.rulesScrollRect, nullptr);
+    game.tap("btnSettings");
+    game.tap("btnRules");
+    ASSERT_NE(menu.rulesScrollRect, nullptr);
+    EXPECT_TRUE(menu.RulesScreen->isAncestorOf(menu.rulesScrollRect));
+    game.advance(1s);
+    EXPECT_DOUBLE_EQ(scrollPosition(menu.rulesScrollRect), 1);
 }
 
 TEST(Menu, TheGatesAndTheBoardsChoiceAreMadeAtTheirFirstShowingAndShowWhatWasChosenBefore) {

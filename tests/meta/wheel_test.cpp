@@ -159,3 +159,25 @@ TEST(Wheel, TheResultIsMadeAtItsFirstShowingWithThePrizeWrittenBeforeIt) {
     EXPECT_TRUE(game.canTap("btnCollect"));
     EXPECT_EQ(game.text("resultCountdown"), "23:59:59");
 }
+
+TEST(Wheel, TheWheelIsMadeAtItsFirstShowingAndShowsTheCoolDownThatRanBefore) {
+    TestGame game;
+    openWheel(game);
+    spinBy(game, "ButtonSpin");
+    collectPrize(game);
+    relaunch(game);
+    game.advance(3s);
+    QQuickItem* root = World::current().scenes().root();
+    EXPECT_EQ(findItem(root, "Circle"), nullptr);
+    EXPECT_EQ(findItem(root, "timerText"), nullptr);
+    openWheel(game);
+    EXPECT_TRUE(game.text("timerText").startsWith("23:59:"));
+    EXPECT_FALSE(offersSpin(game));
+    EXPECT_TRUE(game.canTap("btnwatchVideo"));
+    QQuickItem* circle = findItem(root, "Circle");
+    ASSERT_NE(circle, nullptr);
+    for (int sector = 0; sector < 8; ++sector)
+        EXPECT_EQ(textOf(findItem(circle, "Text" + QString::number(sector + 1))).toInt(),
+                  prefs().getInt("spin" + QString::number(sector)))
+            << sector;
+}

@@ -101,7 +101,8 @@ private:
 
     SCENE_REF_AS(QQuickItem, SettingScreen, settingScreen)
     SCENE_REF_AS(QQuickItem, RulesScreen, rulesScreen)
-    SCENE_REF(QQuickItem, rulesScrollRect)
+    /// The rules make their list at their first showing and hand it in then.
+    SCENE_OPTIONAL(QQuickItem, rulesScrollRect)
     SCENE_REF_AS(QQuickItem, CreditScreen, creditScreen)
     SCENE_REF(QQuickItem, txtversion)
     SCENE_REF(QQuickItem, btngpgsignout)

@@ -8,9 +8,10 @@
 class FortuneWheelResult : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    /// Holds the labels "Text1" to "Text8".
-    SCENE_REF_AS(QQuickItem, Circle, circle)
-    /// The hub, which starts the free spin only.
+    /// Holds the labels "Text1" to "Text8". The face and its lights are made at the wheel's first showing and
+    /// handed in then, before the wheel is enabled.
+    SCENE_OPTIONAL_AS(QQuickItem, Circle, circle)
+    /// The hub, which starts the free spin only. The hub that is made with the face follows its state.
     SCENE_REF(QQuickItem, spinButton)
     /// The button below the wheel, which starts whichever spin is to be had.
     SCENE_REF_AS(QQuickItem, ButtonSpin, buttonSpin)
@@ -24,7 +25,7 @@ class FortuneWheelResult : public Behaviour {
     SCENE_REF(QQuickItem, resultPanel)
     SCENE_REF(QQuickItem, txtWinCoin)
     SCENE_REF(QQuickItem, backbtn)
-    SCENE_REF(BulbOnOff, lights)
+    SCENE_OPTIONAL(BulbOnOff, lights)
     SCENE_REF(AudioSource, spinSound)
     /// Where each label stands on the wheel, in degrees clockwise from the pointer.
     Q_PROPERTY(QList<int> labelAngles READ labelAngles CONSTANT)

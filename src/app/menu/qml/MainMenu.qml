@@ -58,7 +58,6 @@ Node {
         txtversion: settings.version
         btngpgsignout: settings.signOutButton
         rulesScreen: rules
-        rulesScrollRect: rules.list
         creditScreen: credits
         settingMsgScreen: support
 

@@ -9,84 +9,91 @@ Node {
     id: screen
 
     required property EventManage menu
-    readonly property alias list: list
 
     objectName: "RulesScreen"
     active: false
 
-    RulesScreenScript { sc: list; speed: 2 }
+    // Made at the first showing, when the menu is handed the list to scroll.
+    Deferred {
+        Item {
+            anchors.fill: parent
+            Component.onCompleted: screen.menu.rulesScrollRect = list
 
-    Backdrop {}
+            RulesScreenScript { sc: list; speed: 2 }
 
-    ModalArea { width: Theme.designWidth; height: Theme.designHeight }
+            Backdrop {}
 
-    IconButton {
-        objectName: "btnBack"
-        x: Theme.margin
-        y: Theme.bannerHeight + Theme.gap
-        source: "icons/back"
-        text: Texts.get("back")
-        onClicked: screen.menu.HideRules()
-    }
+            ModalArea { width: Theme.designWidth; height: Theme.designHeight }
 
-    Label {
-        x: 92
-        y: Theme.bannerHeight + Theme.gap
-        width: Theme.designWidth - 2 * x
-        height: 54
-        size: Theme.fontTitle + 2
-        text: Texts.get("rulesHeading")
-    }
+            IconButton {
+                objectName: "btnBack"
+                x: Theme.margin
+                y: Theme.bannerHeight + Theme.gap
+                source: "icons/back"
+                text: Texts.get("back")
+                onClicked: screen.menu.HideRules()
+            }
 
-    ScrollList {
-        id: list
+            Label {
+                x: 92
+                y: Theme.bannerHeight + Theme.gap
+                width: Theme.designWidth - 2 * x
+                height: 54
+                size: Theme.fontTitle + 2
+                text: Texts.get("rulesHeading")
+            }
 
-        x: 14
-        y: 144
-        width: Theme.designWidth - 2 * x
-        height: Theme.designHeight - y - Theme.gap
+            ScrollList {
+                id: list
 
-        Repeater {
-            model: !screen.active ? [] : [
-                { key: "ruleGoal", picture: "art/trophy" },
-                { key: "ruleSix", picture: "Dice/red/6" },
-                { key: "ruleCapture", picture: "art/versus" },
-                { key: "ruleSafe", picture: "art/star_on" },
-                { key: "ruleHome", picture: "pawn/green" },
-                { key: "ruleOnline", picture: "art/online" }
-            ]
+                x: 14
+                y: 144
+                width: Theme.designWidth - 2 * x
+                height: Theme.designHeight - y - Theme.gap
 
-            Plate {
-                id: rule
+                Repeater {
+                    model: !screen.active ? [] : [
+                        { key: "ruleGoal", picture: "art/trophy" },
+                        { key: "ruleSix", picture: "Dice/red/6" },
+                        { key: "ruleCapture", picture: "art/versus" },
+                        { key: "ruleSafe", picture: "art/star_on" },
+                        { key: "ruleHome", picture: "pawn/green" },
+                        { key: "ruleOnline", picture: "art/online" }
+                    ]
 
-                required property var modelData
+                    Plate {
+                        id: rule
 
-                width: list.rowWidth
-                height: Math.max(118, words.y + words.implicitHeight + 14)
-                radius: Theme.radius + 4
-                color: Theme.panel
+                        required property var modelData
 
-                Sprite { x: 16; anchors.verticalCenter: parent.verticalCenter; width: 80; height: 80; source: rule.modelData.picture }
+                        width: list.rowWidth
+                        height: Math.max(118, words.y + words.implicitHeight + 14)
+                        radius: Theme.radius + 4
+                        color: Theme.panel
 
-                Label {
-                    x: 112
-                    y: 10
-                    height: 32
-                    size: Theme.fontBody + 2
-                    text: Texts.get(rule.modelData.key)
-                }
+                        Sprite { x: 16; anchors.verticalCenter: parent.verticalCenter; width: 80; height: 80; source: rule.modelData.picture }
 
-                Label {
-                    id: words
+                        Label {
+                            x: 112
+                            y: 10
+                            height: 32
+                            size: Theme.fontBody + 2
+                            text: Texts.get(rule.modelData.key)
+                        }
 
-                    x: 112
-                    y: 42
-                    width: parent.width - x - 14
-                    horizontalAlignment: Text.AlignLeft
-                    wrapMode: Text.Wrap
-                    size: Theme.fontSmall + 1
-                    color: Theme.textSoft
-                    text: Texts.get(rule.modelData.key + "Text")
+                        Label {
+                            id: words
+
+                            x: 112
+                            y: 42
+                            width: parent.width - x - 14
+                            horizontalAlignment: Text.AlignLeft
+                            wrapMode: Text.Wrap
+                            size: Theme.fontSmall + 1
+                            color: Theme.textSoft
+                            text: Texts.get(rule.modelData.key + "Text")
+                        }
+                    }
                 }
             }
         }

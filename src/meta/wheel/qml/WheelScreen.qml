@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 import Ludo.Game
@@ -10,10 +11,10 @@ Page {
     property alias coins: wallet.text
     readonly property alias wheelPanel: wheelPanel
     readonly property alias resultPanel: result
-    readonly property alias timerText: countdown
-    readonly property alias timerObj: timer
-    readonly property alias spinAgainCaption: spinAgain
-    readonly property alias freeSpinCaption: freeSpin
+    readonly property alias timerText: countdownState
+    readonly property alias timerObj: timerState
+    readonly property alias spinAgainCaption: spinAgainState
+    readonly property alias freeSpinCaption: freeSpinState
 
     objectName: "WheelScreen"
     title: Texts.get("wheelHeading")
@@ -24,14 +25,12 @@ Page {
     FortuneWheelResult {
         id: fortune
 
-        circle: wheel.circle
-        spinButton: wheel.hub
-        lights: wheel.lights
-        buttonSpin: spinNow
-        spinHint: hint
-        buttonWatchAd: videoOffer
-        btnwatchVideo: watchVideo
-        timerContainer: waiting
+        spinButton: hubState
+        buttonSpin: spinState
+        spinHint: hintState
+        buttonWatchAd: videoOfferState
+        btnwatchVideo: watchVideoState
+        timerContainer: waitingState
         wheelPanel: page.wheelPanel
         resultPanel: result
         txtWinCoin: result.prize
@@ -39,84 +38,118 @@ Page {
         spinSound: AudioSource { clip: "spin" }
     }
 
+    // The cool-down and the spins are kept up to date from the first visit to the menu, the wheel itself is made
+    // at its first showing: what is written to these before then, it shows. The wheel's face and lights are
+    // handed to the wheel's logic as they are made.
+    component Held: Item { property bool active: true; property string text }
+
+    Held { id: hubState }
+
+    Held { id: spinState }
+
+    Held { id: hintState }
+
+    Held { id: waitingState }
+
+    Held { id: spinAgainState; active: false }
+
+    Held { id: freeSpinState }
+
+    Held { id: timerState }
+
+    Held { id: countdownState }
+
+    Held { id: videoOfferState }
+
+    Held { id: watchVideoState }
+
     Node {
         id: wheelPanel
 
         objectName: "wheelPanel"
         anchors.fill: parent
 
-        Sprite { anchors.centerIn: wheel; width: 720; height: 720; source: "rewards/rays"; opacity: 0.55 }
+        Deferred {
+            Item {
+                anchors.fill: parent
 
-        PrizeWheel {
-            id: wheel
+                Sprite { anchors.centerIn: wheel; width: 720; height: 720; source: "rewards/rays"; opacity: 0.55 }
 
-            y: 36
-            labelAngles: fortune.labelAngles
-            hub.onClicked: fortune.TurnWheel()
-        }
+                PrizeWheel {
+                    id: wheel
 
-        Button {
-            id: spinNow
+                    y: 36
+                    labelAngles: fortune.labelAngles
+                    hub.enabled: hubState.enabled
+                    hub.onClicked: fortune.TurnWheel()
+                    Component.onCompleted: {
+                        fortune.circle = wheel.circle;
+                        fortune.lights = wheel.lights;
+                    }
+                }
 
-            objectName: "ButtonSpin"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 628
-            width: 340
-            height: 80
-            radius: 24
-            size: Theme.fontTitle
-            sprite: "icons/wheel"
-            text: Texts.get("wheelSpinNow")
-            onClicked: fortune.spin()
-        }
+                Button {
+                    id: spinButton
 
-        Label { id: hint; objectName: "spinHint"; active: spinNow.active; y: 726; width: parent.width; color: Theme.textSoft }
+                    objectName: "ButtonSpin"
+                    active: spinState.active
+                    enabled: spinState.enabled
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 628
+                    width: 340
+                    height: 80
+                    radius: 24
+                    size: Theme.fontTitle
+                    sprite: "icons/wheel"
+                    text: Texts.get("wheelSpinNow")
+                    onClicked: fortune.spin()
+                }
 
-        Node {
-            id: waiting
+                Label { objectName: "spinHint"; active: spinButton.active; y: 726; width: parent.width; color: Theme.textSoft; text: hintState.text }
 
-            y: 600
-            width: parent.width
+                Node {
+                    active: waitingState.active
+                    y: 600
+                    width: parent.width
 
-            component Caption: Label { width: parent.width; height: 28; color: Theme.textSoft }
+                    component Caption: Label { width: parent.width; height: 28; color: Theme.textSoft }
 
-            Caption { id: spinAgain; active: false; text: Texts.get("wheelSpinAgainIn") }
+                    Caption { active: spinAgainState.active; text: Texts.get("wheelSpinAgainIn") }
 
-            Caption { id: freeSpin; text: Texts.get("wheelFreeSpinIn") }
+                    Caption { active: freeSpinState.active; text: Texts.get("wheelFreeSpinIn") }
 
-            Well {
-                id: timer
+                    Well {
+                        active: timerState.active
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 34
+                        width: 236
+                        height: 60
+                        radius: height / 2
+                        border.width: 2
+                        border.color: Theme.panelLight
 
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 34
-                width: 236
-                height: 60
-                radius: height / 2
-                border.width: 2
-                border.color: Theme.panelLight
+                        Sprite { x: 20; y: 14; width: 32; height: 32; source: "icons/clock"; colour: Theme.textSoft }
 
-                Sprite { x: 20; y: 14; width: 32; height: 32; source: "icons/clock"; colour: Theme.textSoft }
+                        Label { objectName: "timerText"; x: 68; height: parent.height; size: Theme.fontTitle + 4; text: countdownState.text }
+                    }
+                }
 
-                Label { id: countdown; objectName: "timerText"; x: 68; height: parent.height; size: Theme.fontTitle + 4 }
-            }
-        }
+                Node {
+                    active: videoOfferState.active
+                    y: 716
+                    width: parent.width
 
-        Node {
-            id: videoOffer
-
-            y: 716
-            width: parent.width
-
-            Button {
-                id: watchVideo
-
-                objectName: "btnwatchVideo"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 400
-                colour: Theme.accent
-                sprite: "icons/video"
-                text: Texts.get("wheelWatchVideo")
-                onClicked: fortune.BtnClickWatchVideo()
+                    Button {
+                        objectName: "btnwatchVideo"
+                        active: watchVideoState.active
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 400
+                        colour: Theme.accent
+                        sprite: "icons/video"
+                        text: Texts.get("wheelWatchVideo")
+                        onClicked: fortune.BtnClickWatchVideo()
+                    }
+                }
             }
         }
     }
