@@ -68,6 +68,24 @@ TEST(Menu, TheRulesAreMadeAtTheirFirstShowingAndScrollTheListTheyHandIn) {
     EXPECT_DOUBLE_EQ(scrollPosition(menu.rulesScrollRect), 1);
 }
 
+TEST(Menu, TheSettingsAreMadeAtTheirFirstShowingAndShowWhatTheMenuWroteBefore) {
+    TestGame game;
+    EventManage& menu = *EventManage::SharedInstance();
+    EXPECT_EQ(findItem(menu.SettingScreen, "btnSound"), nullptr);
+    EXPECT_EQ(findItem(menu.SettingScreen, "txtversion"), nullptr);
+    appState().isSoundOn = false;
+    menu.updateAudioStates();
+    game.tap("btnSettings");
+    EXPECT_FALSE(isChecked(game.item("btnSound")));
+    EXPECT_TRUE(isChecked(game.item("btnMusic")));
+    EXPECT_TRUE(game.shows("btngpgsignout"));
+    EXPECT_FALSE(game.shows("btngpgsignin"));
+    EXPECT_EQ(game.text("txtversion"), "Version " LUDO_VERSION);
+    game.tap("btngpgsignout");
+    EXPECT_FALSE(game.shows("btngpgsignout"));
+    EXPECT_TRUE(game.shows("btngpgsignin"));
+}
+
 TEST(Menu, TheGatesAndTheBoardsChoiceAreMadeAtTheirFirstShowingAndShowWhatWasChosenBefore) {
     TestGame game;
     EventManage& menu = *EventManage::SharedInstance();
