@@ -338,6 +338,28 @@ TEST(OnlineMatch, DialogsThatAMatchMayNeverOpenAreMadeAtTheirFirstShowingAndHand
     own.tap("connectionLostPanel/btnMenu");
 }
 
+TEST(OnlineMatch, ASeatsRarelyShownPartsAreMadeAtTheirFirstShowingWithWhatWasWrittenBefore) {
+    CheckedTable table(2, 2);
+    QQuickItem* board = table.match(0).item();
+    // Only a table for two has room for the pawn beside the card, which the seats learn as they are filled.
+    for (int owner : {0, 1})
+        EXPECT_TRUE(isShowing(findItem(table.seatOf(owner, 0).item(), "Pawn_Image"))) << owner;
+    for (const char* name : {"user_id", "Message_Container", "redOverlay", "Waiting_Time"})
+        EXPECT_EQ(findItem(board, name), nullptr) << name;
+
+    table[1].tap("btnChat");
+    table[1].type("inputField", "good luck");
+    table[1].tap("btnSend");
+    table.advance(1s);
+    QQuickItem* bubble = findItem(board, "Message_Container");
+    ASSERT_TRUE(isShowing(bubble));
+    EXPECT_EQ(table[0].text("MessageText"), "good luck");
+    EXPECT_EQ(bubble->scale(), 1);
+    EXPECT_GE(bubble->width(), findItem(bubble, "MessageText")->property("contentWidth").toReal() + 28);
+    table.advance(3s);
+    EXPECT_FALSE(isShowing(bubble));
+}
+
 TEST(OnlineMatch, AnOpponentsRunOutTurnTurnsRedAtEightSecondsAndCountsDownFiveMore) {
     CheckedTable table(2, 2);
     const int away = table.hasTurn(0) ? 0 : 1;
@@ -347,6 +369,9 @@ TEST(OnlineMatch, AnOpponentsRunOutTurnTurnsRedAtEightSecondsAndCountsDownFiveMo
     // Silent from its first turn on, so that only the viewer's timer decides.
     table[away].world().setPaused(true);
     const QString overlay = QString(nameOf(seat.colour())) + "/redOverlay";
+    // Both are made as they first show, and show what the seat was told before then.
+    EXPECT_EQ(findItem(seat.item(), "redOverlay"), nullptr);
+    EXPECT_EQ(findItem(table.match(viewer).item(), "Waiting_Time"), nullptr);
     const struct {
         Seconds at;
         bool isRed;

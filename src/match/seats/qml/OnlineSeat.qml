@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 import Ludo.Game
@@ -17,15 +18,28 @@ Seat {
         level: level
         flag: photo.flag
         photo: photo
-        userId: userId
-        pawnImage: pawnImage
+        userId: userIdState
+        pawnImage: pawnImageState
         timerBar: timerBar
-        redOverlay: redOverlay
+        redOverlay: redOverlayState
         lifeIcons: [life1, life2, life3]
-        connectionText: waiting
-        messageBox: bubble
-        messageText: bubbleText
+        connectionText: waitingState
+        messageBox: bubbleState
+        messageText: bubbleState
     }
+
+    // Most matches never show these, so each is made at its first showing. Until then the panel writes to
+    // these stand-ins, which the parts follow once made.
+    Item { id: userIdState; property string text }
+
+    Item { id: pawnImageState; property bool active: false }
+
+    Item { id: redOverlayState; property bool active: true }
+
+    Item { id: waitingState; property bool active: false; property string text }
+
+    // The bubble's look and its line, whose scale the panel animates.
+    Item { id: bubbleState; property bool active: false; property string text }
 
     SeatPhoto {
         id: photo
@@ -83,45 +97,55 @@ Seat {
 
             Sprite { width: timerBar.width; height: timerBar.height; fill: Fill.Stretch; source: "TimeBar/" + seat.colour }
 
-            Plate {
-                id: redOverlay
+            Deferred {
+                visible: redOverlayState.active
 
-                objectName: "redOverlay"
-                width: timerBar.width
-                height: timerBar.height
-                radius: 5
-                color: Theme.danger
+                Plate {
+                    id: redOverlay
 
-                Breathing on opacity { item: redOverlay; from: 1; to: 0.6 }
+                    objectName: "redOverlay"
+                    active: redOverlayState.active
+                    width: timerBar.width
+                    height: timerBar.height
+                    radius: 5
+                    color: Theme.danger
+
+                    Breathing on opacity { item: redOverlay; from: 1; to: 0.6 }
+                }
             }
         }
     }
 
     // A bot's id would give it away, so players see none.
-    Label {
-        id: userId
+    Deferred {
+        visible: seat.screen.isDeveloperAccount
 
-        objectName: "user_id"
-        active: seat.screen.isDeveloperAccount
-        y: seat.isTop ? -26 : parent.height + 6
-        width: parent.width
-        height: 18
-        size: Theme.fontSmall - 2
-        color: Theme.textSoft
+        Label {
+            objectName: "user_id"
+            y: seat.isTop ? -26 : parent.height + 6
+            width: parent.width
+            height: 18
+            size: Theme.fontSmall - 2
+            color: Theme.textSoft
+            text: userIdState.text
+        }
     }
 
-    Sprite {
-        id: pawnImage
+    // Only a table for two has room for it.
+    Deferred {
+        visible: pawnImageState.active
 
-        readonly property real distance: gift.active ? 143 : 99
+        Sprite {
+            readonly property real distance: gift.active ? 143 : 99
 
-        objectName: "Pawn_Image"
-        active: false
-        x: seat.isLeft ? parent.width + distance : -width - distance
-        y: 10
-        width: 40
-        height: 52
-        source: "pawn/" + seat.colour
+            objectName: "Pawn_Image"
+            active: pawnImageState.active
+            x: seat.isLeft ? parent.width + distance : -width - distance
+            y: 10
+            width: 40
+            height: 52
+            source: "pawn/" + seat.colour
+        }
     }
 
     Tappable {
@@ -138,54 +162,64 @@ Seat {
         Sprite { anchors.centerIn: parent; width: 40; height: 40; scale: parent.down ? 0.9 : 1; source: "art/gift" }
     }
 
-    Toast {
-        id: waiting
-
-        objectName: "Waiting_Time"
+    Deferred {
         parent: seat.bubbleLayer
-        x: seat.table.x + seat.yard.x + (seat.yard.width - width) / 2
-        y: seat.table.y + seat.yard.y + (seat.yard.height - height) / 2
-        border.width: 3
-        border.color: Theme.textDark
+        visible: waitingState.active
+
+        Toast {
+            objectName: "Waiting_Time"
+            active: waitingState.active
+            x: seat.table.x + seat.yard.x + (seat.yard.width - width) / 2
+            y: seat.table.y + seat.yard.y + (seat.yard.height - height) / 2
+            border.width: 3
+            border.color: Theme.textDark
+            text: waitingState.text
+        }
     }
 
-    Plate {
-        id: bubble
-
-        objectName: "Message_Container"
+    Deferred {
         parent: seat.bubbleLayer
-        active: false
-        x: seat.isLeft ? seat.x : seat.x + seat.width - width
-        y: seat.isTop ? seat.y + seat.height + 10 : seat.y - height - 10
-        width: Math.max(70, bubbleText.contentWidth + 28)
-        height: bubbleText.height + 20
-        radius: 16
-        color: Theme.text
-        border.width: 3
-        border.color: Theme.textDark
-        transformOrigin: seat.isTop ? (seat.isLeft ? Item.TopLeft : Item.TopRight) : (seat.isLeft ? Item.BottomLeft : Item.BottomRight)
+        visible: bubbleState.active
 
-        Sprite {
-            x: seat.isLeft ? 20 : bubble.width - width - 20
-            y: seat.isTop ? -13 : bubble.height - 9
-            z: -1
-            width: 28
-            height: 22
-            rotation: seat.isTop ? 0 : 180
-            source: "board/arrow"
-            colour: Theme.textDark
-        }
+        Plate {
+            id: bubble
 
-        Label {
-            id: bubbleText
+            objectName: "Message_Container"
+            active: bubbleState.active
+            x: seat.isLeft ? seat.x : seat.x + seat.width - width
+            y: seat.isTop ? seat.y + seat.height + 10 : seat.y - height - 10
+            width: Math.max(70, bubbleText.contentWidth + 28)
+            height: bubbleText.height + 20
+            radius: 16
+            color: Theme.text
+            border.width: 3
+            border.color: Theme.textDark
+            scale: bubbleState.scale
+            transformOrigin: seat.isTop ? (seat.isLeft ? Item.TopLeft : Item.TopRight) : (seat.isLeft ? Item.BottomLeft : Item.BottomRight)
 
-            objectName: "MessageText"
-            anchors.centerIn: parent
-            width: 220
-            wrapMode: Text.Wrap
-            maximumLineCount: 4
-            size: Theme.fontBody - 2
-            color: Theme.textDark
+            Sprite {
+                x: seat.isLeft ? 20 : bubble.width - width - 20
+                y: seat.isTop ? -13 : bubble.height - 9
+                z: -1
+                width: 28
+                height: 22
+                rotation: seat.isTop ? 0 : 180
+                source: "board/arrow"
+                colour: Theme.textDark
+            }
+
+            Label {
+                id: bubbleText
+
+                objectName: "MessageText"
+                anchors.centerIn: parent
+                width: 220
+                wrapMode: Text.Wrap
+                maximumLineCount: 4
+                size: Theme.fontBody - 2
+                color: Theme.textDark
+                text: bubbleState.text
+            }
         }
     }
 }
