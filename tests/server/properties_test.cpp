@@ -24,5 +24,22 @@ TEST(Properties, ChangesAreCountedByWhatTheyHoldNow) {
     EXPECT_EQ(properties.json(), Json({{"a", 0}, {"b", ""}}));
 }
 
+// The relay sends the text that a change was measured by, so it must be the one that writing the change
+// gives.
+TEST(Properties, AChangeIsWrittenAsTheLibraryWritesIt) {
+    Properties properties(1 << 10);
+    for (const Json& change :
+         {Json::object(), Json{{"a", 1}}, Json{{"a", "say \"hi\"\n\\"}, {"b\t\"", -0.5}},
+          Json{{"é", "\xff\xfe ünï"}, {"\x01", nullptr}}, Json{{"a", {{"x", {1, "2", true}}}}, {"c", 1e300}},
+          Json{{"b", Json::array()}, {"a", Json::object()}, {"d", 18446744073709551615U}}}) {
+        std::string written = "unchanged";
+        EXPECT_TRUE(properties.merge(change, written));
+        EXPECT_EQ(written, toText(change)) << toText(change);
+    }
+    std::string written = "unchanged";
+    EXPECT_FALSE(properties.merge({{"a", std::string(2 << 10, 'x')}}, written));
+    EXPECT_EQ(written, "unchanged");
+}
+
 } // namespace
 } // namespace server

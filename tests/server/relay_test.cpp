@@ -309,6 +309,30 @@ TEST_F(Relaying, OnlyTheMasterWritesTheRoomsPropertiesAndNobodyMovesOrRepricesTh
             << "32 names in all";
 }
 
+// Whatever a change holds, the notice lists the properties first and the settings in one order.
+TEST_F(Relaying, ARoomsChangeIsAnnouncedInOneLayout) {
+    seatAll();
+    const struct {
+        std::string change;
+        const char* notice;
+    } cases[] = {
+        {R"({"maxPlayers":3,"properties":{"k":1,"m":"a\"b"},"open":false})",
+         R"(room {"properties":{"k":1,"m":"a\"b"},"open":false,"maxPlayers":3})"},
+        {R"({"visible":false})", R"(room {"properties":{},"visible":false})"},
+        {R"({"properties":{"gameType":8,"k":2}})", R"(room {"properties":{"k":2}})"},
+        {R"({"properties":{"gameType":7,"k":3}})", R"(room {"properties":{"gameType":7,"k":3}})"},
+        {R"({"properties":{"n":"0123456789012345678901234567890123456789012345678901234567890"}})",
+         R"(room {"properties":{"n":"0123456789012345678901234567890123456789012345678901234567890"}})"},
+        // The frame fits, but not what the room would then hold.
+        {R"({"properties":{"pad":")" + std::string(32'720, 'x') + R"("},"open":true})",
+         R"(room {"properties":{},"open":true})"},
+    };
+    for (const auto& [change, notice] : cases) {
+        a.say("set-room " + change);
+        EXPECT_THAT(b.heard(), ElementsAre(notice)) << change;
+    }
+}
+
 /// A member who reconnects gets no new allowance, so the room's backlog rule never reaches the others.
 TEST_F(Relaying, AFlooderWhoReconnectsThrowsNobodyElseOut) {
     seatAll();

@@ -10,9 +10,10 @@ Json restAsJson(const relay::FrameReader& reader) {
     return parseJson(QByteArray(reader.rest().data(), std::ssize(reader.rest()))).value_or(Json());
 }
 
-Json propertiesIn(const Json& holder) {
+const Json& propertiesIn(const Json& holder) {
+    static const Json none = Json::object();
     const Json& properties = member(holder, relay::key::properties);
-    return properties.is_object() ? properties : Json::object();
+    return properties.is_object() ? properties : none;
 }
 
 int numberIn(const Json& holder, const char* key) {

@@ -13,9 +13,14 @@ public:
 
     /// Adds the members of an object unless the result would be too large, and tells whether it did.
     bool merge(const Json& changes);
+    /// The same, and when it does, `written` is `changes` as toText writes it, put together from the texts
+    /// that measure its members.
+    bool merge(const Json& changes, std::string& written);
     const Json& json() const { return json_; }
 
 private:
+    bool merge(const Json& changes, std::string* written);
+
     Json json_ = Json::object();
     std::size_t size_ = 0; ///< As text.
     /// Of each member's value as text, in their order, so that a change need not write what it replaces.

@@ -3,6 +3,7 @@
 #include "platform/rooms/relay_words.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace server {
 namespace {
@@ -212,19 +213,36 @@ void Room::change(const Peer& peer, const command::SetRoom& change) {
     if (peer.actor() != master_)
         return;
     // Where random players find the room, and what they pay to play in it, stay as the room was made.
-    Json properties = change.properties;
-    for (const char* fixed : {relay::key::gameType, relay::key::bettingPrize})
-        if (properties.contains(fixed) && properties[fixed] != member(properties_.json(), fixed))
-            properties.erase(fixed);
-    const bool fits = properties_.merge(properties);
-    Json notice{{relay::key::properties, fits ? properties : Json::object()}};
+    const auto isFixed = [&](const char* name) {
+        return change.properties.contains(name) &&
+               change.properties[name] != member(properties_.json(), name);
+    };
+    const std::array fixed{relay::key::gameType, relay::key::bettingPrize};
+    Json kept;
+    if (std::ranges::any_of(fixed, isFixed)) {
+        kept = change.properties;
+        for (const char* name : fixed)
+            if (isFixed(name))
+                kept.erase(name);
+    }
+    const Json& properties = kept.is_null() ? change.properties : kept;
+    std::string written;
+    if (!properties_.merge(properties, written))
+        written = "{}";
+    Json others = Json::object();
     if (change.isOpen)
-        notice[relay::key::open] = isOpen_ = *change.isOpen;
+        others[relay::key::open] = isOpen_ = *change.isOpen;
     if (change.isVisible)
-        notice[relay::key::visible] = settings_.isVisible = *change.isVisible;
+        others[relay::key::visible] = settings_.isVisible = *change.isVisible;
     if (change.maxPlayers)
-        notice[relay::key::maxPlayers] = settings_.maxPlayers = *change.maxPlayers;
-    sendToAll(makeFrame(relay::tell::room, toText(notice)));
+        others[relay::key::maxPlayers] = settings_.maxPlayers = *change.maxPlayers;
+    // The notice is {"properties":…,"open":…,…}; the properties were written as they were measured.
+    std::string notice = std::string("{\"") + relay::key::properties + "\":" + written;
+    if (others.empty())
+        notice += '}';
+    else
+        notice.append(",").append(std::string_view(toText(others)).substr(1));
+    sendToAll(makeFrame(relay::tell::room, notice));
 }
 
 void Room::announceProperties(const Peer& peer, const Json& changes) {
