@@ -19,8 +19,6 @@ Page {
 
     // The menu writes the toggles, the version and the sign-out button's state from the first visit on, the
     // screen is made at its first showing: what is written to these before then, it shows.
-    component Held: Item { property bool active: true; property bool checked; property string text }
-
     Held { id: soundState }
 
     Held { id: musicState }

@@ -30,16 +30,16 @@ Seat {
 
     // Most matches never show these, so each is made at its first showing. Until then the panel writes to
     // these stand-ins, which the parts follow once made.
-    Item { id: userIdState; property string text }
+    Held { id: userIdState }
 
-    Item { id: pawnImageState; property bool active: false }
+    Held { id: pawnImageState; active: false }
 
-    Item { id: redOverlayState; property bool active: true }
+    Held { id: redOverlayState }
 
-    Item { id: waitingState; property bool active: false; property string text }
+    Held { id: waitingState; active: false }
 
     // The bubble's look and its line, whose scale the panel animates.
-    Item { id: bubbleState; property bool active: false; property string text }
+    Held { id: bubbleState; active: false }
 
     SeatPhoto {
         id: photo

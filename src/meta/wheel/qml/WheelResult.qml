@@ -16,9 +16,9 @@ Node {
     active: false
 
     // The prize and the countdown are written to these before the panel is first made, and shown by it.
-    Item { id: prize; property string text }
+    Held { id: prize }
 
-    Item { id: countdown; property string text }
+    Held { id: countdown }
 
     Deferred {
         Item {

@@ -41,8 +41,6 @@ Page {
     // The cool-down and the spins are kept up to date from the first visit to the menu, the wheel itself is made
     // at its first showing: what is written to these before then, it shows. The wheel's face and lights are
     // handed to the wheel's logic as they are made.
-    component Held: Item { property bool active: true; property string text }
-
     Held { id: hubState }
 
     Held { id: spinState }
