@@ -78,7 +78,7 @@ function(ludo_add_module target)
     endforeach()
 
     add_library(${target} STATIC ${sources})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
     ludo_use_client_base(${target})
     target_link_libraries(${target} PUBLIC ${arg_LINK})
 
@@ -86,7 +86,10 @@ function(ludo_add_module target)
         set(cache_option NO_CACHEGEN)
     endif()
     string(REPLACE . / uri_path ${arg_URI})
+    # With the other modules on its import path, the cache generator knows their types and compiles most
+    # bindings to C++.
     qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qml ${cache_option}
+        IMPORT_PATH ${QT_QML_OUTPUT_DIRECTORY}
         OUTPUT_DIRECTORY ${QT_QML_OUTPUT_DIRECTORY}/${uri_path} DEPENDENCIES QtQuick ${arg_IMPORTS}
         QML_FILES ${qml_files})
     ludo_join_sources(${target})

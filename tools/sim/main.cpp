@@ -48,10 +48,11 @@ std::optional<Request> readRequest(const QCommandLineParser& parser) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Every match makes a new engine, whose bindings mostly run once as its scenes are made. Compiling
-    // them to machine code costs more than it saves then: a run is about 5% faster interpreted.
-    if (!qEnvironmentVariableIsSet("QV4_FORCE_INTERPRETER"))
-        qputenv("QV4_FORCE_INTERPRETER", "1");
+    // Most bindings run once, as their scenes are made: compiling the script of the rest to machine code
+    // costs more than it saves. Forcing the interpreter instead would also leave aside the bindings that the
+    // build compiled.
+    if (!qEnvironmentVariableIsSet("QV4_JIT_CALL_THRESHOLD"))
+        qputenv("QV4_JIT_CALL_THRESHOLD", "2147483647");
     const HeadlessApp app(argc, argv);
     QCommandLineParser parser;
     parser.addOptions({{"mode", {}, "MODE"},

@@ -6,11 +6,11 @@ import Ludo.Engine
 QtObject {
     readonly property bool isHindi: Localisation.language === "Hindi"
 
-    function get(key) {
+    function get(key: string): string {
         return display(Localisation.lookUp(key));
     }
 
-    function display(text) {
+    function display(text: string): string {
         // Reading the language here is what makes the caller's binding depend on it.
         return isHindi ? Localisation.forDisplay(text) : text;
     }

@@ -19,7 +19,8 @@ Node {
         totalUsers: home.onlineBadge
         txtcountOnlineUser: home.onlineCount
         animbtnMode: home.modes
-        animObject: home.decorations
+        // Copied: a compiled binding cannot take one list property for another.
+        animObject: Array.from(home.decorations)
         homeFreeCoinsButton: home.freeCoinsButton
         facebookLikeButton: home.likeButton
         moreGamesButton: home.moreGamesButton

@@ -21,7 +21,8 @@ Page {
 
     OnlinePlayerDataManager {
         onlineMultiplyerPanel: page
-        seatSlots: seats.seatSlots
+        // Copied: a compiled binding cannot take one list property for another.
+        seatSlots: Array.from(seats.seatSlots)
         txtconnection: status
         timerObj: timer
         timerText: time

@@ -49,7 +49,8 @@ Node {
         photos: [red.photo, blue.photo, yellow.photo, green.photo]
         flags: [red.photo.flag, blue.photo.flag, yellow.photo.flag, green.photo.flag]
         darkOverlays: [red.dark, blue.dark, yellow.dark, green.dark]
-        removeButtons: removal.buttons
+        // Copied: a compiled binding cannot take one list property for another.
+        removeButtons: Array.from(removal.buttons)
         currentPawnImg: removal.pawn
         diceTuto: diceHint
         tokenTuto: tokenHint
