@@ -80,6 +80,28 @@ TEST(Controls, DeferredContentIsMadeAtItsFirstShowingAndKept) {
     EXPECT_EQ(findItem(root, "late"), late);
 }
 
+namespace {
+
+QStringList warningsSeen;
+
+void keepWarning(QtMsgType, const QMessageLogContext&, const QString& message) {
+    warningsSeen.append(message);
+}
+
+} // namespace
+
+TEST(Controls, DeferredContentIsNotMadeAsItsSceneIsTakenApart) {
+    TestClient client;
+    // Taken apart, the hidden screen lets go of its column, which shows for a moment on its own.
+    showQml(client, R"(Node { active: false; Column { Deferred { Label { objectName: "late" } } } })");
+    warningsSeen.clear();
+    const QtMessageHandler before = qInstallMessageHandler(keepWarning);
+    client.world().scenes().clear();
+    qInstallMessageHandler(before);
+    EXPECT_THAT(warningsSeen, testing::IsEmpty());
+    EXPECT_THAT(client.takeErrors(), testing::IsEmpty());
+}
+
 TEST(Controls, TextsFollowTheLanguageAndAMissingKeyIsSurvived) {
     TestClient client;
     showQml(client, R"(
