@@ -148,6 +148,10 @@ void PhotonController::settleIntoRoom() {
     } else if (activePlayers <= 1 && IsUserRoomFull() && !view.isResumed) {
         notices().OnPhotonJoinRoomFailed(relay::roomFullCode);
         Disconnect(true, false);
+    } else if (MatchDetails.IsRankedAsLeaver(client().nick())) {
+        // Away for too long, this player was put out while the others played on, and the notice of that
+        // went round while it was gone. It hears it now instead, as it would have in the room.
+        AddActionToPerform(Json{{wire::msg, wire::opponentLeft}, {wire::opponentId, client().nick()}});
     } else {
         NotifyReConnected();
     }

@@ -1,5 +1,6 @@
 #include "online/transport/photon_match_details.hpp"
 
+#include "match/rules/board.hpp"
 #include "online/transport/messages/json_texts.hpp"
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 #include <utility>
 
 namespace {
+
+const QString homeText = QString::number(rules::home);
 
 /// Reads a record laid out as `toText` writes it, with plain ASCII strings, without building its tree: every
 /// client reads the record after each move. It gives up on anything else, and leaves that to the JSON
@@ -260,6 +263,14 @@ void PhotonMatchDetails::RankLast(const QString& nick) {
     const auto place = std::find(winners.rbegin(), winners.rend(), QString(wire::openSeat));
     if (IsPlayerPresent(nick) && place != winners.rend() && std::ranges::count(winners, nick) == 0)
         *place = nick;
+}
+
+bool PhotonMatchDetails::IsRankedAsLeaver(const QString& nick) const {
+    if (!IsPlayerPresent(nick) || std::ranges::count(winners, nick) == 0)
+        return false;
+    const QStringList positions = GetGameData(nick).split(';', Qt::SkipEmptyParts);
+    return positions.size() != rules::pawnsPerSeat ||
+           !std::ranges::all_of(positions, [](const QString& position) { return position == homeText; });
 }
 
 QString PhotonMatchDetails::GetGameData(const QString& nick) const {

@@ -24,6 +24,9 @@ struct PhotonMatchDetails {
     void SetSeats(const QStringList& nicks);
     /// A player who leaves takes the last result that is still open.
     void RankLast(const QString& nick);
+    /// Whether the record gives the player a result although its pawns are not all home: the others have put
+    /// it out of the match, as one who left.
+    bool IsRankedAsLeaver(const QString& nick) const;
     void UpdateGameData(const QString& nick, const QString& data) { gameData[nick] = data; }
     QString GetGameData(const QString& nick) const;
 

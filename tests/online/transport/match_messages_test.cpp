@@ -137,6 +137,21 @@ TEST(MatchMessages, TheMatchRecordKeepsItsSpellingAndOrder) {
 }
 
 // The record as it is written is read without a tree; any other spelling must read as JSON reads it.
+TEST(MatchMessages, TheMatchRecordTellsALeaverFromAFinisher) {
+    PhotonMatchDetails record;
+    record.SetSeats({"1", "2", "3"});
+    record.UpdateGameData("1", "57;57;57;57;");
+    record.UpdateGameData("2", "5;0;57;0;");
+    EXPECT_FALSE(record.IsRankedAsLeaver("2")) << "not placed yet";
+    record.winners[0] = "1";
+    record.RankLast("2");
+    record.RankLast("3");
+    EXPECT_FALSE(record.IsRankedAsLeaver("1")) << "placed with all pawns home";
+    EXPECT_TRUE(record.IsRankedAsLeaver("2"));
+    EXPECT_TRUE(record.IsRankedAsLeaver("3")) << "placed with its pawns in the yard";
+    EXPECT_FALSE(record.IsRankedAsLeaver("4")) << "not seated";
+}
+
 TEST(MatchMessages, TheMatchRecordReadsAsJsonWhateverItsLayout) {
     PhotonMatchDetails record{.bettingPrize = 500, .id = "r1", .gameStatus = "7", .isFull = true};
     record.SetSeats({"7", "9"});
