@@ -34,6 +34,9 @@ public:
     /// unless it is home.
     int countedPosition() const;
     bool isWalking() const { return isMove || isMoveReverse; }
+    /// Where the pawn stands once the move that it walks has ended: the others have heard of the move, so
+    /// that is where a report places it.
+    int landingPosition() const { return isMove ? moveTarget_ : effectivePosition(); }
     /// Captured, and on its way back to the yard.
     bool isReturning() const { return isMoveReverse; }
 
@@ -123,6 +126,7 @@ private:
     int currentDiceValue = 0;
     int ind_num = 0;
     int moveOrigin_ = rules::yard;
+    int moveTarget_ = rules::yard;
     int sortingOrder_ = StopPoint::PAWN_START_LAYERORDER;
     bool isMovable = false;     ///< The blink shows; whether the pawn may move is the match state's.
     bool isMove = false;        ///< The walk runs; whether a move is under way is the match state's.

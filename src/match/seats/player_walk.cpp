@@ -61,7 +61,8 @@ void Player::move(int steps) {
     isMove = true;
     manager.recordMoveStart(id());
     moveOrigin_ = currentPosition;
-    startTask(walkTask, walk(manager.CheatTowin ? rules::home : rules::destination(currentPosition, steps)));
+    moveTarget_ = manager.CheatTowin ? rules::home : rules::destination(currentPosition, steps);
+    startTask(walkTask, walk(moveTarget_));
 }
 
 Task Player::walk(int target) {

@@ -93,6 +93,20 @@ TEST(OnlineMatch, APauseInTheOwnTurnGoesOnOrCostsOneLifeByItsLength) {
     }
 }
 
+TEST(OnlineMatch, AReportPlacesAWalkingPawnWhereItsMoveEnds) {
+    CheckedTable table(2, 2);
+    PlayersGroup& other = table.seatOf(1, 0);
+    const World::Scope scope(table[0].world());
+    other.validatePositions({other.userDetails->id, {10, 0, 0, 0}});
+    other.moveOnlinePlayersPawn(4, 0, -1);
+    table.advance(150ms);
+    const Player& pawn = *other.playerScript[0];
+    ASSERT_TRUE(pawn.isWalking());
+    ASSERT_LT(pawn.currentPosition, 14);
+    const auto lists = table.match(0).updateRequestValues();
+    EXPECT_EQ(lists.at(other.userDetails->indexNumber == 0 ? 0 : 1).at(0).pawnPosition, "14");
+}
+
 TEST(OnlineMatch, APauseAmongBotsCostsALifeAndPlayGoesOn) {
     CheckedTable table(2, 1);
     table[0].world().setPaused(true);

@@ -74,20 +74,22 @@ GameManager::PawnLists GameManager::updateRequestValues() {
                 append(list, pawn, rules::yard);
         return lists;
     }
-    // A pawn reports its landing before it sends home whom it landed on. Those are reported home already, so
+    // A pawn reports its landing before it sends home whom it landed on, and a turn can end while a pawn
+    // still walks. The report places each mover where its move ends and whom it lands on at home already, so
     // that a record of this moment, which the room may keep and a returning client take, is a board that the
     // rules give.
     std::vector<rules::PawnId> captured;
     for (const rules::PawnId mover : state_.moving)
-        if (const Player* pawn = seat(mover.seat).playerScript.value(mover.index); pawn && !pawn->isWalking())
-            std::ranges::copy(rules::victimsAt(positions(), mover.seat, pawn->currentPosition),
+        if (const Player* pawn = seat(mover.seat).playerScript.value(mover.index);
+            pawn && !pawn->isReturning())
+            std::ranges::copy(rules::victimsAt(positions(), mover.seat, pawn->landingPosition()),
                               std::back_inserter(captured));
     for (const PlayersGroup* group : seatsInPlay()) {
         const int index = group->userDetails->indexNumber;
         for (const Player* pawn : group->playerScript)
             append(count == 2 && index != 0 ? 1 : index, pawn->pawnNumber,
                    std::ranges::find(captured, pawn->id()) != captured.end() ? rules::yard
-                                                                             : pawn->effectivePosition());
+                                                                             : pawn->landingPosition());
     }
     return lists;
 }
