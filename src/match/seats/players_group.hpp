@@ -100,8 +100,6 @@ public:
     void Finish();
     /// Finished by another client's word.
     void makeThisPlayerWin();
-    /// True from the third pawn on: such a player is not taken for a leaver.
-    bool isAllPwansArePassed() const;
     /// `place` counts from 1.
     void showRank(int place);
     /// Pass-and-play: the player is taken out.

@@ -21,10 +21,6 @@ bool PlayersGroup::IsAllPlayerPass() {
     return false;
 }
 
-bool PlayersGroup::isAllPwansArePassed() const {
-    return std::ranges::count(playerScript, rules::home, &Player::currentPosition) >= 3;
-}
-
 void PlayersGroup::showFinished() {
     isPassed = isFinishPlaying = true;
     manager->recordFinish(colour());

@@ -176,10 +176,11 @@ void GameManager::reportRemovalsAgain() {
 
 void GameManager::opponentLeft(int opponentId) {
     const bool isReported = MatchLink::get().takeCallingMethod();
-    // Somebody who finished while this client was away has gone as a winner.
+    // Somebody who finished while this client was away has gone as a winner. One who has not finished has
+    // left, however many of its pawns are home: were it passed over, nothing would ever end the match.
     takeReportedWinners();
     PlayersGroup* leaver = GetPlayerGroup(opponentId);
-    if (!leaver || leaver->isConnectionLost || isMatchOver() || leaver->isAllPwansArePassed())
+    if (!leaver || leaver->isConnectionLost || isMatchOver() || leaver->isWin())
         return;
     if (!isReported)
         return LogHandller::printErrorText("Something went Wrong Here with id = " +
