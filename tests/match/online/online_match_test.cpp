@@ -209,6 +209,18 @@ TEST(OnlineMatch, AFinishWhileTheLinkIsDownIsPaidOnlyOnceTheOthersHaveHeardOfIt)
     EXPECT_TRUE(table[0].shows("winnerScreen/lose"));
 }
 
+TEST(OnlineMatch, AnOpponentWhoLeavesWithThreePawnsHomeHasLeft) {
+    CheckedTable table(2, 2);
+    const int leaver = table.idOf(1);
+    const World::Scope scope(table[0].world());
+    table.seatOf(1, 0).validatePositions({.pawnPositions = {57, 57, 57, 51}});
+    WebSocketController::SharedInstance()->iscallingMethod = true;
+    table.match(0).opponentLeft(leaver);
+    table.advance(10s);
+    EXPECT_TRUE(table[0].shows("winnerScreen/win"));
+    EXPECT_EQ(table.gain(0), OnlineTable::prizes[0] - OnlineTable::fee);
+}
+
 TEST(OnlineMatch, APlayerRemovedDuringAPauseDoesNotWinEvenWithThreePawnsHome) {
     CheckedTable table(2, 2);
     for (const int viewer : {0, 1})
