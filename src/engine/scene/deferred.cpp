@@ -38,5 +38,5 @@ void Deferred::makeOnceShown() {
         qmlWarning(this) << "makes no item: " << delegate_->errorString();
         return;
     }
-    object.release();
+    static_cast<void>(object.release()); // this item owns it now
 }
