@@ -141,6 +141,8 @@ TEST(MoreGames, OpensByItselfAtEveryNthLaunch) {
 TEST(Carousel, ArrowsWrapAndSwipesStopAtTheEnds) {
     Promotion client(3);
     client.open();
+    // The cards show only while the panel knows the game in the middle.
+    EXPECT_FALSE(client.item("MoreGamesPanel")->property("game").toMap().isEmpty());
     client.tap("btnDownload");
     EXPECT_EQ(client.drag(60), 0);
     EXPECT_EQ(client.drag(-60), 1);

@@ -9,7 +9,7 @@ Node {
     id: panel
 
     required property bool isLandscape
-    readonly property var game: screen.cards[screen.centred] ?? null
+    readonly property var game: screen.centred >= 0 && screen.centred < screen.cards.length ? screen.cards[screen.centred] : null
     readonly property int cardPitch: 424
     readonly property bool hasSeveral: screen.cards.length > 1
 
