@@ -6,6 +6,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -42,6 +43,23 @@ void appendDigits(QByteArray& out, int value, int width) {
 
 /// "%.3f", whatever the locale.
 void appendWithThreeDecimals(QByteArray& out, double value) {
+    // Two lines in three carry two times, so the common case is worth a short cut. Below a billion the
+    // product is within a ten-millionth of the exact one, so where it lies clear of a halfway point,
+    // rounding it rounds the exact value too.
+    const double thousandths = value * 1000;
+    if (!std::signbit(value) && thousandths < 1e9 &&
+        std::abs(thousandths - std::floor(thousandths) - 0.5) > 1e-6) {
+        const auto rounded = std::llround(thousandths);
+        std::array<char, 24> text{};
+        char* end = std::to_chars(text.data(), text.data() + text.size(), rounded / 1000).ptr;
+        const auto fraction = static_cast<int>(rounded % 1000);
+        *end++ = '.';
+        *end++ = static_cast<char>('0' + fraction / 100);
+        *end++ = static_cast<char>('0' + fraction / 10 % 10);
+        *end++ = static_cast<char>('0' + fraction % 10);
+        out.append(text.data(), end - text.data());
+        return;
+    }
     std::array<char, 32> text{};
     const auto [end, error] =
         std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 3);

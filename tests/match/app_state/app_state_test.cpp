@@ -4,6 +4,8 @@
 #include "match/app_state/message_script.hpp"
 #include "support/test_game.hpp"
 
+#include <QRegularExpression>
+
 namespace {
 
 /// The app state alone, as it is before anything else has run.
@@ -81,6 +83,26 @@ TEST_F(AppState, TheProfileForOtherPlayersNeverHoldsTheDeviceId) {
     EXPECT_EQ(load("123"), std::pair(QString("Facebook_Profile"), QString("123")));
     prefs().setString("fbemail", "456");
     EXPECT_EQ(load("123").second, "456");
+}
+
+TEST_F(AppState, TheLogWritesTimesAsPrintfDoes) {
+    LogHandller::clearAllText();
+    QString expected;
+    // Steps that land on, beside and far from the halfway points between thousandths.
+    for (const double step :
+         {0.0005, 0.001, 0.0004999, 0.0005001, 0.2, 0.0015, 123.4565, 86'399.9995, 0.0005}) {
+        client.advance(Seconds(step));
+        const World& world = client.world();
+        expected += QString::asprintf("Real Time = %.3f Game Time =    %.3f", world.realTime().count(),
+                                      world.gameTime().count());
+        LogHandller::printNormalText("at");
+    }
+    LogHandller::writeAllText();
+    QString written;
+    for (const QRegularExpressionMatch& time :
+         QRegularExpression("Real Time = \\S+ Game Time = +\\S+").globalMatch(log()))
+        written += time.captured();
+    EXPECT_EQ(written, expected);
 }
 
 TEST_F(AppState, TheLogIsWrittenAtTheEleventhLineAndAtQuit) {
