@@ -40,8 +40,19 @@ TEST(Preferences, AnUnreadableFileIsSetAsideAndTheDeviceIdStays) {
 
 TEST(Parsing, IntegersAreParsedWhole) {
     EXPECT_EQ(parseInt(" -12 "), -12);
-    for (const char* text : {"", "1021_3#", "1.0", "1,000", "0x10", "2147483648"})
+    for (const char* text : {"", "-", "--1", "1-", "1021_3#", "1.0", "1,000", "0x10", "2147483648"})
         EXPECT_EQ(parseInt(text), std::nullopt) << text;
+    // Short runs of digits take a way of their own, which must read as the longer ones do.
+    for (const auto& [text, number] :
+         std::initializer_list<std::pair<const char*, int>>{{"0", 0},
+                                                            {"-0", 0},
+                                                            {"007", 7},
+                                                            {"-57", -57},
+                                                            {"+5", 5},
+                                                            {"999999999", 999999999},
+                                                            {"-1000000000", -1000000000},
+                                                            {"2147483647", 2147483647}})
+        EXPECT_EQ(parseInt(text), number) << text;
 }
 
 TEST(Parsing, AJsonNumberIsAnIntegerOnlyWithinRange) {

@@ -7,6 +7,8 @@
 #include "online/transport/photon_player.hpp"
 #include "platform/rooms/room_client.hpp"
 
+struct MoveRequest;
+
 /// The real-time transport. A match is a room, its messages are the room's events, and the room's master
 /// answers in a match server's place. A nick is a user id in decimal.
 ///
@@ -193,6 +195,8 @@ public:
     /// From the master only, and only before the start.
     void BroadcastMessage(Json requestData);
     void NotifyDiceRoll(const Json& request);
+    /// The same for a request whose texts are all plain ASCII, read as they stand, without its tree.
+    void NotifyDiceRoll(const MoveRequest& request);
     void NotifyReadyForMatch();
     void NotifyMatchRunning();
     void NotifyMatchStarts();
@@ -282,10 +286,28 @@ private:
 
     // photon_controller_senders.cpp
     void raise(EventCode code, const Json& payload, Receivers receivers = Receivers::ToAll);
+    /// The same for a payload that is written already.
+    void raiseWritten(EventCode code, const QByteArray& payload, Receivers receivers = Receivers::ToAll);
     void AddActionToPerform(msg::Arrival arrival);
     /// A notice of this client's own, queued as if it had been received.
     void AddActionToPerform(Json notice);
+    /// What the answer to a move takes from the move, read alike from its tree and from a request of ours.
+    struct MoveFacts {
+        static MoveFacts of(const Json& request);
+        static MoveFacts of(const MoveRequest& request);
+
+        std::optional<int> seatCount;
+        /// Nothing where the list is short or out of range.
+        std::array<std::optional<std::array<int, wire::pawnsPerSeat>>, wire::maxSeats> positions;
+        std::array<QString, wire::maxSeats> winners;
+        QString gameStatus;
+        std::optional<int> dice;
+        /// As they go back in the answer: "dice", "from", "pawnId", "matchId", "life", "currentPlayer".
+        std::array<QString, 6> echoed;
+        const QString& pawnId() const { return echoed[2]; }
+    };
     void announceMove(const Json& request);
+    void announceMove(const MoveFacts& move);
     void NotifyWaitingForOpponent(bool bMasterOnly);
     void NotifyOpponentLeft(const QString& nick);
     void EchoPlayersStatus();
@@ -314,7 +336,8 @@ private:
     Json winnerMembers() const;
     Json seatedProfiles() const;
     Json GetMatchStartsObject(const QString& matchId);
-    Json GetGameResultObject(const Json& request);
+    /// Written, as it is only sent.
+    std::optional<QByteArray> GetGameResultText(const MoveFacts& move);
     Json GetGameSyncObject(const Json& request) const;
     Json GetWaitingForOpponentObject(const QString& matchId) const;
     Json GetOpponentLeftObject(const QString& nick);

@@ -1,6 +1,8 @@
 #include "engine/parse.hpp"
 #include "online/transport/messages/json_texts.hpp"
 #include "online/transport/messages/match_messages.hpp"
+#include "online/transport/messages/move_request.hpp"
+#include "online/transport/messages/plain_json_writer.hpp"
 #include "online/transport/photon_controller.hpp"
 
 #include <charconv>
@@ -9,6 +11,10 @@ namespace {
 
 using PawnPositions = std::array<int, wire::pawnsPerSeat>;
 
+/// What the answer to a move echoes of it, in its order.
+constexpr std::array echoedKeys{wire::dice,    wire::from, wire::pawnId,
+                                wire::matchId, wire::life, wire::currentPlayer};
+
 /// Nothing unless the list places each of the four pawns on the board.
 std::optional<PawnPositions> positionsInList(const Json& list) {
     std::array<std::optional<int>, wire::pawnsPerSeat> found;
@@ -16,6 +22,24 @@ std::optional<PawnPositions> positionsInList(const Json& list) {
         const int pawn = asInt(member(element(list, index), wire::pawnId)).value_or(0);
         if (pawn >= 1 && pawn <= wire::pawnsPerSeat)
             found[pawn - 1] = msg::asPosition(member(element(list, index), wire::pawnPosition));
+    }
+    PawnPositions positions{};
+    for (int pawn = 0; pawn < wire::pawnsPerSeat; ++pawn) {
+        const std::optional<int> position = found[pawn];
+        if (!position)
+            return std::nullopt;
+        positions[pawn] = *position;
+    }
+    return positions;
+}
+
+/// The same for a list of our own, entry by entry as its tree would have it.
+std::optional<PawnPositions> positionsInList(const std::vector<PawnData>& list) {
+    std::array<std::optional<int>, wire::pawnsPerSeat> found;
+    for (std::size_t index = 0; index < std::min<std::size_t>(list.size(), wire::pawnsPerSeat); ++index) {
+        const int pawn = parseInt(list[index].pawnId).value_or(0);
+        if (pawn >= 1 && pawn <= wire::pawnsPerSeat)
+            found[pawn - 1] = msg::asPosition(list[index].pawnPosition);
     }
     PawnPositions positions{};
     for (int pawn = 0; pawn < wire::pawnsPerSeat; ++pawn) {
@@ -38,6 +62,16 @@ QString toGameData(const PawnPositions& positions) {
     return QString::fromLatin1(data.data(), end - data.data());
 }
 
+void writeSeatEntry(PlainJsonWriter& out, int seat, const QString& nick) {
+    out.key("player");
+    out.value(wire::seatNames[seat]);
+    out.key(wire::playerId);
+    out.value(nick);
+    out.key("ImgUrl");
+    out.value(wire::noSeat);
+}
+
+/// The same as `writeSeatEntry` writes it.
 Json seatEntry(int seat, const QString& nick) {
     Json entry = objectWithRoom(3 + wire::pawnsPerSeat);
     entry["player"] = wire::seatNames[seat];
@@ -139,38 +173,107 @@ Json PhotonController::GetOpponentLeftObject(const QString& nick) {
     return {{wire::msg, wire::opponentLeft}, {wire::opponentId, nick}};
 }
 
-/// JSON null for a request whose pawn lists are short or out of range.
-Json PhotonController::GetGameResultObject(const Json& request) {
-    const int seats = asInt(member(request, wire::matchplayer)).value_or(room()->maxPlayers);
+PhotonController::MoveFacts PhotonController::MoveFacts::of(const Json& request) {
+    MoveFacts move;
+    move.seatCount = asInt(member(request, wire::matchplayer));
+    for (int seat = 0; seat < wire::maxSeats; ++seat) {
+        move.positions[seat] = positionsInList(member(request, wire::pawnLists[seat]));
+        move.winners[seat] = textIn(request, wire::winners[seat]);
+    }
+    move.gameStatus = textIn(request, wire::gameStatus);
+    move.dice = asInt(member(request, wire::dice));
+    for (std::size_t at = 0; at < echoedKeys.size(); ++at)
+        move.echoed[at] = textIn(request, echoedKeys[at]);
+    return move;
+}
+
+/// As `of` reads the request's tree: a field that is not there reads as an empty text, and a pawn list as the
+/// tree has it, entry by entry. Our requests have no winners.
+PhotonController::MoveFacts PhotonController::MoveFacts::of(const MoveRequest& request) {
+    const auto textOf = [](const std::optional<QString>& field) { return field.value_or(QString()); };
+    const auto numberOf = [](const std::optional<QString>& field) {
+        return field ? parseInt(*field) : std::nullopt;
+    };
+    MoveFacts move;
+    move.seatCount = numberOf(request.matchplayer);
+    for (int seat = 0; seat < std::min(request.seats, wire::maxSeats); ++seat)
+        move.positions[seat] = positionsInList(request.pawnLists[seat]);
+    move.gameStatus = textOf(request.gameStatus);
+    move.dice = numberOf(request.dice);
+    const std::array fields{&request.dice,    &request.from, &request.pawnId,
+                            &request.matchId, &request.life, &request.currentPlayer};
+    for (std::size_t at = 0; at < fields.size(); ++at)
+        move.echoed[at] = textOf(*fields[at]);
+    return move;
+}
+
+/// Nothing for a request whose pawn lists are short or out of range.
+std::optional<QByteArray> PhotonController::GetGameResultText(const MoveFacts& move) {
+    const int seats = move.seatCount.value_or(room()->maxPlayers);
     std::array<PawnPositions, wire::maxSeats> positions{};
     for (int seat = 0; seat < std::min(seats, wire::maxSeats); ++seat) {
-        const auto listed = positionsInList(member(request, wire::pawnLists[seat]));
-        if (!listed)
-            return {};
-        positions[seat] = *listed;
+        if (!move.positions[seat])
+            return std::nullopt;
+        positions[seat] = *move.positions[seat];
     }
 
-    Json result = objectWithRoom(16);
+    std::array<QString, wire::maxSeats> nicks;
     for (int seat = 0; seat < wire::maxSeats; ++seat) {
-        const QString nick = userOfSeat(seat);
-        MatchDetails.UpdateGameData(nick, toGameData(positions[seat]));
-        result[wire::gameResultObject].push_back(seatResult(seat, nick, positions[seat]));
-        const QString winner = textIn(request, wire::winners[seat]);
+        nicks[seat] = userOfSeat(seat);
+        MatchDetails.UpdateGameData(nicks[seat], toGameData(positions[seat]));
+        const QString& winner = move.winners[seat];
         if (!winner.isEmpty() && winner != wire::noSeat && winner != wire::openSeat)
             MatchDetails.winners[seat] = winner;
     }
-    if (const QString leftIds = textIn(request, wire::gameStatus); !leftIds.isEmpty())
-        MatchDetails.gameStatus = leftIds;
+    if (!move.gameStatus.isEmpty())
+        MatchDetails.gameStatus = move.gameStatus;
+    const std::array<QString, echoedKeys.size()>& echoed = move.echoed;
 
-    result.update(winnerMembers());
-    for (const char* key :
-         {wire::dice, wire::from, wire::pawnId, wire::matchId, wire::life, wire::currentPlayer})
-        result[key] = textIn(request, key);
-    result[wire::gameStatus] = MatchDetails.gameStatus;
+    PlainJsonWriter out(1024);
+    out.openObject();
+    out.key(wire::gameResultObject);
+    out.openList();
+    for (int seat = 0; seat < wire::maxSeats; ++seat) {
+        out.openObject();
+        writeSeatEntry(out, seat, nicks[seat]);
+        for (int pawn = 0; pawn < wire::pawnsPerSeat; ++pawn) {
+            out.key(wire::pawnPositions[pawn]);
+            out.value(positions[seat][pawn]);
+        }
+        out.closeObject();
+    }
+    out.closeList();
+    for (int place = 0; place < wire::maxSeats; ++place) {
+        out.key(wire::winners[place]);
+        out.value(MatchDetails.winners[place]);
+    }
+    for (std::size_t at = 0; at < echoedKeys.size(); ++at) {
+        out.key(echoedKeys[at]);
+        out.value(echoed[at]);
+    }
+    out.key(wire::gameStatus);
+    out.value(MatchDetails.gameStatus);
+    out.closeObject();
+
+    std::optional<QByteArray> text;
+    if (out.isPlain()) {
+        text = out.text();
+    } else {
+        Json result = objectWithRoom(16);
+        Json& seatResults = result[wire::gameResultObject] = Json::array();
+        for (int seat = 0; seat < wire::maxSeats; ++seat)
+            seatResults.push_back(seatResult(seat, nicks[seat], positions[seat]));
+        for (int place = 0; place < wire::maxSeats; ++place)
+            result[wire::winners[place]] = MatchDetails.winners[place];
+        for (std::size_t at = 0; at < echoedKeys.size(); ++at)
+            result[echoedKeys[at]] = echoed[at];
+        result[wire::gameStatus] = MatchDetails.gameStatus;
+        text = writeJson(result);
+    }
     // Another client's move reaches the room's record through the master.
     if (MatchDetails.isFull && IsMaster())
         shareMatchRecord();
-    return result;
+    return text;
 }
 
 /// Every client keeps its record up to date, so that whoever becomes master has it; only the master writes

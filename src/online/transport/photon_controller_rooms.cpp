@@ -3,6 +3,8 @@
 #include "platform/rooms/relay_words.hpp"
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 
 const RoomView* PhotonController::room() {
     if (!IsConnectedToMaster())
@@ -218,8 +220,32 @@ Json PhotonController::matchRecordProperties() const {
     return properties;
 }
 
+/// A plain record needs no escape but of its quotes, so it is written here as it goes into the property.
 void PhotonController::shareMatchRecord() {
-    client().setRoomProperties({{wire::matchDetails, MatchDetails.toText()}});
+    std::optional<std::string> text = MatchDetails.plainText();
+    if (!text) {
+        client().setRoomProperties({{wire::matchDetails, MatchDetails.toText()}});
+        return;
+    }
+    // Room for a backslash before every byte, and for the member around the text.
+    QByteArray written(static_cast<qsizetype>(2 * text->size() + 24), Qt::Uninitialized);
+    char* at = written.data();
+    for (const char c : std::string_view("{\""))
+        *at++ = c;
+    at = std::copy_n(wire::matchDetails, std::strlen(wire::matchDetails), at);
+    for (const char c : std::string_view("\":\""))
+        *at++ = c;
+    for (const char c : *text) {
+        if (c == '"')
+            *at++ = '\\';
+        *at++ = c;
+    }
+    *at++ = '"';
+    *at++ = '}';
+    written.truncate(at - written.data());
+    Json changed = objectWithRoom(1);
+    changed[wire::matchDetails] = std::move(*text);
+    client().setRoomProperties(changed, written);
 }
 
 /// The master's ready check, and a ping when the room has been quiet.

@@ -9,7 +9,12 @@ void PhotonController::RaiseEvent(int eventCode, const QString& customData, Rece
 }
 
 void PhotonController::raise(EventCode code, const Json& payload, Receivers receivers) {
-    RaiseEvent(code, jsonText(payload), receivers);
+    raiseWritten(code, writeJson(payload), receivers);
+}
+
+void PhotonController::raiseWritten(EventCode code, const QByteArray& payload, Receivers receivers) {
+    if (room())
+        client().raiseEvent(code, payload, receivers);
 }
 
 void PhotonController::AddActionToPerform(msg::Arrival arrival) {
@@ -57,13 +62,22 @@ void PhotonController::NotifyDiceRoll(const Json& request) {
         announceMove(request);
 }
 
+void PhotonController::NotifyDiceRoll(const MoveRequest& request) {
+    if (room())
+        announceMove(MoveFacts::of(request));
+}
+
 void PhotonController::announceMove(const Json& request) {
-    const Json result = GetGameResultObject(request);
-    if (result.is_null())
+    announceMove(MoveFacts::of(request));
+}
+
+void PhotonController::announceMove(const MoveFacts& move) {
+    const std::optional<QByteArray> result = GetGameResultText(move);
+    if (!result)
         return;
-    raise(DICE_ROLL_RESPONSE, result);
-    const RoomPlayer* removed = room()->player(textIn(request, wire::pawnId));
-    if (asInt(member(request, wire::dice)) == dice_code::playerRemoved && removed && !removed->isLocalOnly)
+    raiseWritten(DICE_ROLL_RESPONSE, *result);
+    const RoomPlayer* removed = room()->player(move.pawnId());
+    if (move.dice == dice_code::playerRemoved && removed && !removed->isLocalOnly)
         client().kick(removed->actorNumber);
 }
 

@@ -2,8 +2,10 @@
 
 #include "match/rules/board.hpp"
 #include "online/transport/messages/json_texts.hpp"
+#include "online/transport/messages/plain_json_writer.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <type_traits>
 #include <utility>
 
@@ -144,79 +146,48 @@ std::optional<PhotonMatchDetails> PhotonMatchDetails::parse(std::string_view utf
     return std::nullopt;
 }
 
-namespace {
-
-/// Printable ASCII, which JSON writes as it stands.
-bool isPlain(const QString& text) {
-    return std::ranges::all_of(
-        text, [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f && c != u'"' && c != u'\\'; });
-}
-
-void appendPlain(QByteArray& out, const QString& text) {
-    out += '"';
-    for (const QChar c : text)
-        out += static_cast<char>(c.unicode());
-    out += '"';
-}
-
-void appendMember(QByteArray& out, const char* key) {
-    out += '"';
-    out += key;
-    out += "\":";
-}
-
-/// The record as the JSON writer writes it, when all its strings are plain; nothing otherwise.
-std::optional<QString> plainText(const PhotonMatchDetails& record) {
-    const auto isPlainSeat = [](const auto& seats) { return std::ranges::all_of(seats, isPlain); };
-    if (!isPlain(record.id) || !isPlainSeat(record.users) || !isPlainSeat(record.winners) ||
-        !isPlain(record.gameStatus) || !std::ranges::all_of(record.gameData, [](const auto& entry) {
-            return isPlain(entry.first) && isPlain(entry.second);
-        }))
-        return std::nullopt;
-    QByteArray out;
-    out.reserve(400 + 40 * std::ssize(record.gameData));
-    const auto add = [&](const char* key, const auto& value) {
-        out += out.isEmpty() ? '{' : ',';
-        appendMember(out, key);
-        using Value = std::decay_t<decltype(value)>;
-        if constexpr (std::is_same_v<Value, QString>)
-            appendPlain(out, value);
-        else if constexpr (std::is_same_v<Value, bool>)
-            out += value ? "true" : "false";
-        else
-            out += QByteArray::number(value);
-    };
-    add(wire::bettingPrize, record.bettingPrize);
-    add(wire::gameType, record.gameType);
-    add("id", record.id);
-    for (int seat = 0; seat < wire::maxSeats; ++seat)
-        add(wire::users[seat], record.users[seat]);
-    for (int seat = 0; seat < wire::maxSeats; ++seat)
-        add(wire::winners[seat], record.winners[seat]);
-    add(wire::gameStatus, record.gameStatus);
-    add("isBot", record.isBot);
-    add("botCount", record.botCount);
-    add("isFull", record.isFull);
-    add("isOver", record.isOver);
-    out += ",\"gameData\":{";
-    bool isFirst = true;
-    for (const auto& [nick, positions] : record.gameData) {
-        if (!std::exchange(isFirst, false))
-            out += ',';
-        appendPlain(out, nick);
-        out += ':';
-        appendPlain(out, positions);
+std::optional<std::string> PhotonMatchDetails::plainText() const {
+    PlainJsonWriter out(400 + 40 * gameData.size());
+    out.openObject();
+    out.key(wire::bettingPrize);
+    out.value(bettingPrize);
+    out.key(wire::gameType);
+    out.value(gameType);
+    out.key("id");
+    out.value(id);
+    for (int seat = 0; seat < wire::maxSeats; ++seat) {
+        out.key(wire::users[seat]);
+        out.value(users[seat]);
     }
-    out += "}}";
-    return QString::fromLatin1(out);
+    for (int seat = 0; seat < wire::maxSeats; ++seat) {
+        out.key(wire::winners[seat]);
+        out.value(winners[seat]);
+    }
+    out.key(wire::gameStatus);
+    out.value(gameStatus);
+    out.key("isBot");
+    out.boolean(isBot);
+    out.key("botCount");
+    out.value(botCount);
+    out.key("isFull");
+    out.boolean(isFull);
+    out.key("isOver");
+    out.boolean(isOver);
+    out.key("gameData");
+    out.openObject();
+    for (const auto& [nick, positions] : gameData) {
+        out.key(nick);
+        out.value(positions);
+    }
+    out.closeObject();
+    out.closeObject();
+    return out.isPlain() ? std::optional(std::move(out).takeText()) : std::nullopt;
 }
-
-} // namespace
 
 /// Written by the master after every move.
 QString PhotonMatchDetails::toText() const {
-    if (auto text = plainText(*this))
-        return *text;
+    if (const auto text = plainText())
+        return QString::fromLatin1(*text);
     Json json = objectWithRoom(3 + 2 * wire::maxSeats + 6);
     json[wire::bettingPrize] = bettingPrize;
     json[wire::gameType] = gameType;

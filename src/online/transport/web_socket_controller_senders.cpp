@@ -69,14 +69,20 @@ MoveRequest& WebSocketController::fillMoveRequest(GameManager& board, int botId)
     return request;
 }
 
+/// A request whose texts are all plain goes out without its tree: the room's answer reads the request itself.
 void WebSocketController::sendMove(const QString& logPrefix, const MoveRequest& request) {
-    const Json json = request.toJson();
-    const QString text = jsonText(json);
+    const std::optional<QByteArray> plain = request.plainText();
+    const Json json = plain ? Json() : request.toJson();
+    const QString text = plain ? QString::fromLatin1(*plain) : jsonText(json);
     LogHandller::printErrorText(logPrefix + text);
     sendOnSocket(text);
     GameManager::SharedInstance()->lastServerRequest = text;
-    if (auto* photon = PhotonController::Available())
-        photon->NotifyDiceRoll(json);
+    if (auto* photon = PhotonController::Available()) {
+        if (plain)
+            photon->NotifyDiceRoll(request);
+        else
+            photon->NotifyDiceRoll(json);
+    }
 }
 
 void WebSocketController::sendDiceData(int diceValue, int pawnNumber, int botId) {

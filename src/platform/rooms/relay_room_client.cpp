@@ -80,15 +80,30 @@ void RelayRoomClient::leaveRoom() {
 
 void RelayRoomClient::raiseEvent(int code, const QString& payload, Receivers receivers) {
     if (room_)
+        raiseEvent(code, payload.toUtf8(), receivers);
+}
+
+void RelayRoomClient::raiseEvent(int code, const QByteArray& payload, Receivers receivers) {
+    if (room_)
         sendInRoom(receivers == Receivers::ToAll ? relay::ask::toAll : relay::ask::toMaster,
-                   QByteArray::number(link_->seen()) + ' ' + QByteArray::number(code) + ' ' +
-                       payload.toUtf8());
+                   QByteArray::number(link_->seen()) + ' ' + QByteArray::number(code) + ' ' + payload);
 }
 
 void RelayRoomClient::setRoomProperties(const Json& changed) {
+    setRoomProperties(changed, writeJson(changed));
+}
+
+void RelayRoomClient::setRoomProperties(const Json& changed, const QByteArray& written) {
     if (room_)
         room_->properties.update(changed);
-    sendInRoom(relay::ask::setRoom, writeJson({{relay::key::properties, changed}}));
+    QByteArray rest;
+    rest.reserve(written.size() + 16);
+    rest += "{\"";
+    rest += relay::key::properties;
+    rest += "\":";
+    rest += written;
+    rest += '}';
+    sendInRoom(relay::ask::setRoom, rest);
 }
 
 void RelayRoomClient::setOwnProperties(const Json& changed) {

@@ -33,7 +33,9 @@ public:
     const RoomView* room() const override { return room_ ? &*room_ : nullptr; }
     void leaveRoom() override;
     void raiseEvent(int code, const QString& payload, Receivers receivers) override;
+    void raiseEvent(int code, const QByteArray& payload, Receivers receivers) override;
     void setRoomProperties(const Json& changed) override;
+    void setRoomProperties(const Json& changed, const QByteArray& written) override;
     void setOwnProperties(const Json& changed) override;
     void storeLocalPlayer(RoomPlayer player) override;
 

@@ -96,8 +96,12 @@ public:
     /// The seat stays for the player time-to-live.
     virtual void leaveRoom() = 0;
     virtual void raiseEvent(int code, const QString& payload, Receivers receivers) = 0;
+    /// The same with the payload in UTF-8.
+    virtual void raiseEvent(int code, const QByteArray& payload, Receivers receivers) = 0;
     // These show in the room's view at once, and are reported when the service has passed them on.
     virtual void setRoomProperties(const Json& changed) = 0;
+    /// The same, for a caller that has `changed` written already, as `writeJson` writes it.
+    virtual void setRoomProperties(const Json& changed, const QByteArray& written) = 0;
     virtual void setOwnProperties(const Json& changed) = 0;
     /// It hides any real player of the same actor number, along with all that this player does.
     virtual void storeLocalPlayer(RoomPlayer player) = 0;

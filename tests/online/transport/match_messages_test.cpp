@@ -122,6 +122,31 @@ TEST(MatchMessages, TheMoveRecordKeepsItsSpellingAndOrder) {
               R"("secondUserPawnPostion":[{"pawnPosition":"57","pawnId":"4"}]})");
 }
 
+// A request of plain texts is written without its tree, and must come out as the tree is written.
+TEST(MatchMessages, TheMoveRecordIsWrittenAsItsTreeIsWritten) {
+    MoveRequest full{.seats = 4, .dice = "5", .pawnId = "2", .from = "-3", .matchId = "m-1 x", .life = "3"};
+    for (std::size_t seat = 0; seat < full.pawnLists.size(); ++seat)
+        full.pawnLists[seat] = {{"0", "1"}, {"57", "2"}, {QString::number(seat), "3"}, {"~", "4"}};
+    const auto with = [&](std::optional<QString> MoveRequest::*field, const QString& text) {
+        MoveRequest changed = full;
+        changed.*field = text;
+        return changed;
+    };
+    for (const auto& [request, isPlain] : std::initializer_list<std::pair<MoveRequest, bool>>{
+             {full, true},
+             {MoveRequest{}, true},
+             {with(&MoveRequest::gameStatus, ""), true},
+             {with(&MoveRequest::matchId, R"(a"b)"), false},
+             {with(&MoveRequest::matchId, R"(a\b)"), false},
+             {with(&MoveRequest::matchId, "a\nb"), false},
+             {with(&MoveRequest::from, QString::fromUtf8("\u00e9")), false},
+         }) {
+        const std::optional<QByteArray> plain = request.plainText();
+        EXPECT_EQ(plain.has_value(), isPlain) << writeJson(request.toJson()).toStdString();
+        EXPECT_EQ(plain.value_or(writeJson(request.toJson())), writeJson(request.toJson()));
+    }
+}
+
 TEST(MatchMessages, TheMatchRecordKeepsItsSpellingAndOrder) {
     PhotonMatchDetails record{.bettingPrize = 500, .id = "r1", .gameStatus = "7", .isFull = true};
     record.SetSeats({"7", "9"});

@@ -1,5 +1,6 @@
 #include "online/transport/messages/match_messages.hpp"
 
+#include "engine/parse.hpp"
 #include "online/transport/messages/move_request.hpp"
 #include "online/transport/messages/phrase_search.hpp"
 #include "online/transport/messages/wire_words.hpp"
@@ -209,6 +210,11 @@ const Received& Arrival::reading() const {
 
 std::optional<int> asPosition(const Json& value) {
     const auto position = asInt(value);
+    return position >= 0 && position <= homePosition ? position : std::nullopt;
+}
+
+std::optional<int> asPosition(const QString& text) {
+    const auto position = parseInt(text);
     return position >= 0 && position <= homePosition ? position : std::nullopt;
 }
 

@@ -117,6 +117,8 @@ private:
 
 /// The position of a pawn, from 0 (yard) to 57 (home); nothing for any other value.
 std::optional<int> asPosition(const Json& value);
+/// The same for a text, as it reads in a string.
+std::optional<int> asPosition(const QString& text);
 
 /// The players whose four pawns are all home.
 std::vector<int> winnersOf(const std::vector<PlayerRecords>& records);

@@ -17,6 +17,9 @@ inline constexpr int livesReply = -50;
 /// leaves alone goes out with its last value, or as null.
 struct MoveRequest {
     Json toJson() const;
+    /// `writeJson(toJson())`, written without the tree, when every text in the request is plain ASCII that
+    /// needs no escape; nothing otherwise.
+    std::optional<QByteArray> plainText() const;
 
     int seats = 0;
     std::optional<QString> dice;
