@@ -17,7 +17,16 @@ Node {
     active: false
     width: Theme.designWidth
     height: Theme.designHeight
-    onVisibleChanged: if (visible && Window.window) easeIn.restart()
+    onVisibleChanged: if (visible && Window.window) easeIn()
+
+    // Made at the first showing that animates: most screens of a scene never show.
+    property ParallelAnimation easeInAnimation: null
+
+    function easeIn() {
+        if (!easeInAnimation)
+            easeInAnimation = easingMaker.createObject(page) as ParallelAnimation;
+        easeInAnimation?.restart();
+    }
 
     Deferred {
         Item {
@@ -57,10 +66,12 @@ Node {
         transform: Translate { id: slide }
     }
 
-    ParallelAnimation {
-        id: easeIn
+    Component {
+        id: easingMaker
 
-        NumberAnimation { target: slide; property: "y"; from: 28; to: 0; duration: Theme.normal; easing.type: Easing.OutCubic }
-        NumberAnimation { target: body; property: "opacity"; from: 0; to: 1; duration: Theme.normal }
+        ParallelAnimation {
+            NumberAnimation { target: slide; property: "y"; from: 28; to: 0; duration: Theme.normal; easing.type: Easing.OutCubic }
+            NumberAnimation { target: body; property: "opacity"; from: 0; to: 1; duration: Theme.normal }
+        }
     }
 }
