@@ -7,8 +7,7 @@ import Ludo.Engine
 Node {
     id: page
 
-    property alias title: heading.text
-    readonly property Item titleLabel: heading
+    property string title
     readonly property Item backButton: back
     default property alias content: body.data
 
@@ -49,14 +48,15 @@ Node {
         onClicked: page.backRequested()
     }
 
-    Label {
-        id: heading
-
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.margin
-        width: parent.width - 2 * (back.x + back.width + Theme.gap)
-        height: back.height - 4
-        size: Theme.fontTitle + 2
+    Deferred {
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Theme.margin
+            width: parent.width - 2 * (back.x + back.width + Theme.gap)
+            height: back.height - 4
+            size: Theme.fontTitle + 2
+            text: page.title
+        }
     }
 
     Item {
