@@ -23,7 +23,16 @@ Node {
     height: Theme.designHeight
     Accessible.role: Accessible.Dialog
     Accessible.name: title
-    onVisibleChanged: if (visible && Window.window) easeIn.restart()
+    onVisibleChanged: if (visible && Window.window) easeIn()
+
+    // Made at the first showing that animates: most dialogs of a scene never show.
+    property ParallelAnimation easeInAnimation: null
+
+    function easeIn() {
+        if (!easeInAnimation)
+            easeInAnimation = easingMaker.createObject(dialog) as ParallelAnimation;
+        easeInAnimation?.restart();
+    }
 
     Deferred {
         Item {
@@ -100,10 +109,12 @@ Node {
         }
     }
 
-    ParallelAnimation {
-        id: easeIn
+    Component {
+        id: easingMaker
 
-        NumberAnimation { target: card; property: "scale"; from: 0.82; to: 1; duration: Theme.normal; easing.type: Easing.OutBack }
-        NumberAnimation { target: dialog; property: "opacity"; from: 0; to: 1; duration: Theme.normal / 2 }
+        ParallelAnimation {
+            NumberAnimation { target: card; property: "scale"; from: 0.82; to: 1; duration: Theme.normal; easing.type: Easing.OutBack }
+            NumberAnimation { target: dialog; property: "opacity"; from: 0; to: 1; duration: Theme.normal / 2 }
+        }
     }
 }

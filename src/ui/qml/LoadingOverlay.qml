@@ -1,34 +1,41 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 
-// Covers the screen while the player has to wait.
+// Covers the screen while the player has to wait. What it shows is made at its first showing.
 Node {
-    property alias text: label.text
+    id: overlay
+
+    property string text: Texts.get("loading")
 
     active: false
     width: Theme.designWidth
     height: Theme.designHeight
 
-    ModalArea { anchors.fill: parent }
+    Deferred {
+        Item {
+            anchors.fill: parent
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.scrim
-    }
+            ModalArea { anchors.fill: parent }
 
-    Spinner {
-        id: spinner
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.scrim
+            }
 
-        anchors.centerIn: parent
-    }
+            Spinner {
+                id: spinner
 
-    Label {
-        id: label
+                anchors.centerIn: parent
+            }
 
-        anchors { top: spinner.bottom; topMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
-        width: parent.width - 4 * Theme.margin
-        wrapMode: Text.Wrap
-        text: Texts.get("loading")
-        size: Theme.fontButton
+            Label {
+                anchors { top: spinner.bottom; topMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
+                width: parent.width - 4 * Theme.margin
+                wrapMode: Text.Wrap
+                text: overlay.text
+                size: Theme.fontButton
+            }
+        }
     }
 }

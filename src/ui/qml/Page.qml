@@ -7,8 +7,7 @@ import Ludo.Engine
 Node {
     id: page
 
-    property alias title: heading.text
-    readonly property Item titleLabel: heading
+    property string title
     readonly property Item backButton: back
     default property alias content: body.data
 
@@ -17,7 +16,16 @@ Node {
     active: false
     width: Theme.designWidth
     height: Theme.designHeight
-    onVisibleChanged: if (visible && Window.window) easeIn.restart()
+    onVisibleChanged: if (visible && Window.window) easeIn()
+
+    // Made at the first showing that animates: most screens of a scene never show.
+    property ParallelAnimation easeInAnimation: null
+
+    function easeIn() {
+        if (!easeInAnimation)
+            easeInAnimation = easingMaker.createObject(page) as ParallelAnimation;
+        easeInAnimation?.restart();
+    }
 
     Deferred {
         Item {
@@ -40,14 +48,15 @@ Node {
         onClicked: page.backRequested()
     }
 
-    Label {
-        id: heading
-
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.margin
-        width: parent.width - 2 * (back.x + back.width + Theme.gap)
-        height: back.height - 4
-        size: Theme.fontTitle + 2
+    Deferred {
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Theme.margin
+            width: parent.width - 2 * (back.x + back.width + Theme.gap)
+            height: back.height - 4
+            size: Theme.fontTitle + 2
+            text: page.title
+        }
     }
 
     Item {
@@ -57,10 +66,12 @@ Node {
         transform: Translate { id: slide }
     }
 
-    ParallelAnimation {
-        id: easeIn
+    Component {
+        id: easingMaker
 
-        NumberAnimation { target: slide; property: "y"; from: 28; to: 0; duration: Theme.normal; easing.type: Easing.OutCubic }
-        NumberAnimation { target: body; property: "opacity"; from: 0; to: 1; duration: Theme.normal }
+        ParallelAnimation {
+            NumberAnimation { target: slide; property: "y"; from: 28; to: 0; duration: Theme.normal; easing.type: Easing.OutCubic }
+            NumberAnimation { target: body; property: "opacity"; from: 0; to: 1; duration: Theme.normal }
+        }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 
@@ -10,12 +11,15 @@ Plate {
     border.width: 2
     border.color: Theme.panelEdge
 
-    Plate {
-        y: 7
-        z: -1
-        width: panel.width
-        height: panel.height
-        radius: panel.radius
-        color: Theme.shadow
+    // Its shadow, made at its first showing.
+    Deferred {
+        Plate {
+            y: 7
+            z: -1
+            width: panel.width
+            height: panel.height
+            radius: panel.radius
+            color: Theme.shadow
+        }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Ludo.Engine
@@ -27,14 +28,19 @@ T.AbstractButton {
             clicked();
     }
 
-    Plate {
+    // The focus ring: only the keyboard ever shows it, so it is made then.
+    Deferred {
         visible: control.visualFocus
-        anchors.fill: parent
-        anchors.margins: -4
-        z: 1
-        radius: control.radius + 4
-        color: "transparent"
-        border.width: 3
-        border.color: Theme.focus
+
+        Plate {
+            visible: control.visualFocus
+            anchors.fill: parent
+            anchors.margins: -4
+            z: 1
+            radius: control.radius + 4
+            color: "transparent"
+            border.width: 3
+            border.color: Theme.focus
+        }
     }
 }

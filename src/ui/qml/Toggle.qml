@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 
@@ -12,44 +13,51 @@ Tappable {
     Accessible.role: Accessible.CheckBox
     Accessible.checked: checked
 
-    Sprite {
-        id: icon
+    // What it draws is made at its first showing.
+    Deferred {
+        Item {
+            anchors.fill: parent
 
-        anchors.verticalCenter: parent.verticalCenter
-        width: control.sprite ? 32 : 0
-        height: 32
-        source: control.sprite
-        colour: Theme.textSoft
-    }
+            Sprite {
+                id: icon
 
-    Label {
-        anchors { left: icon.right; leftMargin: control.sprite ? Theme.gap : 0; right: track.left; rightMargin: Theme.gap }
-        height: parent.height
-        horizontalAlignment: Text.AlignLeft
-        text: control.text
-        size: Theme.fontButton
-    }
+                anchors.verticalCenter: parent.verticalCenter
+                width: control.sprite ? 32 : 0
+                height: 32
+                source: control.sprite
+                colour: Theme.textSoft
+            }
 
-    Plate {
-        id: track
+            Label {
+                anchors { left: icon.right; leftMargin: control.sprite ? Theme.gap : 0; right: track.left; rightMargin: Theme.gap }
+                height: parent.height
+                horizontalAlignment: Text.AlignLeft
+                text: control.text
+                size: Theme.fontButton
+            }
 
-        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-        width: 76
-        height: 42
-        radius: height / 2
-        color: control.checked ? Theme.primary : Theme.well
+            Plate {
+                id: track
 
-        Behavior on color { ColorAnimation { duration: Theme.normal } }
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                width: 76
+                height: 42
+                radius: height / 2
+                color: control.checked ? Theme.primary : Theme.well
 
-        Plate {
-            x: control.checked ? track.width - width - 5 : 5
-            y: 5
-            width: 32
-            height: 32
-            radius: 16
-            color: control.checked ? Theme.ivory : Theme.textHint
+                Behavior on color { ColorAnimation { duration: Theme.normal } }
 
-            Behavior on x { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic } }
+                Plate {
+                    x: control.checked ? track.width - width - 5 : 5
+                    y: 5
+                    width: 32
+                    height: 32
+                    radius: 16
+                    color: control.checked ? Theme.ivory : Theme.textHint
+
+                    Behavior on x { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic } }
+                }
+            }
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
 import Ludo.Ui
@@ -25,16 +26,23 @@ Node {
         width: slot.side
         height: slot.side
 
-        Plate { y: 6; width: slot.side; height: slot.side; radius: frame.radius; color: Theme.shadow }
+        // What lies under the photo is made at the first showing.
+        Deferred {
+            Item {
+                anchors.fill: parent
 
-        Plate { anchors.fill: parent; radius: frame.radius; color: Theme.well }
+                Plate { y: 6; width: slot.side; height: slot.side; radius: frame.radius; color: Theme.shadow }
 
-        ImageScroller {
-            objectName: "ImageScroller"
-            visible: !slot.isTaken && slot.isSearching
-            anchors { fill: parent; margins: frame.border.width - 1 }
-            firstImageIndex: 5 * slot.place
-            opacity: 0.55
+                Plate { anchors.fill: parent; radius: frame.radius; color: Theme.well }
+
+                ImageScroller {
+                    objectName: "ImageScroller"
+                    visible: !slot.isTaken && slot.isSearching
+                    anchors { fill: parent; margins: frame.border.width - 1 }
+                    firstImageIndex: 5 * slot.place
+                    opacity: 0.55
+                }
+            }
         }
 
         Sprite { id: photo; objectName: "Photo"; anchors { fill: parent; margins: frame.border.width - 1 } fill: Fill.Crop }
