@@ -15,13 +15,15 @@ using PawnPositions = std::array<int, wire::pawnsPerSeat>;
 constexpr std::array echoedKeys{wire::dice,    wire::from, wire::pawnId,
                                 wire::matchId, wire::life, wire::currentPlayer};
 
-/// Nothing unless the list places each of the four pawns on the board.
-std::optional<PawnPositions> positionsInList(const Json& list) {
+/// Nothing unless the entries place each of the four pawns on the board: `entryAt(index)` gives the pawn
+/// number and the position of an entry.
+template <class EntryAt>
+std::optional<PawnPositions> positionsOf(std::size_t entries, EntryAt entryAt) {
     std::array<std::optional<int>, wire::pawnsPerSeat> found;
-    for (int index = 0; index < wire::pawnsPerSeat; ++index) {
-        const int pawn = asInt(member(element(list, index), wire::pawnId)).value_or(0);
+    for (std::size_t index = 0; index < std::min<std::size_t>(entries, wire::pawnsPerSeat); ++index) {
+        const auto [pawn, position] = entryAt(index);
         if (pawn >= 1 && pawn <= wire::pawnsPerSeat)
-            found[pawn - 1] = msg::asPosition(member(element(list, index), wire::pawnPosition));
+            found[pawn - 1] = position;
     }
     PawnPositions positions{};
     for (int pawn = 0; pawn < wire::pawnsPerSeat; ++pawn) {
@@ -33,22 +35,19 @@ std::optional<PawnPositions> positionsInList(const Json& list) {
     return positions;
 }
 
+std::optional<PawnPositions> positionsInList(const Json& list) {
+    return positionsOf(wire::pawnsPerSeat, [&](std::size_t index) {
+        const Json& entry = element(list, index);
+        return std::pair(asInt(member(entry, wire::pawnId)).value_or(0),
+                         msg::asPosition(member(entry, wire::pawnPosition)));
+    });
+}
+
 /// The same for a list of our own, entry by entry as its tree would have it.
 std::optional<PawnPositions> positionsInList(const std::vector<PawnData>& list) {
-    std::array<std::optional<int>, wire::pawnsPerSeat> found;
-    for (std::size_t index = 0; index < std::min<std::size_t>(list.size(), wire::pawnsPerSeat); ++index) {
-        const int pawn = parseInt(list[index].pawnId).value_or(0);
-        if (pawn >= 1 && pawn <= wire::pawnsPerSeat)
-            found[pawn - 1] = msg::asPosition(list[index].pawnPosition);
-    }
-    PawnPositions positions{};
-    for (int pawn = 0; pawn < wire::pawnsPerSeat; ++pawn) {
-        const std::optional<int> position = found[pawn];
-        if (!position)
-            return std::nullopt;
-        positions[pawn] = *position;
-    }
-    return positions;
+    return positionsOf(list.size(), [&](std::size_t index) {
+        return std::pair(parseInt(list[index].pawnId).value_or(0), msg::asPosition(list[index].pawnPosition));
+    });
 }
 
 QString toGameData(const PawnPositions& positions) {

@@ -32,4 +32,8 @@ struct MoveRequest {
     std::optional<QString> gameStatus;
     /// By the participant's `indexNumber`. Those beyond `seats` are not sent.
     std::array<std::vector<PawnData>, 4> pawnLists;
+
+private:
+    /// The text members, with their keys, in the order that they are sent.
+    std::array<std::pair<const char*, const std::optional<QString>*>, 8> textFields() const;
 };
