@@ -211,9 +211,10 @@ std::optional<QByteArray> PhotonController::GetGameResultText(const MoveFacts& m
     const int seats = move.seatCount.value_or(room()->maxPlayers);
     std::array<PawnPositions, wire::maxSeats> positions{};
     for (int seat = 0; seat < std::min(seats, wire::maxSeats); ++seat) {
-        if (!move.positions[seat])
+        const std::optional<PawnPositions>& known = move.positions[seat];
+        if (!known)
             return std::nullopt;
-        positions[seat] = *move.positions[seat];
+        positions[seat] = *known;
     }
 
     std::array<QString, wire::maxSeats> nicks;
