@@ -2,6 +2,8 @@
 #include "engine/scene/reach.hpp"
 #include "support/test_client.hpp"
 
+#include <QAccessible>
+
 using testing::ElementsAre;
 
 TEST(Controls, OnlyThoseWithinReachCanBeTapped) {
@@ -137,4 +139,21 @@ TEST(Controls, AllDrawWithoutAWarning) {
     const QImage picture = client.screenshot();
     EXPECT_EQ(picture.size(), QSize(540, 960));
     EXPECT_GT(picture.pixelColor(50, 130).green(), 150) << "the first button";
+}
+
+TEST(Controls, ALabelIsReadOutAsStaticTextByItsText) {
+    TestClient client;
+    // A bare text is not offered to a screen reader at all, so a label must ask to be.
+    QQuickItem* root = showQml(client, R"(
+        Label { objectName: "shown"; text: "Coins सिक्के" }
+        Label { objectName: "hidden"; text: "Later"; active: false })");
+    for (const char* name : {"shown", "hidden"}) {
+        QQuickItem* label = findItem(root, name);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(reader, nullptr) << name;
+        EXPECT_EQ(reader->role(), QAccessible::StaticText) << name;
+        EXPECT_EQ(reader->text(QAccessible::Name), label->property("text").toString()) << name;
+        label->setProperty("text", "Gold सोना");
+        EXPECT_EQ(reader->text(QAccessible::Name), "Gold सोना") << name;
+    }
 }
