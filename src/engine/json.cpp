@@ -4,10 +4,16 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -29,6 +35,35 @@ bool isPlainByte(char c) {
     return plainBytes[static_cast<unsigned char>(c)];
 }
 
+/// What each escape that the reader takes stands for, nothing for the others.
+constexpr std::array<char, 256> unescaped = [] {
+    std::array<char, 256> meanings{};
+    constexpr std::string_view escaped = "\"\\/bfnrt", meant = "\"\\/\b\f\n\r\t";
+    for (std::size_t at = 0; at < escaped.size(); ++at)
+        meanings[static_cast<unsigned char>(escaped[at])] = meant[at];
+    return meanings;
+}();
+
+/// The first byte from `at` on that is not plain, or `end`. Sixteen at a time where the processor can.
+[[gnu::always_inline]] inline const char* plainRunEnd(const char* at, const char* end) {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\'), space = _mm_set1_epi8(0x20);
+    while (end - at >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        // Compared as signed, the bytes from 0x80 on are below a space, as the control bytes are.
+        const __m128i stops =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)),
+                         _mm_cmplt_epi8(bytes, space));
+        if (const int mask = _mm_movemask_epi8(stops))
+            return at + std::countr_zero(static_cast<unsigned>(mask));
+        at += 16;
+    }
+#endif
+    while (at != end && isPlainByte(*at))
+        ++at;
+    return at;
+}
+
 const Json& jsonNull() {
     static const Json null;
     return null;
@@ -37,12 +72,12 @@ const Json& jsonNull() {
 /// Writes a string as the library does, if it is ASCII. False for any other.
 bool writeAsciiString(const std::string& text, std::string& out) {
     out += '"';
-    for (auto at = text.begin(); at != text.end();) {
-        const auto plainEnd = std::find_if_not(at, text.end(), isPlainByte);
-        // By pointer and length: appending a range of iterators goes through a general replace.
-        out.append(&*at, static_cast<std::size_t>(plainEnd - at));
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data(); at != end;) {
+        const char* const plainEnd = plainRunEnd(at, end);
+        out.append(at, static_cast<std::size_t>(plainEnd - at));
         at = plainEnd;
-        if (at == text.end())
+        if (at == end)
             break;
         const char c = *at++;
         const auto byte = static_cast<unsigned char>(c);
@@ -370,30 +405,60 @@ private:
         return true;
     }
 
+    /// Reads a string up to its closing quote.
     bool string(std::string& text) {
-        ++at_;
-        const char* start = at_;
-        while (true) {
-            while (at_ != end_ && isPlainByte(*at_))
-                ++at_;
+        const char* start = ++at_;
+        at_ = plainRunEnd(at_, end_);
+        if (at_ != end_ && *at_ == '"') {
             text.append(start, static_cast<std::size_t>(at_ - start));
+            ++at_;
+            return true;
+        }
+        return escapedString(text, start);
+    }
+
+    /// The rest of a string that does not end at its first run of plain bytes, which ends at `at_`. Written
+    /// straight into the text, which grows as a string grows and takes its length at the end: escapes come
+    /// every few bytes in a text that is itself a string.
+    [[gnu::noinline]] bool escapedString(std::string& text, const char* start) {
+        std::size_t size = text.size();
+        while (true) {
+            const auto run = static_cast<std::size_t>(at_ - start);
+            // Room for the run, for sixteen bytes more that a short run is copied with, and for an escape.
+            if (text.size() < size + run + 16)
+                text.resize(std::max(size + run + 16, 2 * text.size()));
+            if (run <= 16 && end_ - start >= 16)
+                copySixteen(start, text.data() + size);
+            else
+                std::memcpy(text.data() + size, start, run);
+            size += run;
             if (at_ == end_)
                 return false;
             if (*at_ == '"') {
                 ++at_;
+                text.resize(size);
                 return true;
             }
             if (*at_ != '\\' || ++at_ == end_)
                 return false;
-            constexpr std::string_view escaped = "\"\\/bfnrt", meant = "\"\\/\b\f\n\r\t";
-            const auto which = escaped.find(*at_);
-            if (which == std::string_view::npos)
+            const char meant = unescaped[static_cast<unsigned char>(*at_)];
+            if (meant == 0)
                 return false;
             if (*at_ == '/')
                 isAsWritten_ = false;
-            text += meant[which];
+            text[size++] = meant;
             start = ++at_;
+            at_ = plainRunEnd(at_, end_);
         }
+    }
+
+    static void copySixteen(const char* from, char* to) {
+#if defined(__SSE2__)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+#else
+        std::memcpy(to, from, 16);
+#endif
     }
 
     bool object(Json& value) {
