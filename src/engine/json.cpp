@@ -604,9 +604,17 @@ Json objectWithRoom(std::size_t members) {
     return object;
 }
 
+/// The first member of that name, as the library finds it, but without its iterators, and with the bytes that
+/// tell most keys apart compared before the rest.
 const Json& member(const Json& object, std::string_view key) {
-    const auto found = object.find(key);
-    return found == object.end() ? jsonNull() : *found;
+    if (!object.is_object())
+        return jsonNull();
+    for (const auto& [name, value] : object.get_ref<const Json::object_t&>())
+        if (name.size() == key.size() &&
+            (key.empty() || (name.front() == key.front() && name.back() == key.back() &&
+                             std::memcmp(name.data(), key.data(), key.size()) == 0)))
+            return value;
+    return jsonNull();
 }
 
 const Json& element(const Json& array, std::size_t index) {
