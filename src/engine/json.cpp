@@ -474,8 +474,18 @@ private:
             skipSpace();
             if (at_ == end_ || *at_ != '"')
                 return false;
-            Member& member = members.emplace_back();
-            if (!string(member.first))
+            // A plain key is made as it stands, rather than appended to an empty one.
+            const char* const start = ++at_;
+            at_ = plainRunEnd(at_, end_);
+            const bool isPlain = at_ != end_ && *at_ == '"';
+            Member& member = isPlain ? members.emplace_back(std::piecewise_construct,
+                                                            std::forward_as_tuple(
+                                                                start, static_cast<std::size_t>(at_ - start)),
+                                                            std::forward_as_tuple())
+                                     : members.emplace_back();
+            if (isPlain)
+                ++at_;
+            else if (!escapedString(member.first, start))
                 return false;
             skipSpace();
             if (at_ == end_ || *at_++ != ':')
