@@ -4,10 +4,16 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -29,6 +35,35 @@ bool isPlainByte(char c) {
     return plainBytes[static_cast<unsigned char>(c)];
 }
 
+/// What each escape that the reader takes stands for, nothing for the others.
+constexpr std::array<char, 256> unescaped = [] {
+    std::array<char, 256> meanings{};
+    constexpr std::string_view escaped = "\"\\/bfnrt", meant = "\"\\/\b\f\n\r\t";
+    for (std::size_t at = 0; at < escaped.size(); ++at)
+        meanings[static_cast<unsigned char>(escaped[at])] = meant[at];
+    return meanings;
+}();
+
+/// The first byte from `at` on that is not plain, or `end`. Sixteen at a time where the processor can.
+[[gnu::always_inline]] inline const char* plainRunEnd(const char* at, const char* end) {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\'), space = _mm_set1_epi8(0x20);
+    while (end - at >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        // Compared as signed, the bytes from 0x80 on are below a space, as the control bytes are.
+        const __m128i stops =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)),
+                         _mm_cmplt_epi8(bytes, space));
+        if (const int mask = _mm_movemask_epi8(stops))
+            return at + std::countr_zero(static_cast<unsigned>(mask));
+        at += 16;
+    }
+#endif
+    while (at != end && isPlainByte(*at))
+        ++at;
+    return at;
+}
+
 const Json& jsonNull() {
     static const Json null;
     return null;
@@ -37,12 +72,12 @@ const Json& jsonNull() {
 /// Writes a string as the library does, if it is ASCII. False for any other.
 bool writeAsciiString(const std::string& text, std::string& out) {
     out += '"';
-    for (auto at = text.begin(); at != text.end();) {
-        const auto plainEnd = std::find_if_not(at, text.end(), isPlainByte);
-        // By pointer and length: appending a range of iterators goes through a general replace.
-        out.append(&*at, static_cast<std::size_t>(plainEnd - at));
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data(); at != end;) {
+        const char* const plainEnd = plainRunEnd(at, end);
+        out.append(at, static_cast<std::size_t>(plainEnd - at));
         at = plainEnd;
-        if (at == text.end())
+        if (at == end)
             break;
         const char c = *at++;
         const auto byte = static_cast<unsigned char>(c);
@@ -222,25 +257,44 @@ private:
     std::vector<Open> open_;
 };
 
+/// A staged value whose end is left to whoever takes it: once its tree has been moved on it is null and holds
+/// nothing, so the many staged values of a text need not each be destroyed again.
+struct Slot {
+    union {
+        Json json;
+    };
+    Slot() { std::construct_at(&json); }
+    Slot(Slot&& other) noexcept { std::construct_at(&json, std::move(other.json)); }
+    Slot& operator=(Slot&&) = delete;
+    ~Slot() {}
+};
+
 /// Reads the plain texts that the match sends, a good deal faster than the library: ASCII strings whose
 /// escapes are single characters, integers of up to 18 digits, and the rest of the grammar. It gives up on
 /// anything else, a mistake included, and leaves that text to the library, so whatever it reads, the
 /// library would have read the same.
+///
+/// Each value is read in its place, a null made over into what the text holds without a tree between.
 class PlainReader {
 public:
-    using Member = std::pair<std::string, Json>;
-    /// The members of the open objects by depth, kept from text to text so that their storage is reused.
-    using Lists = std::deque<std::vector<Member>>;
+    using Member = std::pair<std::string, Slot>;
+    /// The members or elements of the open objects and arrays by depth, kept from text to text so that their
+    /// storage is reused.
+    struct Staged {
+        std::vector<Member> members;
+        std::vector<Slot> elements;
+    };
+    using Lists = std::deque<Staged>;
 
     PlainReader(std::string_view text, Lists& lists)
         : at_(text.data()), end_(text.data() + text.size()), lists_(lists) {}
 
     std::optional<Json> read() {
-        Json value;
-        if (!value_(value))
+        std::optional<Json> value(std::in_place);
+        if (!value_(*value))
             return std::nullopt;
         skipSpace();
-        return at_ == end_ ? std::optional<Json>(std::move(value)) : std::nullopt;
+        return at_ == end_ ? std::move(value) : std::nullopt;
     }
 
     /// Whether the text is past the bounds of depth and width, which ends its reading: the library is not
@@ -250,6 +304,25 @@ public:
     bool isAsWritten() const { return isAsWritten_; }
 
 private:
+    /// Empties a list of staged values as its container closes. The values are destroyed only where the
+    /// reading failed: otherwise they have all been moved on. Only small lists are kept, as a wide one would
+    /// hold on to its storage.
+    template <class List>
+    struct Closing {
+        List& list;
+        bool isTaken = false;
+        ~Closing() {
+            if (!isTaken)
+                for (auto& staged : list)
+                    std::destroy_at(&slotOf(staged).json);
+            list.clear();
+            if (list.capacity() > 64)
+                list = List();
+        }
+        static Slot& slotOf(Member& member) { return member.second; }
+        static Slot& slotOf(Slot& slot) { return slot; }
+    };
+
     void skipSpace() {
         const char* start = at_;
         while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t'))
@@ -266,6 +339,14 @@ private:
         return false;
     }
 
+    /// A null that becomes a value of this type, without going through the library's assignment.
+    template <class T>
+    static T& become(Json& value, Json::value_t type) {
+        std::construct_at(&value, type);
+        return *value.get_ptr<T*>();
+    }
+
+    /// Reads into `value`, a null.
     bool value_(Json& value) {
         skipSpace();
         if (at_ == end_)
@@ -278,25 +359,21 @@ private:
                 isTooCostly_ = true;
                 return false;
             }
+            if (lists_.size() < containers_)
+                lists_.emplace_back();
             const bool isRead = *at_ == '{' ? object(value) : array(value);
             --containers_;
             return isRead;
         }
-        case '"': {
-            std::string text;
-            if (!string(text))
-                return false;
-            value = std::move(text);
-            return true;
-        }
+        case '"':
+            return string(become<Json::string_t>(value, Json::value_t::string));
         case 't':
-            value = true;
+            become<Json::boolean_t>(value, Json::value_t::boolean) = true;
             return literal("true");
         case 'f':
-            value = false;
+            become<Json::boolean_t>(value, Json::value_t::boolean) = false;
             return literal("false");
         case 'n':
-            value = nullptr;
             return literal("null");
         default:
             return number(value);
@@ -321,63 +398,94 @@ private:
         if (isNegative && number == 0)
             isAsWritten_ = false;
         if (isNegative)
-            value = Json::number_integer_t{-number};
+            become<Json::number_integer_t>(value, Json::value_t::number_integer) = -number;
         else
-            value = static_cast<Json::number_unsigned_t>(number);
+            become<Json::number_unsigned_t>(value, Json::value_t::number_unsigned) =
+                static_cast<Json::number_unsigned_t>(number);
         return true;
     }
 
+    /// Reads a string up to its closing quote.
     bool string(std::string& text) {
-        ++at_;
-        const char* start = at_;
-        while (true) {
-            while (at_ != end_ && isPlainByte(*at_))
-                ++at_;
+        const char* start = ++at_;
+        at_ = plainRunEnd(at_, end_);
+        if (at_ != end_ && *at_ == '"') {
             text.append(start, static_cast<std::size_t>(at_ - start));
+            ++at_;
+            return true;
+        }
+        return escapedString(text, start);
+    }
+
+    /// The rest of a string that does not end at its first run of plain bytes, which ends at `at_`. Written
+    /// straight into the text, which grows as a string grows and takes its length at the end: escapes come
+    /// every few bytes in a text that is itself a string.
+    [[gnu::noinline]] bool escapedString(std::string& text, const char* start) {
+        std::size_t size = text.size();
+        while (true) {
+            const auto run = static_cast<std::size_t>(at_ - start);
+            // Room for the run, for sixteen bytes more that a short run is copied with, and for an escape.
+            if (text.size() < size + run + 16)
+                text.resize(std::max(size + run + 16, 2 * text.size()));
+            if (run <= 16 && end_ - start >= 16)
+                copySixteen(start, text.data() + size);
+            else
+                std::memcpy(text.data() + size, start, run);
+            size += run;
             if (at_ == end_)
                 return false;
             if (*at_ == '"') {
                 ++at_;
+                text.resize(size);
                 return true;
             }
             if (*at_ != '\\' || ++at_ == end_)
                 return false;
-            constexpr std::string_view escaped = "\"\\/bfnrt", meant = "\"\\/\b\f\n\r\t";
-            const auto which = escaped.find(*at_);
-            if (which == std::string_view::npos)
+            const char meant = unescaped[static_cast<unsigned char>(*at_)];
+            if (meant == 0)
                 return false;
             if (*at_ == '/')
                 isAsWritten_ = false;
-            text += meant[which];
+            text[size++] = meant;
             start = ++at_;
+            at_ = plainRunEnd(at_, end_);
         }
+    }
+
+    static void copySixteen(const char* from, char* to) {
+#if defined(__SSE2__)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+#else
+        std::memcpy(to, from, 16);
+#endif
     }
 
     bool object(Json& value) {
         ++at_;
-        if (lists_.size() <= depth_)
-            lists_.emplace_back();
-        std::vector<Member>& members = lists_[depth_];
-        // Only small lists are kept: a wide object would hold on to its storage.
-        const struct Closing {
-            std::size_t& depth;
-            std::vector<Member>& members;
-            ~Closing() {
-                --depth;
-                members.clear();
-                if (members.capacity() > 64)
-                    members = {};
-            }
-        } closing{++depth_, members};
+        std::vector<Member>& members = lists_[containers_ - 1].members;
+        Closing<std::vector<Member>> closing{members};
         if (takeClosing('}')) {
-            value = Json::object();
+            become<Json::object_t>(value, Json::value_t::object);
             return true;
         }
         qint64 keys = 0;
         while (true) {
             skipSpace();
-            std::string key;
-            if (at_ == end_ || *at_ != '"' || !string(key))
+            if (at_ == end_ || *at_ != '"')
+                return false;
+            // A plain key is made as it stands, rather than appended to an empty one.
+            const char* const start = ++at_;
+            at_ = plainRunEnd(at_, end_);
+            const bool isPlain = at_ != end_ && *at_ == '"';
+            Member& member = isPlain ? members.emplace_back(std::piecewise_construct,
+                                                            std::forward_as_tuple(
+                                                                start, static_cast<std::size_t>(at_ - start)),
+                                                            std::forward_as_tuple())
+                                     : members.emplace_back();
+            if (isPlain)
+                ++at_;
+            else if (!escapedString(member.first, start))
                 return false;
             skipSpace();
             if (at_ == end_ || *at_++ != ':')
@@ -387,26 +495,28 @@ private:
                 isTooCostly_ = true;
                 return false;
             }
-            Json member;
-            if (!value_(member))
+            if (!value_(member.second.json))
                 return false;
             // A later duplicate replaces the value in the first one's place.
-            if (auto found = std::ranges::find(members, key, &Member::first); found != members.end()) {
-                found->second = std::move(member);
+            const auto earlier = members.end() - 1;
+            if (auto found = std::find_if(members.begin(), earlier,
+                                          [&](const Member& other) { return other.first == member.first; });
+                found != earlier) {
+                found->second.json = std::move(member.second.json);
+                members.pop_back();
                 isAsWritten_ = false;
-            } else
-                members.emplace_back(std::move(key), std::move(member));
+            }
             const auto hasEnded = takeSeparator('}');
             if (!hasEnded)
                 return false;
             if (*hasEnded)
                 break;
         }
-        value = Json(Json::value_t::object);
-        auto& built = value.get_ref<Json::object_t&>();
+        auto& built = become<Json::object_t>(value, Json::value_t::object);
         built.reserve(members.size());
         for (auto& [key, member] : members)
-            built.emplace_back(std::move(key), std::move(member));
+            built.emplace_back(std::move(key), std::move(member.json));
+        closing.isTaken = true;
         return true;
     }
 
@@ -431,13 +541,14 @@ private:
 
     bool array(Json& value) {
         ++at_;
-        Json::array_t elements;
+        std::vector<Slot>& elements = lists_[containers_ - 1].elements;
+        Closing<std::vector<Slot>> closing{elements};
         if (takeClosing(']')) {
-            value = Json::array();
+            become<Json::array_t>(value, Json::value_t::array);
             return true;
         }
         while (true) {
-            if (!value_(elements.emplace_back()))
+            if (!value_(elements.emplace_back().json))
                 return false;
             const auto hasEnded = takeSeparator(']');
             if (!hasEnded)
@@ -445,15 +556,17 @@ private:
             if (*hasEnded)
                 break;
         }
-        value = Json(Json::value_t::array);
-        value.get_ref<Json::array_t&>() = std::move(elements);
+        auto& built = become<Json::array_t>(value, Json::value_t::array);
+        built.reserve(elements.size());
+        for (Slot& element : elements)
+            built.emplace_back(std::move(element.json));
+        closing.isTaken = true;
         return true;
     }
 
     const char* at_;
     const char* end_;
     Lists& lists_;
-    std::size_t depth_ = 0;
     std::size_t containers_ = 0; ///< The open objects and arrays.
     qint64 comparisons_ = 0;     ///< As `isTooCostly` counts them.
     bool isTooCostly_ = false;
@@ -501,9 +614,17 @@ Json objectWithRoom(std::size_t members) {
     return object;
 }
 
+/// The first member of that name, as the library finds it, but without its iterators, and with the bytes that
+/// tell most keys apart compared before the rest.
 const Json& member(const Json& object, std::string_view key) {
-    const auto found = object.find(key);
-    return found == object.end() ? jsonNull() : *found;
+    if (!object.is_object())
+        return jsonNull();
+    for (const auto& [name, value] : object.get_ref<const Json::object_t&>())
+        if (name.size() == key.size() &&
+            (key.empty() || (name.front() == key.front() && name.back() == key.back() &&
+                             std::memcmp(name.data(), key.data(), key.size()) == 0)))
+            return value;
+    return jsonNull();
 }
 
 const Json& element(const Json& array, std::size_t index) {

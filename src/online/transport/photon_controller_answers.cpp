@@ -222,7 +222,8 @@ std::optional<QByteArray> PhotonController::GetGameResultText(const MoveFacts& m
         nicks[seat] = userOfSeat(seat);
         MatchDetails.UpdateGameData(nicks[seat], toGameData(positions[seat]));
         const QString& winner = move.winners[seat];
-        if (!winner.isEmpty() && winner != wire::noSeat && winner != wire::openSeat)
+        if (!winner.isEmpty() && winner != QLatin1StringView(wire::noSeat) &&
+            winner != QLatin1StringView(wire::openSeat))
             MatchDetails.winners[seat] = winner;
     }
     if (!move.gameStatus.isEmpty())
@@ -295,7 +296,8 @@ void PhotonController::takeMoveIntoRecord(const RoomEvent& event, const Json& re
         if (isPlaced)
             MatchDetails.UpdateGameData(nick, toGameData(positions));
         const QString winner = textIn(result, wire::winners[seat]);
-        if (!winner.isEmpty() && winner != wire::noSeat && winner != wire::openSeat)
+        if (!winner.isEmpty() && winner != QLatin1StringView(wire::noSeat) &&
+            winner != QLatin1StringView(wire::openSeat))
             MatchDetails.winners[seat] = winner;
     }
     if (const QString leftIds = textIn(result, wire::gameStatus); !leftIds.isEmpty())

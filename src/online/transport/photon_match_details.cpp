@@ -37,14 +37,15 @@ public:
     }
 
 private:
-    bool take(std::string_view word) {
+    // The words are known where these are called, so that each comes down to a few compares once inlined.
+    [[gnu::always_inline]] bool take(std::string_view word) {
         if (!std::string_view(at_, end_ - at_).starts_with(word))
             return false;
         at_ += word.size();
         return true;
     }
 
-    bool key(std::string_view name) { return take("\"") && take(name) && take("\":"); }
+    [[gnu::always_inline]] bool key(std::string_view name) { return take("\"") && take(name) && take("\":"); }
 
     /// Printable ASCII without escapes.
     bool string(QString& value) {
@@ -102,7 +103,7 @@ private:
             QString positions;
             if (!string(nick) || !take(":") || !string(positions))
                 return false;
-            details.gameData[nick] = positions;
+            details.gameData.insert_or_assign(std::move(nick), std::move(positions));
         } while (take(","));
         return take("}");
     }
