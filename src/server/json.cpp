@@ -1,5 +1,7 @@
 #include "server/json.hpp"
 
+#include "engine/json_reader.hpp"
+
 #include <charconv>
 
 namespace server {
@@ -35,6 +37,10 @@ bool isTooIntricate(std::string_view text) {
 std::optional<Json> parseObject(std::string_view text) {
     if (isTooIntricate(text))
         return std::nullopt;
+    // Clients write plain texts, which the fast reader takes; it leaves any other to the library.
+    thread_local json_reading::PlainReader::Lists lists;
+    if (std::optional<Json> plain = json_reading::PlainReader(text, lists).read())
+        return plain->is_object() ? plain : std::nullopt;
     Json json = Json::parse(text, nullptr, false);
     if (!json.is_object())
         return std::nullopt;

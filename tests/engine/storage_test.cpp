@@ -2,6 +2,7 @@
 #include "engine/json.hpp"
 #include "engine/parse.hpp"
 #include "engine/preferences.hpp"
+#include "support/same_tree.hpp"
 #include "support/test_client.hpp"
 
 #include <climits>
@@ -98,22 +99,6 @@ TEST(Parsing, AJsonNumberIsAnIntegerOnlyWithinRange) {
         EXPECT_EQ(asInt64(Json(text)), parseInt64(QString::fromUtf8(text))) << text;
     }
 }
-
-namespace {
-
-/// The same values, of the same types, in the same order.
-bool isSameTree(const Json& one, const Json& other) {
-    if (one.type() != other.type() || one.size() != other.size())
-        return false;
-    if (!one.is_structured())
-        return one == other;
-    for (auto a = one.begin(), b = other.begin(); a != one.end(); ++a, ++b)
-        if ((one.is_object() && a.key() != b.key()) || !isSameTree(*a, *b))
-            return false;
-    return true;
-}
-
-} // namespace
 
 TEST(Parsing, JsonReadsAsTheLibraryReadsIt) {
     for (const char* text :
