@@ -324,10 +324,10 @@ private:
                 members.pop_back();
                 isAsWritten_ = false;
             }
-            const auto hasEnded = takeSeparator('}');
-            if (!hasEnded)
+            const Separator separator = takeSeparator('}');
+            if (separator == Separator::mistake)
                 return false;
-            if (*hasEnded)
+            if (separator == Separator::closing)
                 break;
         }
         auto& built = become<Json::object_t>(value, Json::value_t::object);
@@ -338,14 +338,15 @@ private:
         return true;
     }
 
-    /// What follows a member or an element: true for the closing `close`, false for a comma, and nothing
-    /// for anything else. Takes it.
-    std::optional<bool> takeSeparator(char close) {
+    enum class Separator { comma, closing, mistake };
+
+    /// What follows a member or an element, `closing` for `close`. Takes it.
+    Separator takeSeparator(char close) {
         if (takeClosing(close))
-            return true;
+            return Separator::closing;
         if (at_ == end_ || *at_++ != ',')
-            return std::nullopt;
-        return false;
+            return Separator::mistake;
+        return Separator::comma;
     }
 
     /// Whether `close` comes next, past any space. Takes it.
@@ -368,10 +369,10 @@ private:
         while (true) {
             if (!value_(elements.emplace_back().json))
                 return false;
-            const auto hasEnded = takeSeparator(']');
-            if (!hasEnded)
+            const Separator separator = takeSeparator(']');
+            if (separator == Separator::mistake)
                 return false;
-            if (*hasEnded)
+            if (separator == Separator::closing)
                 break;
         }
         auto& built = become<Json::array_t>(value, Json::value_t::array);
