@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -39,7 +40,8 @@ public:
 private:
     // The words are known where these are called, so that each comes down to a few compares once inlined.
     [[gnu::always_inline]] bool take(std::string_view word) {
-        if (!std::string_view(at_, end_ - at_).starts_with(word))
+        if (static_cast<std::size_t>(end_ - at_) < word.size() ||
+            std::memcmp(at_, word.data(), word.size()) != 0)
             return false;
         at_ += word.size();
         return true;

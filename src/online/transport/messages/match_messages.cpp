@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 
 namespace msg {
@@ -71,14 +72,22 @@ std::vector<PlayerRecords> readRecords(const Message& message) {
     const Json& entries = message[wire::gameResultObject];
     if (!entries.is_array() || entries.size() > wire::maxSeats)
         throw Malformed();
+    // The names measured as the program is built.
+    constexpr auto pawnKeys = [] {
+        std::array<std::string_view, wire::pawnsPerSeat> keys{};
+        std::ranges::copy(wire::pawnPositions, keys.begin());
+        return keys;
+    }();
     std::vector<PlayerRecords> records;
+    records.reserve(entries.size());
     for (const Json& entry : entries) {
         const Json& id = member(entry, wire::playerId);
-        if (id == wire::noSeat || (id.is_string() && id.get_ref<const std::string&>().empty()))
+        if (id.is_string() &&
+            (id.get_ref<const std::string&>() == wire::noSeat || id.get_ref<const std::string&>().empty()))
             continue;
         PlayerRecords& record = records.emplace_back(PlayerRecords{needed(asInt(id))});
         for (int pawn = 0; pawn < wire::pawnsPerSeat; ++pawn)
-            record.pawnPositions[pawn] = needed(asPosition(member(entry, wire::pawnPositions[pawn])));
+            record.pawnPositions[pawn] = needed(asPosition(member(entry, pawnKeys[pawn])));
     }
     return records;
 }
