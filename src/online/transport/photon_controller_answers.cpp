@@ -295,9 +295,15 @@ void PhotonController::takeMoveIntoRecord(const RoomEvent& event, const Json& re
         }
         if (isPlaced)
             MatchDetails.UpdateGameData(nick, toGameData(positions));
-        const QString winner = textIn(result, wire::winners[seat]);
-        if (!winner.isEmpty() && winner != QLatin1StringView(wire::noSeat) &&
-            winner != QLatin1StringView(wire::openSeat))
+        // Mostly a string that says there is no winner yet, which needs no text made of it.
+        const Json& winnerValue = member(result, wire::winners[seat]);
+        if (winnerValue.is_string()) {
+            const std::string& winner = winnerValue.get_ref<const std::string&>();
+            if (!winner.empty() && winner != wire::noSeat && winner != wire::openSeat)
+                MatchDetails.winners[seat] = QString::fromStdString(winner);
+        } else if (const QString winner = asText(winnerValue).value_or(QString());
+                   !winner.isEmpty() && winner != QLatin1StringView(wire::noSeat) &&
+                   winner != QLatin1StringView(wire::openSeat))
             MatchDetails.winners[seat] = winner;
     }
     if (const QString leftIds = textIn(result, wire::gameStatus); !leftIds.isEmpty())
