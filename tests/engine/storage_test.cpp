@@ -153,6 +153,33 @@ TEST(Parsing, JsonReadsAsTheLibraryReadsIt) {
     }
 }
 
+// Strings are scanned many bytes at a time: whatever ends a run of plain bytes must be met wherever it lies,
+// in a key or a value, on reading and on writing.
+TEST(Parsing, JsonStringsEndTheirPlainRunsWhereverTheBreakLies) {
+    for (const std::string_view breaking :
+         {"\\\"", "\\n", "\\/", "\\q", "\x01", "\x7f", "\xc3\xa9", "\xff", "\"", "\\"}) {
+        for (std::size_t at = 0; at <= 40; ++at) {
+            std::string plain(48, 'x');
+            plain.insert(at, breaking);
+            for (const std::string& text : {"{\"" + plain + "\":[\"" + plain + "\"]}", "\"" + plain + "\""}) {
+                bool isAsWritten = false;
+                const std::optional<Json> ours = parseJson(QByteArray::fromStdString(text), isAsWritten);
+                const Json theirs = Json::parse(text, nullptr, false);
+                ASSERT_EQ(ours.has_value(), !theirs.is_discarded()) << text;
+                if (!ours)
+                    continue;
+                EXPECT_TRUE(isSameTree(*ours, theirs)) << text;
+                EXPECT_EQ(writeJson(*ours).toStdString(),
+                          theirs.dump(-1, ' ', false, Json::error_handler_t::replace))
+                    << text;
+                if (isAsWritten) {
+                    EXPECT_EQ(writeJson(*ours).toStdString(), text);
+                }
+            }
+        }
+    }
+}
+
 // A text known to be as written is not written again to be searched, so the flag must never be wrong.
 TEST(Parsing, AJsonTextIsAsWrittenOnlyWhenWritingItsTreeGivesItBack) {
     for (const auto& [text, expected] : std::initializer_list<std::pair<const char*, bool>>{
