@@ -14,7 +14,6 @@
 
 namespace {
 
-using json_reading::isPlainByte;
 using json_reading::maxDepth;
 using json_reading::maxKeyComparisons;
 using json_reading::PlainReader;
@@ -25,8 +24,9 @@ const Json& jsonNull() {
     return null;
 }
 
-/// Writes a string as the library does, if it is ASCII. False for any other.
-bool writeAsciiString(const std::string& text, std::string& out) {
+/// Writes a string as the library does. Bytes from 0x80 on go as they stand, which is what the library writes
+/// of valid UTF-8; false, with `out` unfinished, if one comes and `refusesOthers`.
+bool writeString(std::string_view text, std::string& out, bool refusesOthers) {
     out += '"';
     const char* const end = text.data() + text.size();
     for (const char* at = text.data(); at != end;) {
@@ -37,8 +37,12 @@ bool writeAsciiString(const std::string& text, std::string& out) {
             break;
         const char c = *at++;
         const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x80)
-            return false;
+        if (byte >= 0x80) {
+            if (refusesOthers)
+                return false;
+            out += c;
+            continue;
+        }
         constexpr std::string_view special = "\b\t\n\f\r\"\\", escaped = "btnfr\"\\";
         if (const auto which = special.find(c); which != std::string_view::npos) {
             out += '\\';
@@ -52,6 +56,10 @@ bool writeAsciiString(const std::string& text, std::string& out) {
     }
     out += '"';
     return true;
+}
+
+bool writeAsciiString(const std::string& text, std::string& out) {
+    return writeString(text, out, true);
 }
 
 /// Writes compact JSON as the library does, for trees of ASCII strings, integers, booleans and nulls, a good
@@ -242,6 +250,10 @@ std::optional<Json> parseJson(const QString& text) {
 
 QByteArray writeJson(const Json& json) {
     return write(json, false);
+}
+
+void writeJsonString(std::string_view utf8, std::string& out) {
+    writeString(utf8, out, false);
 }
 
 QByteArray writeAsciiJson(const Json& json) {

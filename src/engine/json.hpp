@@ -42,6 +42,8 @@ std::optional<Json> parseJson(const QByteArray& utf8, bool& isAsWritten);
 QByteArray writeJson(const Json& json);
 /// Compact, with everything outside ASCII as \u escapes.
 QByteArray writeAsciiJson(const Json& json);
+/// Appends `utf8`, which must be valid UTF-8, as `writeJson` writes a string.
+void writeJsonString(std::string_view utf8, std::string& out);
 
 /// An empty object with room for this many members. Growing an object copies every member already in it,
 /// whole, each time its storage moves.

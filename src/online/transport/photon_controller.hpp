@@ -194,8 +194,7 @@ public:
     void GetBettingPrize(const QString& data);
     /// From the master only, and only before the start.
     void BroadcastMessage(Json requestData);
-    void NotifyDiceRoll(const Json& request);
-    /// The same for a request whose texts are all plain ASCII, read as they stand, without its tree.
+    /// Read as it stands, without its tree.
     void NotifyDiceRoll(const MoveRequest& request);
     void NotifyReadyForMatch();
     void NotifyMatchRunning();

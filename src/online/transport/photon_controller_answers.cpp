@@ -89,14 +89,6 @@ Json seatResult(int seat, const QString& nick, const QString& gameData) {
     return entry;
 }
 
-/// The same for positions that are all known, as `toGameData` writes them.
-Json seatResult(int seat, const QString& nick, const PawnPositions& positions) {
-    Json entry = seatEntry(seat, nick);
-    for (int pawn = 0; pawn < wire::pawnsPerSeat; ++pawn)
-        entry[wire::pawnPositions[pawn]] = positions[pawn];
-    return entry;
-}
-
 } // namespace
 
 /// Any member can rewrite the shared record, so the fixed seats hold over it.
@@ -256,25 +248,10 @@ std::optional<QByteArray> PhotonController::GetGameResultText(const MoveFacts& m
     out.value(MatchDetails.gameStatus);
     out.closeObject();
 
-    std::optional<QByteArray> text;
-    if (out.isPlain()) {
-        text = out.text();
-    } else {
-        Json result = objectWithRoom(16);
-        Json& seatResults = result[wire::gameResultObject] = Json::array();
-        for (int seat = 0; seat < wire::maxSeats; ++seat)
-            seatResults.push_back(seatResult(seat, nicks[seat], positions[seat]));
-        for (int place = 0; place < wire::maxSeats; ++place)
-            result[wire::winners[place]] = MatchDetails.winners[place];
-        for (std::size_t at = 0; at < echoedKeys.size(); ++at)
-            result[echoedKeys[at]] = echoed[at];
-        result[wire::gameStatus] = MatchDetails.gameStatus;
-        text = writeJson(result);
-    }
     // Another client's move reaches the room's record through the master.
     if (MatchDetails.isFull && IsMaster())
         shareMatchRecord();
-    return text;
+    return out.text();
 }
 
 /// Every client keeps its record up to date, so that whoever becomes master has it; only the master writes

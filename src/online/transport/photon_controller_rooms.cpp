@@ -220,32 +220,18 @@ Json PhotonController::matchRecordProperties() const {
     return properties;
 }
 
-/// A plain record needs no escape but of its quotes, so it is written here as it goes into the property.
+/// The record is written straight into the property, with the escapes that its text needs as a string.
 void PhotonController::shareMatchRecord() {
-    std::optional<std::string> text = MatchDetails.plainText();
-    if (!text) {
-        client().setRoomProperties({{wire::matchDetails, MatchDetails.toText()}});
-        return;
-    }
-    // Room for a backslash before every byte, and for the member around the text.
-    QByteArray written(static_cast<qsizetype>(2 * text->size() + 24), Qt::Uninitialized);
-    char* at = written.data();
-    for (const char c : std::string_view("{\""))
-        *at++ = c;
-    at = std::copy_n(wire::matchDetails, std::strlen(wire::matchDetails), at);
-    for (const char c : std::string_view("\":\""))
-        *at++ = c;
-    for (const char c : *text) {
-        if (c == '"')
-            *at++ = '\\';
-        *at++ = c;
-    }
-    *at++ = '"';
-    *at++ = '}';
-    written.truncate(at - written.data());
+    std::string text = MatchDetails.written();
+    std::string written = "{\"";
+    written.reserve(text.size() + text.size() / 4 + 24);
+    written += wire::matchDetails;
+    written += "\":";
+    writeJsonString(text, written);
+    written += '}';
     Json changed = objectWithRoom(1);
-    changed[wire::matchDetails] = std::move(*text);
-    client().setRoomProperties(changed, written);
+    changed[wire::matchDetails] = std::move(text);
+    client().setRoomProperties(changed, QByteArray::fromStdString(written));
 }
 
 /// The master's ready check, and a ping when the room has been quiet.

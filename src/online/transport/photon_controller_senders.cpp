@@ -57,11 +57,6 @@ void PhotonController::BroadcastMessage(Json requestData) {
     raise(BROADCAST_MESSAGE, requestData);
 }
 
-void PhotonController::NotifyDiceRoll(const Json& request) {
-    if (room())
-        announceMove(request);
-}
-
 void PhotonController::NotifyDiceRoll(const MoveRequest& request) {
     if (room())
         announceMove(MoveFacts::of(request));

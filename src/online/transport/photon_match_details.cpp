@@ -149,7 +149,7 @@ std::optional<PhotonMatchDetails> PhotonMatchDetails::parse(std::string_view utf
     return std::nullopt;
 }
 
-std::optional<std::string> PhotonMatchDetails::plainText() const {
+std::string PhotonMatchDetails::written() const {
     PlainJsonWriter out(400 + 40 * gameData.size());
     out.openObject();
     out.key(wire::bettingPrize);
@@ -184,30 +184,12 @@ std::optional<std::string> PhotonMatchDetails::plainText() const {
     }
     out.closeObject();
     out.closeObject();
-    return out.isPlain() ? std::optional(std::move(out).takeText()) : std::nullopt;
+    return std::move(out).takeText();
 }
 
 /// Written by the master after every move.
 QString PhotonMatchDetails::toText() const {
-    if (const auto text = plainText())
-        return QString::fromLatin1(*text);
-    Json json = objectWithRoom(3 + 2 * wire::maxSeats + 6);
-    json[wire::bettingPrize] = bettingPrize;
-    json[wire::gameType] = gameType;
-    json["id"] = id;
-    for (int seat = 0; seat < wire::maxSeats; ++seat)
-        json[wire::users[seat]] = users[seat];
-    for (int seat = 0; seat < wire::maxSeats; ++seat)
-        json[wire::winners[seat]] = winners[seat];
-    json.update({{wire::gameStatus, gameStatus},
-                 {"isBot", isBot},
-                 {"botCount", botCount},
-                 {"isFull", isFull},
-                 {"isOver", isOver},
-                 {"gameData", Json::object()}});
-    for (const auto& [nick, positions] : gameData)
-        json["gameData"][nick.toStdString()] = positions;
-    return jsonText(json);
+    return QString::fromStdString(written());
 }
 
 bool PhotonMatchDetails::IsPlayerPresent(const QString& nick) const {

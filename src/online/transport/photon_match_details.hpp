@@ -14,9 +14,8 @@ struct PhotonMatchDetails {
     static std::optional<PhotonMatchDetails> parse(const QString& text);
     static std::optional<PhotonMatchDetails> parse(std::string_view utf8);
     QString toText() const;
-    /// The text of `toText` when every string in the record is printable ASCII without quote or backslash, so
-    /// that the JSON writer writes it as it stands; nothing otherwise.
-    std::optional<std::string> plainText() const;
+    /// The same text in UTF-8.
+    std::string written() const;
 
     void Clear() { *this = {}; }
     bool IsPlayerPresent(const QString& nick) const;

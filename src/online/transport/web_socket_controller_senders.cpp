@@ -69,20 +69,14 @@ MoveRequest& WebSocketController::fillMoveRequest(GameManager& board, int botId)
     return request;
 }
 
-/// A request whose texts are all plain goes out without its tree: the room's answer reads the request itself.
+/// The room's answer reads the request itself, not its text.
 void WebSocketController::sendMove(const QString& logPrefix, const MoveRequest& request) {
-    const std::optional<QByteArray> plain = request.plainText();
-    const Json json = plain ? Json() : request.toJson();
-    const QString text = plain ? QString::fromLatin1(*plain) : jsonText(json);
+    const QString text = QString::fromUtf8(request.text());
     LogHandller::printErrorText(logPrefix + text);
     sendOnSocket(text);
     GameManager::SharedInstance()->lastServerRequest = text;
-    if (auto* photon = PhotonController::Available()) {
-        if (plain)
-            photon->NotifyDiceRoll(request);
-        else
-            photon->NotifyDiceRoll(json);
-    }
+    if (auto* photon = PhotonController::Available())
+        photon->NotifyDiceRoll(request);
 }
 
 void WebSocketController::sendDiceData(int diceValue, int pawnNumber, int botId) {

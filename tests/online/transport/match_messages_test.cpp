@@ -116,34 +116,26 @@ TEST(MatchMessages, AMoveOutOfRangeIsDropped) {
 TEST(MatchMessages, TheMoveRecordKeepsItsSpellingAndOrder) {
     MoveRequest request{.seats = 2, .dice = "-10"};
     request.pawnLists[1] = request.pawnLists[2] = {{"57", "4"}};
-    EXPECT_EQ(writeJson(request.toJson()),
+    EXPECT_EQ(request.text(),
               R"({"dice":"-10","pawnId":null,"from":null,"matchId":null,"matchplayer":null,"life":null,)"
               R"("currentPlayer":null,"gameStatus":null,"firstUserPawnPosition":[],)"
               R"("secondUserPawnPostion":[{"pawnPosition":"57","pawnId":"4"}]})");
 }
 
-// A request of plain texts is written without its tree, and must come out as the tree is written.
-TEST(MatchMessages, TheMoveRecordIsWrittenAsItsTreeIsWritten) {
-    MoveRequest full{.seats = 4, .dice = "5", .pawnId = "2", .from = "-3", .matchId = "m-1 x", .life = "3"};
-    for (std::size_t seat = 0; seat < full.pawnLists.size(); ++seat)
-        full.pawnLists[seat] = {{"0", "1"}, {"57", "2"}, {QString::number(seat), "3"}, {"~", "4"}};
-    const auto with = [&](std::optional<QString> MoveRequest::*field, const QString& text) {
-        MoveRequest changed = full;
-        changed.*field = text;
-        return changed;
-    };
-    for (const auto& [request, isPlain] : std::initializer_list<std::pair<MoveRequest, bool>>{
-             {full, true},
-             {MoveRequest{}, true},
-             {with(&MoveRequest::gameStatus, ""), true},
-             {with(&MoveRequest::matchId, R"(a"b)"), false},
-             {with(&MoveRequest::matchId, R"(a\b)"), false},
-             {with(&MoveRequest::matchId, "a\nb"), false},
-             {with(&MoveRequest::from, QString::fromUtf8("\u00e9")), false},
-         }) {
-        const std::optional<QByteArray> plain = request.plainText();
-        EXPECT_EQ(plain.has_value(), isPlain) << writeJson(request.toJson()).toStdString();
-        EXPECT_EQ(plain.value_or(writeJson(request.toJson())), writeJson(request.toJson()));
+// Texts are written without a tree, and must come out as the tree of the same texts is written.
+TEST(MatchMessages, AMessageWritesItsTextsAsTheirTreeIsWritten) {
+    for (const QString& text :
+         {QString(), QString("m-1 x"), QString(R"(a"b)"), QString(R"(a\b)"), QString("a\nb\tc\x01\x1f\x7f"),
+          QString::fromUtf8("\u00e9 \u0906\u0936\u093e \U0001F3B2"), QString(QChar(0xd800)) + "x"}) {
+        MoveRequest request{.seats = 1, .matchId = text};
+        request.pawnLists[0] = {{text, "1"}};
+        const QByteArray written = request.text();
+        EXPECT_TRUE(written.contains("\"matchId\":" + writeJson(Json(text)) + ",")) << written.toStdString();
+        EXPECT_TRUE(written.contains("\"pawnPosition\":" + writeJson(Json(text)) + ","))
+            << written.toStdString();
+        if (text.isValidUtf16()) {
+            EXPECT_EQ(asText(member(parseJson(written).value_or(Json()), "matchId")), text);
+        }
     }
 }
 
@@ -159,6 +151,14 @@ TEST(MatchMessages, TheMatchRecordKeepsItsSpellingAndOrder) {
                     R"("isFull":true,"isOver":false,"gameData":{"7":"0;0;0;0;","9":"1;0;57;2;"}})");
     ASSERT_TRUE(PhotonMatchDetails::parse(text));
     EXPECT_EQ(PhotonMatchDetails::parse(text)->toText(), text);
+
+    // Texts that need escapes come back as they were.
+    record.id = QString::fromUtf8("r\"1\\\n\u00e9");
+    record.UpdateGameData(QString::fromUtf8("\u0906\""), "2;0;0;0;");
+    const std::optional<PhotonMatchDetails> read = PhotonMatchDetails::parse(record.toText());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->id, record.id);
+    EXPECT_EQ(read->toText(), record.toText());
 }
 
 // The record as it is written is read without a tree; any other spelling must read as JSON reads it.

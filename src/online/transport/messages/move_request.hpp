@@ -16,10 +16,8 @@ inline constexpr int livesReply = -50;
 /// The record of every message that a client sends during a match. It is reused, so a field that a sender
 /// leaves alone goes out with its last value, or as null.
 struct MoveRequest {
-    Json toJson() const;
-    /// `writeJson(toJson())`, written without the tree, when every text in the request is plain ASCII that
-    /// needs no escape; nothing otherwise.
-    std::optional<QByteArray> plainText() const;
+    /// Compact JSON, with each text member null while it has no value.
+    QByteArray text() const;
 
     int seats = 0;
     std::optional<QString> dice;
@@ -32,8 +30,4 @@ struct MoveRequest {
     std::optional<QString> gameStatus;
     /// By the participant's `indexNumber`. Those beyond `seats` are not sent.
     std::array<std::vector<PawnData>, 4> pawnLists;
-
-private:
-    /// The text members, with their keys, in the order that they are sent.
-    std::array<std::pair<const char*, const std::optional<QString>*>, 8> textFields() const;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/json.hpp"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,10 +10,8 @@
 #include <cstring>
 #include <string>
 
-/// Writes compact JSON, byte for byte as `writeJson` writes the same tree, without building the tree, for a
-/// message whose strings are all printable ASCII without quote or backslash: those go out as they stand. Once
-/// any other string is given, `isPlain()` is false and the text is not to be used: the caller writes the
-/// tree. Keys are taken to be plain words.
+/// Writes compact JSON, byte for byte as `writeJson` writes the same tree, without building the tree. Keys
+/// given as words are taken to be plain.
 class PlainJsonWriter {
 public:
     explicit PlainJsonWriter(std::size_t room) : out_(room, '\0') {}
@@ -42,12 +42,15 @@ public:
     }
 
     void value(const QString& text) {
-        char* at = room(static_cast<std::size_t>(text.size()) + 3);
-        at = separated(at);
+        char* at = separated(room(static_cast<std::size_t>(text.size()) + 3));
+        char* const start = at;
         *at++ = '"';
         for (const QChar c : text) {
             const char16_t unit = c.unicode();
-            isPlain_ = isPlain_ && unit >= 0x20 && unit < 0x7f && unit != u'"' && unit != u'\\';
+            // Printable ASCII but for the quote and the backslash goes as it stands; any other text is
+            // written again with its escapes and its UTF-8.
+            if (unit < 0x20 || unit >= 0x80 || unit == u'"' || unit == u'\\')
+                return escaped(start, text);
             *at++ = static_cast<char>(unit);
         }
         *at++ = '"';
@@ -75,7 +78,6 @@ public:
         used_ = static_cast<std::size_t>(std::copy_n("null", 4, at) - out_.data());
     }
 
-    bool isPlain() const { return isPlain_; }
     QByteArray text() const { return QByteArray(out_.data(), static_cast<qsizetype>(used_)); }
     std::string takeText() && {
         out_.resize(used_);
@@ -83,6 +85,14 @@ public:
     }
 
 private:
+    void escaped(const char* start, const QString& text) {
+        used_ = static_cast<std::size_t>(start - out_.data());
+        std::string written;
+        writeJsonString(text.toStdString(), written);
+        std::copy(written.begin(), written.end(), room(written.size()));
+        used_ += written.size();
+    }
+
     /// Where the next write starts, with at least `size` bytes free after it.
     char* room(std::size_t size) {
         if (used_ + size > out_.size())
@@ -109,6 +119,5 @@ private:
 
     std::string out_; ///< Its first `used_` bytes are written.
     std::size_t used_ = 0;
-    bool isPlain_ = true;
     bool needsComma_ = false;
 };
