@@ -232,6 +232,9 @@ public:
     /// the overlay and starts the finish watchdog when no turn runs.
     void SyncDataAfterReconnecting(const std::vector<PlayerRecords>& records, const std::vector<int>& winIds);
     void opponentLeft(int opponentId);
+    /// A player whom this client has put out comes back into the room. The removal went round while it was
+    /// away, and the master's record may not have it yet, so the player hears it again now.
+    void opponentReturned(int opponentId);
     /// This client has put a seat out of the match by its own count of lives. Its report may be lost with
     /// the link, so whatever the others' departure decides waits until the report comes back.
     void awaitRemovalReport(int removedId);

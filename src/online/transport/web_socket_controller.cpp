@@ -4,8 +4,10 @@
 #include "app/rest/web_services.hpp"
 #include "app/rest/web_services_constants.hpp"
 #include "engine/net/web_socket.hpp"
+#include "engine/parse.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
+#include "match/turns/game_manager.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
 #include "online/transport/photon_controller.hpp"
@@ -58,7 +60,8 @@ void WebSocketController::onEnable() {
     notices.OnPhotonDisconnected.subscribe(this, [this](bool isManual) { OnPhotonDisconnected(isManual); });
     notices.OnPhotonRoomJoined.subscribe(this, [this] { OnPhotonRoomJoined(); });
     notices.OnPhotonJoinRoomFailed.subscribe(this, [this](int) { OnPhotonJoinRoomFailed(); });
-    notices.OnPhotonUserEnteredRoom.subscribe(this, [this](const QString&) { OnPhotonUserEnteredRoom(); });
+    notices.OnPhotonUserEnteredRoom.subscribe(this,
+                                              [this](const QString& nick) { OnPhotonUserEnteredRoom(nick); });
 }
 
 void WebSocketController::onDisable() {
@@ -240,10 +243,14 @@ void WebSocketController::OnPhotonRoomJoined() {
         requestForBatingPrice();
 }
 
-/// So that the newcomer's countdown matches the room's.
-void WebSocketController::OnPhotonUserEnteredRoom() {
+/// So that the newcomer's countdown matches the room's. One who comes back to a running match may have been
+/// put out while it was away.
+void WebSocketController::OnPhotonUserEnteredRoom(const QString& nick) {
     const auto* lobby = OnlinePlayerDataManager::instance();
     if (auto* photon = PhotonController::Live(); photon && lobby)
         photon->BroadcastMessage(
             {{wire::msg, wire::syncCurrentTime}, {wire::TimeRemaining, lobby->CurrentTime()}});
+    if (GameManager* board = GameManager::SharedInstance(); board && isMatchRunning)
+        if (const auto id = parseInt(nick))
+            board->opponentReturned(*id);
 }

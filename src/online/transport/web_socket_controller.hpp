@@ -103,7 +103,7 @@ private:
     void sendRegistration();
     void reportNoConnection(const QString& reason);
     void OnPhotonRoomJoined();
-    void OnPhotonUserEnteredRoom();
+    void OnPhotonUserEnteredRoom(const QString& nick);
 
     // web_socket_controller_recovery.cpp
     void onPause(bool paused) override;

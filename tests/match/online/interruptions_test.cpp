@@ -234,3 +234,23 @@ TEST(Interruptions, AClientThatIsInStepKeepsItsOwnPositionsOverTheRoomsRecord) {
                   (isInStep ? rules::Pawns{0, 0, 0, 0} : rules::Pawns{10, 0, 0, 0}));
     }
 }
+
+TEST(Interruptions, OnePutOutWhileTheMasterWasAwayHearsOfItOnComingBack) {
+    CheckedTable table(3, 3);
+    table.play();
+    ASSERT_TRUE(table.on(0, PhotonController::IsMaster));
+    // The relay gives the stalled seat up while the master is away, so only the third client puts it out
+    // and the room's record does not rank it. The stall ends before the master's seat is given up too.
+    table[2].network().stall(29300ms);
+    table.advance(15750ms);
+    table[0].network().setReachable(false);
+    ASSERT_TRUE(table.simulation.advanceUntil([&] { return table.seatOf(2, 1).isConnectionLost; }, 30s));
+    ASSERT_FALSE(table[2].shows("connectionLostPanel"));
+    table.advance(20s);
+    table[0].network().setReachable(true);
+    table.advance(30s);
+    EXPECT_TRUE(table[2].shows("connectionLostPanel"));
+    EXPECT_FALSE(table[2].shows("winnerScreen"));
+    EXPECT_EQ(table.gain(2), -OnlineTable::fee);
+    EXPECT_TRUE(table[1].shows("winnerScreen/win"));
+}

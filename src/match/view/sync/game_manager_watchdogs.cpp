@@ -174,6 +174,12 @@ void GameManager::reportRemovalsAgain() {
         MatchLink::get().removeOnePlayer(id);
 }
 
+void GameManager::opponentReturned(int opponentId) {
+    const PlayersGroup* returner = GetPlayerGroup(opponentId);
+    if (returner && returner->isConnectionLost && !returner->isOwn() && !returner->isWin() && !isMatchOver())
+        MatchLink::get().removeOnePlayer(opponentId);
+}
+
 void GameManager::opponentLeft(int opponentId) {
     const bool isReported = MatchLink::get().takeCallingMethod();
     // Somebody who finished while this client was away has gone as a winner. One who has not finished has
