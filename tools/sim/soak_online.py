@@ -21,6 +21,8 @@ import time
 MIXES = [("online", players, humans) for players in (2, 4) for humans in range(1, players + 1)] + [
     ("friends", players, humans) for players in (2, 3, 4) for humans in range(2, players + 1)]
 MATCHES_A_JOB = 10
+# Far longer than a job of faulty matches takes: one that runs this long has hung.
+JOB_SECONDS = 600
 
 
 def replay(binary, mode, players, humans, seed):
@@ -70,20 +72,39 @@ def play(binary, job):
     mode, players, humans, seed, matches = job
     command = [binary, "--mode", mode, "--players", str(players), "--humans", str(humans), "--seed", str(seed),
                "--matches", str(matches), "--faults", "--trace"]
-    result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    try:
+        result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                                timeout=JOB_SECONDS)
+    except subprocess.TimeoutExpired:
+        result = None
+    if result is None or result.returncode not in (0, 1):
+        # A crash or a hang says nothing of which match it was, and leaves the later ones unplayed: each is
+        # played alone.
+        if matches > 1:
+            failed = {}
+            for match in range(matches):
+                failed.update(play(binary, (mode, players, humans, seed + match, 1))[1])
+            return job, failed
+        if result is None:
+            return job, {seed: f"ludo-sim ran for more than {JOB_SECONDS} s"}
+        return job, {seed: f"ludo-sim ended with {result.returncode}: {result.stderr.strip()[-300:]}"}
+
     failed = {}
     for line in result.stderr.splitlines():
         if line.startswith("ludo-sim: seed "):
             failing_seed, _, why = line.removeprefix("ludo-sim: seed ").partition(": ")
             failed[int(failing_seed)] = why
     by_match = collections.defaultdict(dict)
-    for key, boards in visits(l for l in result.stdout.splitlines() if l.startswith("{")).items():
-        by_match[key[0]][key] = boards
+    try:
+        for key, boards in visits(l for l in result.stdout.splitlines() if l.startswith("{")).items():
+            by_match[key[0]][key] = boards
+    except json.JSONDecodeError as error:
+        failed.setdefault(seed, f"a trace line is not JSON: {error}")
     for match, visited in by_match.items():
         if faults := check_room(visited):
             failed.setdefault(seed + match, "; ".join(faults))
-    if result.returncode not in (0, 1) or (result.returncode == 1 and not failed):
-        failed.setdefault(seed, f"ludo-sim ended with {result.returncode}: {result.stderr.strip()[-300:]}")
+    if result.returncode == 1 and not failed:
+        failed[seed] = f"ludo-sim ended with 1: {result.stderr.strip()[-300:]}"
     return job, failed
 
 

@@ -176,8 +176,11 @@ void GameManager::reportRemovalsAgain() {
 
 void GameManager::opponentReturned(int opponentId) {
     const PlayersGroup* returner = GetPlayerGroup(opponentId);
-    if (returner && returner->isConnectionLost && !returner->isOwn() && !returner->isWin() && !isMatchOver())
-        MatchLink::get().removeOnePlayer(opponentId);
+    if (!returner || !returner->isConnectionLost || returner->isOwn() || returner->isWin() || isMatchOver())
+        return;
+    // Sent again once sending is back, should it not go out now or get lost on the way.
+    awaitRemovalReport(opponentId);
+    MatchLink::get().removeOnePlayer(opponentId);
 }
 
 void GameManager::opponentLeft(int opponentId) {
