@@ -31,6 +31,23 @@ inline constexpr std::size_t maxDepth = 64;
 // This is enough for one object of 6,000 members.
 inline constexpr std::int64_t maxKeyComparisons = 20'000'000;
 
+/// The digits of a whole number as JSON writes it, at most `most` of them, with no leading zero and no
+/// fraction or exponent after them. Takes them; nothing when they are not that.
+inline std::optional<std::int64_t> takeWholeDigits(const char*& at, const char* end, std::ptrdiff_t most) {
+    const char* digits = at;
+    while (at != end && *at >= '0' && *at <= '9')
+        ++at;
+    const auto count = at - digits;
+    if (count == 0 || count > most || (count > 1 && *digits == '0'))
+        return std::nullopt;
+    if (at != end && (*at == '.' || *at == 'e' || *at == 'E'))
+        return std::nullopt;
+    std::int64_t number = 0;
+    for (const char* digit = digits; digit != at; ++digit)
+        number = number * 10 + (*digit - '0');
+    return number;
+}
+
 /// The bytes that a JSON string holds as they stand: printable ASCII but for the quote and the backslash.
 inline constexpr std::array<bool, 256> plainBytes = [] {
     std::array<bool, 256> plain{};
@@ -199,17 +216,10 @@ private:
         const bool isNegative = *at_ == '-';
         if (isNegative)
             ++at_;
-        const char* digits = at_;
-        while (at_ != end_ && *at_ >= '0' && *at_ <= '9')
-            ++at_;
-        const auto count = at_ - digits;
-        if (count == 0 || count > 18 || (count > 1 && *digits == '0'))
+        const std::optional<std::int64_t> digits = takeWholeDigits(at_, end_, 18);
+        if (!digits)
             return false;
-        if (at_ != end_ && (*at_ == '.' || *at_ == 'e' || *at_ == 'E'))
-            return false;
-        std::int64_t number = 0;
-        for (const char* digit = digits; digit != at_; ++digit)
-            number = number * 10 + (*digit - '0');
+        const std::int64_t number = *digits;
         if (isNegative && number == 0)
             isAsWritten_ = false;
         if (isNegative)

@@ -1,5 +1,6 @@
 #include "online/transport/photon_match_details.hpp"
 
+#include "engine/json_reader.hpp"
 #include "match/rules/board.hpp"
 #include "online/transport/messages/json_texts.hpp"
 #include "online/transport/messages/plain_json_writer.hpp"
@@ -71,17 +72,10 @@ private:
         if (!key(name))
             return false;
         const bool isNegative = take("-");
-        const char* digits = at_;
-        while (at_ != end_ && *at_ >= '0' && *at_ <= '9')
-            ++at_;
-        const auto count = at_ - digits;
-        if (count == 0 || count > 9 || (count > 1 && *digits == '0'))
+        const std::optional<std::int64_t> digits = json_reading::takeWholeDigits(at_, end_, 9);
+        if (!digits)
             return false;
-        if (at_ != end_ && (*at_ == '.' || *at_ == 'e' || *at_ == 'E'))
-            return false;
-        value = 0;
-        for (const char* digit = digits; digit != at_; ++digit)
-            value = value * 10 + (*digit - '0');
+        value = static_cast<int>(*digits);
         if (isNegative)
             value = -value;
         return true;
