@@ -2,7 +2,7 @@
 
 #include <arpa/inet.h>
 
-#include <array>
+#include <algorithm>
 #include <cstring>
 
 namespace server {
@@ -41,6 +41,38 @@ bool isLoopback(std::string_view address) {
 
 std::string countedGroup(std::string_view address) {
     return address.empty() || isLoopback(address) ? std::string() : addressGroup(address);
+}
+
+namespace {
+
+/// The first `bits` of the IPv6 address, as its prefix.
+std::string prefixOf(const std::array<unsigned char, 16>& address, int bits) {
+    std::array<unsigned char, 16> bytes{};
+    std::copy_n(address.begin(), bits / 8, bytes.begin());
+    std::array<char, INET6_ADDRSTRLEN> written{};
+    return std::string(inet_ntop(AF_INET6, bytes.data(), written.data(), written.size())) + "/" +
+           std::to_string(bits);
+}
+
+} // namespace
+
+AddressGroups groupsAtEachWidth(std::string_view group) {
+    AddressGroups groups;
+    if (group.empty())
+        return groups;
+    groups[slash64] = group;
+    std::array<unsigned char, 16> bytes{};
+    if (group.ends_with("/64") &&
+        inet_pton(AF_INET6, std::string(group.substr(0, group.size() - 3)).c_str(), bytes.data()) == 1) {
+        groups[slash56] = prefixOf(bytes, 56);
+        groups[slash48] = prefixOf(bytes, 48);
+    } else if (inet_pton(AF_INET, groups[slash64].c_str(), bytes.data()) == 1) {
+        bytes[3] = 0;
+        std::array<char, INET_ADDRSTRLEN> written{};
+        groups[slash48] =
+            std::string(inet_ntop(AF_INET, bytes.data(), written.data(), written.size())) + "/24";
+    }
+    return groups;
 }
 
 } // namespace server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,17 @@ std::string addressGroup(std::string_view address);
 /// address for all the clients of the built-in server or of a proxy that names none, and a client without an
 /// address.
 std::string countedGroup(std::string_view address);
+
+/// The widths at which limits count an address, narrowest first. A subscriber may hold a /64, a /56 or a /48,
+/// so each has limits of its own; an IPv4 address counts at the /64's width as itself, and at the /48's by
+/// its /24, the block that a provider hands out together. It has no /56.
+enum Width : std::size_t { slash64, slash56, slash48, widthCount };
+
+/// A group of each width, as keys that differ between widths. Empty where there is none.
+using AddressGroups = std::array<std::string, widthCount>;
+
+/// The groups that hold `group`, a group as `addressGroup` or `countedGroup` gives it. Empty groups for an
+/// empty one, and text that is no address is a group of the narrowest width only.
+AddressGroups groupsAtEachWidth(std::string_view group);
 
 } // namespace server

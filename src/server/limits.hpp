@@ -12,8 +12,6 @@ struct Limits {
 
     /// Rooms that one account has made and that still live.
     int roomsPerAccount = 16;
-    /// Rooms made from one address (an IPv6 address counts by its /64) that still live. Loopback is exempt.
-    int roomsPerAddress = 64;
     /// Bytes of numbered frames that the relay keeps for clients that have not acknowledged them, over all
     /// rooms. When they are spent, the seat that is furthest behind goes.
     int relayBacklogBytes = 256 << 20;
@@ -22,12 +20,24 @@ struct Limits {
     int tokensPerAccount = 8;
     /// Proofs that one identity holds at once; a sign-in ages out the oldest beyond them.
     int proofsPerIdentity = 8;
-    // Of one client address, where an IPv6 /64 counts as one address and this machine's own is exempt.
-    /// Accounts made in an hour.
-    int newAccountsPerAddress = 30;
-    /// Connections open at once.
+
+    // Of one client address, by the groups of its address at each width (an IPv4 address counts as a /64, its
+    // /24 as a /48), where this machine's own is exempt. An hourly number is an allowance that refills: all
+    // of it at once, then one each hour divided by it.
+    /// Rooms an hour made beyond their accounts' first living one, which an address never pays for.
+    int roomsPer64 = 64;
+    int roomsPer56 = 128;
+    int roomsPer48 = 256;
+    /// Living rooms made from one /48 or IPv4 /24, first rooms and all: the share of the relay's 20,000
+    /// rooms that one network may hold.
+    int livingRoomsPer48 = 1000;
+    /// Accounts made an hour.
+    int newAccountsPer64 = 30;
+    int newAccountsPer56 = 60;
+    int newAccountsPer48 = 240;
+    /// Connections open at once, of one /64 or IPv4 address.
     int connectionsPerAddress = 128;
-    /// Requests waiting for the accounts' thread at once.
+    /// Requests waiting for the accounts' thread at once, of one /64 or IPv4 address.
     int requestsPerAddress = 16;
 
     /// Descriptors that connections leave free, for the database and the content.

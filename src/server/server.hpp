@@ -39,8 +39,7 @@ private:
     Economy economy_;
     Tokens tokens_{database_, environment_, limits_.tokensPerAccount};
     Identities identities_;
-    Accounts accounts_{database_,   environment_, tokens_,
-                       identities_, economy_,     limits_.newAccountsPerAddress};
+    Accounts accounts_{database_, environment_, tokens_, identities_, economy_, limits_};
     Lobby lobby_{environment_, tokens_, economy_};
     Relay relay_{environment_, tokens_, limits_};
     Router router_;

@@ -8,6 +8,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <functional>
+
 namespace server {
 namespace {
 
@@ -25,6 +27,19 @@ TEST(AddressGroup, AnIpv6AddressCountsByItsSlash64) {
         EXPECT_EQ(countedGroup(address), "") << address;
     for (const char* address : {"10.0.0.1", "::2", "2001:db8::1", "128.0.0.1", "::ffff:198.51.100.4"})
         EXPECT_EQ(countedGroup(address), addressGroup(address)) << address;
+}
+
+TEST(AddressGroup, AGroupLiesInOneOfEachWiderWidth) {
+    for (const auto& [address, groups] : {
+             std::pair{"2001:db8:1:2:3:4:5:6",
+                       AddressGroups{"2001:db8:1:2::/64", "2001:db8:1::/56", "2001:db8:1::/48"}},
+             {"2001:db8:1:2ff:3::", {"2001:db8:1:2ff::/64", "2001:db8:1:200::/56", "2001:db8:1::/48"}},
+             {"203.0.113.7", {"203.0.113.7", "", "203.0.113.0/24"}},
+             {"::ffff:203.0.113.7", {"203.0.113.7", "", "203.0.113.0/24"}},
+             {"not an address", {"not an address", "", ""}},
+             {"", {"", "", ""}},
+         })
+        EXPECT_EQ(groupsAtEachWidth(addressGroup(address)), groups) << address;
 }
 
 class Abuse : public testing::Test {
@@ -50,29 +65,45 @@ private:
     int devices_ = 0;
 };
 
-TEST_F(Abuse, OneAddressMakesOnlyItsShareOfNewAccountsInAnHour) {
-    const auto madeFrom = [&](const std::vector<std::string>& addresses) {
+/// One user behind a shared address makes all the guests that it can: the address is slowed to its hourly
+/// rate and not shut, a neighbour behind it gets through at that rate, and nobody else waits at all.
+TEST_F(Abuse, AnAddressThatMakesManyAccountsIsSlowedAndNotShut) {
+    const auto madeFrom = [&](const std::function<std::string(int)>& addressOf, int attempts) {
         int made = 0;
-        for (int attempt = 0; attempt < 2 * limits.newAccountsPerAddress; ++attempt)
-            made += newGuest(addresses[attempt % addresses.size()]).status == 200;
+        for (int attempt = 0; attempt < attempts; ++attempt)
+            made += newGuest(addressOf(attempt)).status == 200;
         return made;
     };
-    EXPECT_EQ(madeFrom({"203.0.113.9"}), limits.newAccountsPerAddress);
+    const auto carrier = [](int) { return "203.0.113.9"; };
+    EXPECT_EQ(madeFrom(carrier, 2 * limits.newAccountsPer64), limits.newAccountsPer64);
+    const Response refused = newGuest("203.0.113.9");
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_THAT(refused.body, HasSubstr("try again in 120 s"));
+    host.advance(AddressAllowance::hour / limits.newAccountsPer64);
+    EXPECT_EQ(newGuest("203.0.113.9").status, 200) << "a neighbour, at the address's rate";
     EXPECT_EQ(newGuest("203.0.113.9").status, 429);
-    // A subscriber's /64 is one address, however many it uses.
-    EXPECT_EQ(madeFrom({"2001:db8:7:7::1", "2001:db8:7:7:ab::2", "2001:db8:7:7:cd::3"}),
-              limits.newAccountsPerAddress);
+
+    // A subscriber with many /64s, or a provider's /24, has the wider widths' shares and no more.
+    const auto slash56 = [](int count) { return "2001:db8:7:" + std::to_string(count % 100) + "::1"; };
+    EXPECT_EQ(madeFrom(slash56, 2 * limits.newAccountsPer56), limits.newAccountsPer56);
+    const auto slash48 = [](int count) { return "2001:db8:8:" + std::to_string(count % 100) + "00::1"; };
+    EXPECT_EQ(madeFrom(slash48, 2 * limits.newAccountsPer48), limits.newAccountsPer48);
+    const auto block = [](int count) { return "198.51.100." + std::to_string(count % 200); };
+    EXPECT_EQ(madeFrom(block, 2 * limits.newAccountsPer48), limits.newAccountsPer48);
 
     // Others sign up, and the attacker's own accounts still log in.
-    EXPECT_EQ(newGuest("198.51.100.1").status, 200);
-    EXPECT_EQ(newGuest("2001:db8:7:8::1").status, 200);
+    EXPECT_EQ(newGuest("198.51.101.1").status, 200);
+    EXPECT_EQ(newGuest("2001:db8:9::1").status, 200);
+    EXPECT_EQ(newGuest("203.0.113.10").status, 200) << "another address of the carrier's /24";
     EXPECT_EQ(newGuest("").status, 200) << "the game's own server";
-    EXPECT_EQ(madeFrom({"127.0.0.1"}), 2 * limits.newAccountsPerAddress) << "a load test";
+    EXPECT_EQ(madeFrom([](int) { return "127.0.0.1"; }, 2 * limits.newAccountsPer48),
+              2 * limits.newAccountsPer48)
+        << "a load test";
     const Json first{{"emailId", "device1"}, {"password", "device1"}};
     EXPECT_EQ(Json::parse(from("203.0.113.9", "/zuduru/users/loginUser", first).body)["status"], true);
 
-    host.advance(AddressQuota::window);
-    EXPECT_EQ(newGuest("203.0.113.9").status, 200);
+    host.advance(AddressAllowance::hour);
+    EXPECT_EQ(madeFrom(carrier, 2 * limits.newAccountsPer64), limits.newAccountsPer64) << "whole again";
 }
 
 TEST_F(Abuse, WrongPassphrasesForANameMakeItWaitLongerAndLonger) {

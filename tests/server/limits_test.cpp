@@ -33,6 +33,8 @@ TEST(Limits, ABadValueIsRefusedByNameAndFile) {
         {R"({"roomsPerAccount": 2.5})", "roomsPerAccount"},
         {R"({"roomsPerAccount": "3"})", "roomsPerAccount"},
         {R"({"descriptorReserve": 15})", "descriptorReserve"},
+        {R"({"livingRoomsPer48": 0})", "livingRoomsPer48"},
+        {R"({"roomsPerAddress": 64})", "roomsPerAddress"},
         {R"({"relayBacklogBytes": 65536})", "relayBacklogBytes"},
     };
     for (const auto& [text, named] : cases) {

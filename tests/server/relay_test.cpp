@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <span>
 
 namespace server {
 namespace {
@@ -420,36 +421,58 @@ TEST_F(Relaying, OneAccountCannotUseUpTheConnectionsOrTheRooms) {
 /// Room limits that a test can reach.
 class RelayingWithinLimits : public Relaying {
 protected:
-    RelayingWithinLimits() : Relaying(Limits{.roomsPerAddress = 3, .relayBacklogBytes = 1 << 20}) {}
+    static constexpr Limits limits{.relayBacklogBytes = 1 << 20,
+                                   .roomsPer64 = 4,
+                                   .roomsPer56 = 6,
+                                   .roomsPer48 = 8,
+                                   .livingRoomsPer48 = 10};
+
+    RelayingWithinLimits() : Relaying(limits) {}
 };
 
-/// Fresh accounts from one machine fill no more than their share of the room table.
-TEST_F(RelayingWithinLimits, OneAddressMakesOnlyItsShareOfTheRooms) {
-    const struct {
-        const char* address;
-        std::vector<int> outcomes; ///< Of two rooms, each made by a fresh account.
-    } cases[] = {
-        {"203.0.113.7", {1, 1}},
-        {"::ffff:203.0.113.7", {1, 429}},
-        {"2001:db8:1:2::5", {1, 1}},
-        {"2001:db8:1:2:ff::9", {1, 429}},
-    };
-    for (const auto& [address, outcomes] : cases) {
+/// Fresh accounts spread over many addresses of one network, each making the first room of its own, which no
+/// address pays for: the network holds no more than its share of the room table, and everyone else plays on.
+TEST_F(RelayingWithinLimits, OneNetworkHoldsOnlyItsShareOfTheRoomTable) {
+    const std::function<std::string(int)> networks[] = {
+        [](int count) { return "2001:db8:5:" + std::to_string(count) + "00::1"; },
+        [](int count) { return "198.51.100." + std::to_string(count); }};
+    for (const auto& addressOf : networks) {
         std::vector<int> made;
-        for (int room = 0; room < 2; ++room)
-            made.push_back(connectFrom(address).create("", 2, false));
-        EXPECT_EQ(made, outcomes) << address;
+        for (int count = 0; count < limits.livingRoomsPer48 + 2; ++count)
+            made.push_back(connectFrom(addressOf(count)).create("", 2, false));
+        EXPECT_EQ(std::ranges::count(made, 1), limits.livingRoomsPer48) << addressOf(0);
+        EXPECT_THAT(std::span(made).last(2), testing::Each(429)) << addressOf(0);
     }
-    EXPECT_EQ(connectFrom("2001:db8:1:3::1").create("", 2, false), 1) << "another /64";
-    EXPECT_EQ(connectFrom("198.51.100.1").create("friends", 4, false), 1) << "someone else";
-    EXPECT_EQ(connectFrom("203.0.113.7").join("friends"), 2) << "joining is not making";
-    for (int room = 0; room < 10; ++room)
-        EXPECT_EQ(connect().create("", 2), 1) << "loopback is exempt";
+    EXPECT_EQ(connectFrom("2001:db8:6::1").create("", 2, false), 1) << "another /48";
+    EXPECT_EQ(connectFrom("198.51.101.1").create("friends", 4, false), 1) << "another /24";
+    EXPECT_EQ(connectFrom("198.51.100.1").join("friends"), 2) << "joining is not making";
+    EXPECT_EQ(connect().create("", 2), 1) << "loopback is exempt";
 
     for (Caller& caller : callers)
         caller.say("leave");
     passTime(7s);
-    EXPECT_EQ(connectFrom("203.0.113.7").create("", 2), 1) << "a room that has ended counts no more";
+    EXPECT_EQ(connectFrom("198.51.100.1").create("", 2), 1) << "a room that has ended counts no more";
+}
+
+/// One user behind a shared address makes all the rooms that it can: the address is slowed, and a neighbour
+/// behind it still makes its room at once, and a second one at the address's rate.
+TEST_F(RelayingWithinLimits, AnAddressThatMakesManyRoomsSlowsOnlyItself) {
+    Caller& attacker = connectFrom("203.0.113.7");
+    std::vector<int> made;
+    for (int room = 0; room < 8; ++room) {
+        made.push_back(attacker.create("", 2, false));
+        attacker.say("leave");
+    }
+    // Its first living room is free, the rest are the address's allowance.
+    EXPECT_THAT(made, ElementsAre(1, 1, 1, 1, 1, 429, 429, 429));
+
+    Caller& neighbour = connectFrom("::ffff:203.0.113.7");
+    EXPECT_EQ(neighbour.create("ours", 2, false), 1) << "a first room, however fast the other asks";
+    EXPECT_EQ(b.join("ours"), 2);
+    neighbour.say("leave");
+    EXPECT_EQ(neighbour.create("", 2, false), 429) << "a second living room is the address's";
+    passTime(std::chrono::ceil<std::chrono::seconds>(AddressAllowance::hour / limits.roomsPer64));
+    EXPECT_EQ(neighbour.create("", 2, false), 1) << "the allowance refills";
 }
 
 /// Rooms whose readers never acknowledge fill the relay's budget: the seat furthest behind goes, the rest

@@ -52,8 +52,10 @@ Response Accounts::signUp(const Request& request) {
     const bool isSocial = checkSocialProof(request, body);
     const std::string login = body.text("emailId");
     // Guests are free, and each may make rooms: without this, one machine could fill the relay.
-    if (!newAccounts_.allows(request.client, environment_.uptime()))
-        throw Refusal(429, "Too many new accounts from this address");
+    const std::string group = countedGroup(request.client);
+    if (const Uptime wait = newAccounts_.waitOf(group, environment_.uptime()); wait > Uptime())
+        throw Refusal(429, "Too many new accounts from this address: try again in " +
+                               std::to_string(std::chrono::ceil<std::chrono::seconds>(wait).count()) + " s");
     const auto row = database_.run(
         "INSERT INTO accounts (login_hash, password_hash, social_id, name, country, phone, platform,"
         " referral_code, coins) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING RETURNING id",
@@ -62,7 +64,7 @@ Response Accounts::signUp(const Request& request) {
          body.text("platform"), randomDigits(environment_, referralCodeDigits), economy_.startingCoins});
     if (!row)
         throw declined("User Already Present With given deviceId");
-    newAccounts_.count(request.client, environment_.uptime());
+    newAccounts_.take(group, environment_.uptime());
     return welcome(static_cast<int>(row->number(0)), body);
 }
 

@@ -12,9 +12,10 @@ namespace server {
 class Accounts {
 public:
     Accounts(Database& database, Environment& environment, Tokens& tokens, const Identities& identities,
-             const Economy& economy, int newAccountsPerAddress)
+             const Economy& economy, const Limits& limits)
         : database_(database), environment_(environment), tokens_(tokens), identities_(identities),
-          economy_(economy), newAccounts_(newAccountsPerAddress) {}
+          economy_(economy),
+          newAccounts_({limits.newAccountsPer64, limits.newAccountsPer56, limits.newAccountsPer48}) {}
 
     void addRoutes(Router& router);
 
@@ -45,7 +46,7 @@ private:
     Tokens& tokens_;
     const Identities& identities_;
     const Economy& economy_;
-    AddressQuota newAccounts_;
+    AddressAllowance newAccounts_;
 };
 
 } // namespace server

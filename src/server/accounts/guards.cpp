@@ -1,7 +1,5 @@
 #include "server/accounts/guards.hpp"
 
-#include "server/address.hpp"
-
 #include <algorithm>
 
 namespace server {
@@ -18,21 +16,37 @@ void forgetStale(Table& table, std::size_t& limit, Predicate isStale) {
 
 } // namespace
 
-bool AddressQuota::allows(std::string_view client, Uptime now) const {
-    const std::string group = countedGroup(client);
-    const auto found = group.empty() ? windows_.end() : windows_.find(group);
-    return found == windows_.end() || now - found->second.start >= window || found->second.count < perWindow_;
+AddressAllowance::AddressAllowance(PerHour perHour) {
+    for (std::size_t width = 0; width < widthCount; ++width) {
+        interval_[width] = hour / perHour[width];
+        forgetAt_[width] = 1024;
+    }
 }
 
-void AddressQuota::count(std::string_view client, Uptime now) {
-    std::string group = countedGroup(client);
-    if (group.empty())
-        return;
-    Window& counted = windows_[std::move(group)];
-    if (counted.count == 0 || now - counted.start >= window)
-        counted = {now, 0};
-    ++counted.count;
-    forgetStale(windows_, forgetAt_, [&](const Window& old) { return now - old.start >= window; });
+// Each group keeps only the moment at which its allowance is whole again: taking one moves it an interval on,
+// and a group may take one while that moment is less than an hour, less an interval, ahead.
+Uptime AddressAllowance::waitOf(const std::string& group, Uptime now) const {
+    Uptime wait{};
+    const AddressGroups groups = groupsAtEachWidth(group);
+    for (std::size_t width = 0; width < widthCount; ++width) {
+        const auto found =
+            groups[width].empty() ? wholeAt_[width].end() : wholeAt_[width].find(groups[width]);
+        if (found != wholeAt_[width].end())
+            wait = std::max(wait, found->second - now - (hour - interval_[width]));
+    }
+    return wait;
+}
+
+void AddressAllowance::take(const std::string& group, Uptime now) {
+    const AddressGroups groups = groupsAtEachWidth(group);
+    for (std::size_t width = 0; width < widthCount; ++width) {
+        if (groups[width].empty())
+            continue;
+        auto& table = wholeAt_[width];
+        Uptime& wholeAt = table.try_emplace(groups[width], now).first->second;
+        wholeAt = std::max(wholeAt, now) + interval_[width];
+        forgetStale(table, forgetAt_[width], [&](Uptime whole) { return whole <= now; });
+    }
 }
 
 Uptime BackOff::waitOf(const std::string& key, Uptime now) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/address.hpp"
 #include "server/environment.hpp"
 
 #include <string>
@@ -7,27 +8,27 @@
 
 namespace server {
 
-/// Counts what each client address has done within the hour, by `addressGroup`. This machine's own addresses
-/// are not counted: the game's built-in server, and a proxy that forwards no address, have only one.
-class AddressQuota {
+/// For each group of a client's address, at each width, an allowance that refills: a group may take the
+/// number of its width at once, and then one each hour divided by that number. So an address that has taken
+/// its share is slowed, not shut, and whoever else is behind it goes on at that rate.
+class AddressAllowance {
 public:
-    static constexpr Uptime window = std::chrono::hours(1);
+    static constexpr Uptime hour = std::chrono::hours(1);
+    using PerHour = std::array<int, widthCount>;
 
-    explicit AddressQuota(int perWindow) : perWindow_(perWindow) {}
+    explicit AddressAllowance(PerHour perHour);
 
-    /// False when the client has had its share within the window.
-    bool allows(std::string_view client, Uptime now) const;
-    void count(std::string_view client, Uptime now);
+    /// How long the client must wait before it may take one; zero when it may now. `group` is a group as
+    /// `countedGroup` gives it, and the empty one never waits.
+    Uptime waitOf(const std::string& group, Uptime now) const;
+    /// Takes one from each group of `group`, whether or not it had one left.
+    void take(const std::string& group, Uptime now);
 
 private:
-    struct Window {
-        Uptime start;
-        int count = 0;
-    };
-
-    int perWindow_;
-    std::unordered_map<std::string, Window> windows_;
-    std::size_t forgetAt_ = 1024;
+    std::array<Uptime, widthCount> interval_;
+    /// When the allowance of each group is whole again. A group whose allowance is whole is not kept.
+    std::array<std::unordered_map<std::string, Uptime>, widthCount> wholeAt_;
+    std::array<std::size_t, widthCount> forgetAt_;
 };
 
 /// Makes a key wait after too many failures: a second after the last free one, and twice as long after each

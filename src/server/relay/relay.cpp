@@ -26,7 +26,12 @@ constexpr Rejection nameTaken{409, "A room of that name exists"};
 constexpr Rejection alreadySeated{409, "The player is in a room"};
 constexpr Rejection tooManyOwnRooms{429, "The player has made too many rooms"};
 constexpr Rejection tooManyRoomsFromAddress{429, "Too many rooms were made from this address"};
+constexpr Rejection tooManyRoomsFromNetwork{429, "Too many rooms are open from this network"};
 constexpr Rejection tooManyRooms{503, "The server is full"};
+
+std::string networkOf(const std::string& addressGroup) {
+    return groupsAtEachWidth(addressGroup)[slash48];
+}
 
 void reject(const Peer& peer, const std::optional<Rejection>& rejection) {
     if (rejection)
@@ -121,7 +126,8 @@ void Relay::tick() {
         const bool hasEnded = !entry->second.tick();
         if (hasEnded) {
             createdRooms_.add(entry->second.creator(), -1);
-            createdRoomsByAddress_.add(entry->second.creatorAddress(), -1);
+            if (const std::string network = networkOf(entry->second.creatorAddress()); !network.empty())
+                livingRoomsByNetwork_.add(network, -1);
         }
         entry = hasEnded ? rooms_.erase(entry) : std::next(entry);
     }
@@ -179,10 +185,13 @@ void Relay::handle(Peer& peer, const command::Create& create) {
         return reject(peer, tooManyRooms);
     if (createdRooms_.of(peer.account()) >= limits_.roomsPerAccount)
         return reject(peer, tooManyOwnRooms);
-    if (!mayCreateRoom(peer))
-        return reject(peer, tooManyRoomsFromAddress);
+    if (const auto refusal = refusalByAddress(peer))
+        return reject(peer, refusal);
+    if (createdRooms_.of(peer.account()) > 0)
+        roomsFromAddresses_.take(peer.addressGroup(), environment_.uptime());
     createdRooms_.add(peer.account(), +1);
-    createdRoomsByAddress_.add(peer.addressGroup(), +1);
+    if (const std::string network = networkOf(peer.addressGroup()); !network.empty())
+        livingRoomsByNetwork_.add(network, +1);
     std::string name = create.name;
     while (name.empty() || findRoom(peer, name))
         name = randomDigits(environment_, generatedNameDigits);
@@ -192,9 +201,19 @@ void Relay::handle(Peer& peer, const command::Create& create) {
         .first->second.join(peer);
 }
 
-bool Relay::mayCreateRoom(const Peer& peer) const {
-    return peer.addressGroup().empty() ||
-           createdRoomsByAddress_.of(peer.addressGroup()) < limits_.roomsPerAddress;
+/// An account's first living room is not charged to its address, so that a player who makes one room at a
+/// time is never held back by a neighbour behind the same address, however fast that one asks. The network's
+/// share of the table counts them all.
+std::optional<Rejection> Relay::refusalByAddress(const Peer& peer) const {
+    if (peer.addressGroup().empty())
+        return std::nullopt;
+    const std::string network = networkOf(peer.addressGroup());
+    if (!network.empty() && livingRoomsByNetwork_.of(network) >= limits_.livingRoomsPer48)
+        return tooManyRoomsFromNetwork;
+    if (createdRooms_.of(peer.account()) > 0 &&
+        roomsFromAddresses_.waitOf(peer.addressGroup(), environment_.uptime()) > Uptime())
+        return tooManyRoomsFromAddress;
+    return std::nullopt;
 }
 
 /// Only a refusal that tells a guesser something costs it: that no room has the name, or that the room holds

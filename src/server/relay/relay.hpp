@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/accounts/guards.hpp"
 #include "server/accounts/tokens.hpp"
 #include "server/limits.hpp"
 #include "server/relay/room.hpp"
@@ -16,7 +17,8 @@ public:
     static constexpr Uptime tickInterval = 500ms;
 
     Relay(Environment& environment, const Tokens& tokens, const Limits& limits)
-        : environment_(environment), tokens_(tokens), limits_(limits) {}
+        : environment_(environment), tokens_(tokens), limits_(limits),
+          roomsFromAddresses_({limits.roomsPer64, limits.roomsPer56, limits.roomsPer48}) {}
     Relay(const Relay&) = delete;
 
     /// `address` is the client's, as text.
@@ -52,7 +54,8 @@ private:
     bool mayAskForRoom(Peer& peer);
     /// A join that finds no seat costs the sender more, so that names are slow to guess.
     void rejectJoin(Peer& peer, const std::optional<Rejection>& rejection);
-    bool mayCreateRoom(const Peer& peer) const;
+    /// Why the peer's address may not make another room now, if it may not.
+    std::optional<Rejection> refusalByAddress(const Peer& peer) const;
     /// Drops the seats that are furthest behind until the relay's backlog fits its budget again.
     void shedBacklog();
     Room* findRoom(const Peer& peer, const std::string& name);
@@ -66,7 +69,8 @@ private:
     const Limits& limits_;
     PlayerCounts counts_;
     AccountTally createdRooms_;
-    Tally<std::string> createdRoomsByAddress_;
+    AddressAllowance roomsFromAddresses_;
+    Tally<std::string> livingRoomsByNetwork_; ///< By the /48 or IPv4 /24 of their creators' addresses.
     std::map<int, Allowance> allowances_; ///< Of accounts with connections, or whose allowance is not whole.
     std::vector<int> released_;           ///< Accounts that lost a connection since their allowance was kept.
     std::size_t backlog_ = 0;
