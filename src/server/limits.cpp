@@ -32,6 +32,7 @@ constexpr std::array fields{
     Field{"requestsPerAddress", &Limits::requestsPerAddress, 1},
     Field{"descriptorReserve", &Limits::descriptorReserve, 16},
     Field{"passphraseTries", &Limits::passphraseTries, 1},
+    Field{"passphraseTriesPerName", &Limits::passphraseTriesPerName, 1},
     Field{"passphraseWaitSeconds", &Limits::passphraseWaitSeconds, 1},
     Field{"relayBacklogBytes", &Limits::relayBacklogBytes, 1 << 20},
 };

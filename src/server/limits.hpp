@@ -42,8 +42,11 @@ struct Limits {
 
     /// Descriptors that connections leave free, for the database and the content.
     int descriptorReserve = 128;
-    /// Wrong passphrases for one name that are answered without a wait.
+    /// Wrong passphrases for one name from one /48 or IPv4 /24 that are answered without a wait.
     int passphraseTries = 5;
+    /// Wrong passphrases for one name from all addresses together, beyond which every address that has
+    /// failed on it waits as well; one that has not is let through.
+    int passphraseTriesPerName = 50;
     /// The longest wait after a wrong passphrase, in seconds. The wait starts at one and doubles.
     int passphraseWaitSeconds = 900;
 

@@ -56,4 +56,11 @@ Response Server::answer(const Request& request) const {
     return response;
 }
 
+std::optional<Response> Server::answerAtOnce(const Request& request) const {
+    std::optional<Response> response = identities_.answerAtOnce(request);
+    if (response)
+        response->headers.emplace_back("Date", httpDate(environment_.date()));
+    return response;
+}
+
 } // namespace server

@@ -27,6 +27,10 @@ public:
     /// The answer to HEAD carries its body too, for the sake of its length. Throws only for our own failures.
     Response answer(const Request& request) const;
 
+    /// The answer to a request that needs neither the disk nor slow work, where there is one: it may be given
+    /// on any thread, before the request waits for its lane.
+    std::optional<Response> answerAtOnce(const Request& request) const;
+
     const Limits& limits() const { return limits_; }
     Relay& relay() { return relay_; }
     Database& database() { return database_; }

@@ -106,16 +106,16 @@ TEST_F(Abuse, AnAddressThatMakesManyAccountsIsSlowedAndNotShut) {
     EXPECT_EQ(madeFrom(carrier, 2 * limits.newAccountsPer64), limits.newAccountsPer64) << "whole again";
 }
 
-TEST_F(Abuse, WrongPassphrasesForANameMakeItWaitLongerAndLonger) {
+TEST_F(Abuse, WrongPassphrasesFromANetworkMakeItWaitLongerAndLonger) {
     ASSERT_EQ(signIn("198.51.100.1", "Asha", "open sesame").status, 200);
+    // Any address of one /24.
     auto guess = [&, attempt = 0]() mutable {
         return signIn("203.0.113." + std::to_string(++attempt % 8), "ASHA", "guess").status;
     };
     for (int attempt = 0; attempt < limits.passphraseTries; ++attempt)
         EXPECT_EQ(guess(), 401);
-    // Refused before the passphrase is even hashed, whatever the address, until the wait is over.
+    // Refused before the passphrase is even hashed, until the wait is over.
     EXPECT_EQ(guess(), 429);
-    EXPECT_EQ(signIn("198.51.100.1", "asha", "open sesame").status, 429);
     EXPECT_EQ(signIn("198.51.100.2", "Bela", "x").status, 200) << "another name";
 
     std::vector<int> waits;
@@ -127,11 +127,74 @@ TEST_F(Abuse, WrongPassphrasesForANameMakeItWaitLongerAndLonger) {
         }
     }
     EXPECT_THAT(waits, testing::ElementsAre(1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 900, 900));
+}
 
-    host.advance(std::chrono::seconds(limits.passphraseWaitSeconds));
+/// Guesses at a name from a few networks, and then from many: the owner signs in every time, gives the
+/// guessers no fresh tries by doing so, and the device that signed in before gets through even from a
+/// network that guesses.
+TEST_F(Abuse, GuessesAtANameLeaveItsOwnerBe) {
+    ASSERT_EQ(signIn("198.51.100.1", "Asha", "open sesame").status, 200);
+    const auto guessFrom = [&](const std::string& address) {
+        return signIn(address, "asha", "guess").status;
+    };
+    for (int attempt = 0; attempt < 11; ++attempt) {
+        guessFrom("203.0.113.1");
+        host.advance(std::chrono::seconds(6));
+    }
+    for (int attempt = 0; attempt < 15; ++attempt) {
+        EXPECT_EQ(signIn("198.51.100.1", "Asha", "open sesame").status, 200);
+        EXPECT_EQ(guessFrom("203.0.113.1"), 429) << "the owner's sign-in gave the guesser no fresh tries";
+    }
+
+    // Over all networks together the name has its own, looser limit, which holds back only those that failed.
+    for (int network = 0; network < limits.passphraseTriesPerName; ++network)
+        EXPECT_EQ(guessFrom("192.0." + std::to_string(network) + ".1"), 401);
+    EXPECT_EQ(guessFrom("192.0.0.1"), 429) << "one wrong passphrase from this network, and the name's limit";
     const Response owner = signIn("198.51.100.1", "Asha", "open sesame");
-    EXPECT_EQ(owner.status, 200) << owner.body;
-    EXPECT_EQ(guess(), 401) << "the owner's sign-in cleared the count";
+    EXPECT_EQ(owner.status, 200) << "the owner's network never failed";
+    const std::string proof = Json::parse(owner.body).value("proof", "");
+
+    const auto fromDevice = [&](const std::string& passphrase, const std::string& heldProof) {
+        return host.logic
+            ->answer({"POST",
+                      "/identity/signin",
+                      {{"X-Identity-Proof", heldProof}},
+                      Json{{"name", "Asha"}, {"passphrase", passphrase}}.dump(),
+                      "203.0.113.1"})
+            .status;
+    };
+    EXPECT_EQ(signIn("203.0.113.1", "Asha", "open sesame").status, 429) << "from the guessers' own network";
+    EXPECT_EQ(fromDevice("open sesame", proof), 200) << "unless it is the device that signed in before";
+    const std::string bela = Json::parse(signIn("198.51.100.3", "Bela", "x").body).at("proof");
+    EXPECT_EQ(fromDevice("open sesame", bela), 429) << "another identity's proof lets nobody through";
+    EXPECT_EQ(fromDevice("open sesame", "made up"), 429);
+    for (int attempt = 0; attempt < limits.passphraseTries; ++attempt)
+        EXPECT_EQ(fromDevice("typo", proof), 401);
+    EXPECT_EQ(fromDevice("typo", proof), 429) << "a device with a proof has a back-off of its own";
+}
+
+/// A sign-in that must wait is answered without the disk and without a hash, so the host answers it before it
+/// takes a place among the sign-ins waiting to be checked.
+TEST_F(Abuse, ASignInThatMustWaitIsAnsweredAtOnce) {
+    const auto request = [](const char* client, Headers headers = {}) {
+        return Request{"POST", "/identity/signin", std::move(headers),
+                       Json{{"name", "Asha"}, {"passphrase", "guess"}}.dump(), client};
+    };
+    ASSERT_EQ(signIn("198.51.100.1", "Asha", "open sesame").status, 200);
+    EXPECT_FALSE(host.logic->answerAtOnce(request("203.0.113.1")));
+    for (int attempt = 0; attempt < limits.passphraseTries; ++attempt)
+        ASSERT_EQ(host.logic->answer(request("203.0.113.1")).status, 401);
+
+    const std::optional<Response> refused = host.logic->answerAtOnce(request("203.0.113.2"));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 429);
+    EXPECT_THAT(refused->body, HasSubstr("Too many wrong passphrases"));
+    EXPECT_FALSE(host.logic->answerAtOnce(request("198.51.100.1"))) << "another network";
+    EXPECT_FALSE(host.logic->answerAtOnce(request("203.0.113.1", {{"X-Identity-Proof", "x"}})))
+        << "a proof is looked up on the lane";
+    EXPECT_FALSE(host.logic->answerAtOnce({"POST", "/identity/signin", {}, "{", "203.0.113.1"}))
+        << "its own answer says what is wrong";
+    EXPECT_FALSE(host.logic->answerAtOnce({"GET", "/identity/me", {}, "", "203.0.113.1"}));
 }
 
 TEST(Portraits, EachIsDrawnOnceWhileItIsAmongTheRecent) {

@@ -373,6 +373,73 @@ TEST(ServerHost, APortraitFloodHoldsUpNobodyElsesAccount) {
     EXPECT_EQ(refused + portraitsDrawn(), portraits) << "nothing else was answered";
 }
 
+std::string signInRequest(const std::string& from, const std::string& name, const std::string& passphrase) {
+    const std::string body = server::Json{{"name", name}, {"passphrase", passphrase}}.dump();
+    return "POST /identity/signin HTTP/1.1\r\nX-Forwarded-For: " + from +
+           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+/// Wrong sign-ins from eight addresses, four at a time each and each asked again as soon as it is answered,
+/// while five players sign in at once from elsewhere: the guesses that must wait are answered before they
+/// take a place, the others take no more than their addresses' shares, and every player gets in.
+TEST(ServerProgram, GuessersLeavePlacesForEveryoneElseSigningIn) {
+    const ScratchFolder folder;
+    // Each guesser's first wrong passphrase is its last free one, so that few are hashed.
+    std::ofstream(folder.path / "limits.json") << R"({"passphraseTries": 1})";
+    const ServerProcess server(folder);
+    ASSERT_THAT(RawConnection(server.port, signInRequest("192.0.2.1", "Asha", "open sesame")).readSome(),
+                StartsWith("HTTP/1.1 200"));
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    std::vector<Answers> floodAnswers(32);
+    const auto guess = [](std::size_t index) {
+        return signInRequest("10.0." + std::to_string(index / 4) + ".1", "Asha", "guess");
+    };
+    for (std::size_t index = 0; index < floodAnswers.size(); ++index)
+        flood.push_back(std::make_unique<RawConnection>(server.port, guess(index)));
+
+    std::list<RawConnection> players;
+    std::vector<Answers> playerAnswers(5);
+    int floodAnswered = 0;
+    const auto playersAnswered = [&] {
+        return std::ranges::count_if(playerAnswers,
+                                     [](const Answers& answers) { return !answers.statuses.empty(); });
+    };
+    while (playersAnswered() < static_cast<int>(playerAnswers.size())) {
+        // Once the guessers have used up their free tries.
+        if (players.empty() && floodAnswered >= 32)
+            for (std::size_t player = 0; player < playerAnswers.size(); ++player)
+                players.emplace_back(server.port, signInRequest("198.51." + std::to_string(player + 1) + ".1",
+                                                                "Player " + std::to_string(player), "mine"));
+        std::vector<pollfd> wanted;
+        for (const auto& connection : flood)
+            wanted.push_back({connection->descriptor(), POLLIN, 0});
+        for (const RawConnection& player : players)
+            wanted.push_back({player.descriptor(), POLLIN, 0});
+        // The bound only ends a failure.
+        ASSERT_GT(poll(wanted.data(), wanted.size(), 10000), 0);
+        for (std::size_t index = 0; index < wanted.size(); ++index) {
+            if (!(wanted[index].revents & (POLLIN | POLLHUP)))
+                continue;
+            if (index >= flood.size()) {
+                playerAnswers[index - flood.size()].take(*std::next(players.begin(), index - flood.size()));
+                continue;
+            }
+            const std::size_t before = floodAnswers[index].statuses.size();
+            floodAnswers[index].take(*flood[index]);
+            ASSERT_FALSE(floodAnswers[index].isOver()) << "the flood's connections stay open";
+            for (std::size_t count = before; count < floodAnswers[index].statuses.size();
+                 ++count, ++floodAnswered)
+                flood[index]->write(guess(index));
+        }
+    }
+    for (const Answers& answers : playerAnswers)
+        EXPECT_THAT(answers.statuses, testing::ElementsAre(200));
+    int refused = 0;
+    for (const Answers& answers : floodAnswers)
+        refused += static_cast<int>(std::ranges::count(answers.statuses, 429));
+    EXPECT_GT(refused, 0) << "the guessers waited";
+}
+
 TEST(ServerProgram, ConnectionsLeaveDescriptorsForTheContent) {
     const ScratchFolder folder;
     const ServerProcess server(folder, "ulimit -n 256; ");

@@ -1,20 +1,22 @@
+#include "server/address.hpp"
 #include "server/host/site.hpp"
 #include "support/test_server.hpp"
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <future>
 
 namespace server {
 namespace {
 
 TEST(Worker, TakesItsClientsInTurnAndGivesEachAShare) {
-    Worker worker(100, 8);
+    Worker worker(100, {8});
     for (int request = 0; request < 8; ++request)
-        EXPECT_TRUE(worker.admit("flood"));
-    EXPECT_FALSE(worker.admit("flood"));
-    EXPECT_TRUE(worker.admit("player"));
-    EXPECT_TRUE(worker.admit("flood", false)) << "a client without a share of its own";
+        EXPECT_TRUE(worker.admit({"flood"}));
+    EXPECT_FALSE(worker.admit({"flood"}));
+    EXPECT_TRUE(worker.admit({"player"}));
+    EXPECT_TRUE(worker.admit({"flood"}, false)) << "a client without a share of its own";
 
     std::promise<void> started;
     std::promise<void> go;
@@ -47,11 +49,41 @@ TEST(Worker, TheAccountsThreadGivesEachAddressItsShare) {
     Site site(*host.logic, io, std::chrono::seconds(1), 100, true);
     const std::size_t share = host.logic->limits().requestsPerAddress;
     for (std::size_t request = 0; request < share; ++request)
-        EXPECT_TRUE(site.workerOf(Lane::Quick).admit("flood"));
-    EXPECT_FALSE(site.workerOf(Lane::Quick).admit("flood"));
-    EXPECT_TRUE(site.workerOf(Lane::Quick).admit("player"));
+        EXPECT_TRUE(site.workerOf(Lane::Quick).admit({"flood"}));
+    EXPECT_FALSE(site.workerOf(Lane::Quick).admit({"flood"}));
+    EXPECT_TRUE(site.workerOf(Lane::Quick).admit({"player"}));
     EXPECT_TRUE(site.isExempt("127.0.0.1"));
     EXPECT_FALSE(site.isExempt("192.0.2.1"));
+}
+
+/// Many addresses of one network ask for the passphrases' lane at once, each within its own share: the
+/// network takes only a few places, and everybody else's sign-ins still get one.
+TEST(Worker, ANetworksManyAddressesShareItsPlacesForSigningIn) {
+    TestServer host;
+    asio::io_context io;
+    Site site(*host.logic, io, std::chrono::seconds(1), 100, true);
+    Worker& lane = site.workerOf(Lane::Slow);
+    const auto admitted = [&](const std::function<std::string(int)>& addressOf, int addresses) {
+        int count = 0;
+        for (int address = 0; address < addresses; ++address)
+            for (int request = 0; request < 2; ++request)
+                count += lane.admit(groupsAtEachWidth(addressGroup(addressOf(address))));
+        return count;
+    };
+    const struct {
+        const char* flood;
+        std::function<std::string(int)> addressOf;
+        int admitted;
+    } cases[] = {
+        {"/64s of one /56", [](int n) { return "2001:db8:1:" + std::to_string(n) + "::1"; }, 3},
+        {"/56s of one /48", [](int n) { return "2001:db8:2:" + std::to_string(n) + "00::1"; }, 4},
+        {"addresses of one /24", [](int n) { return "192.0.2." + std::to_string(n); }, 4},
+        {"/48s", [](int n) { return "2001:db8:" + std::to_string(n + 10) + "::1"; }, 16},
+    };
+    for (const auto& [flood, addressOf, count] : cases)
+        EXPECT_EQ(admitted(addressOf, 8), count) << flood;
+    for (const char* player : {"198.51.100.1", "2001:db8:99::1", "203.0.113.5"})
+        EXPECT_TRUE(lane.admit(groupsAtEachWidth(addressGroup(player)))) << player;
 }
 
 } // namespace

@@ -54,6 +54,11 @@ Uptime BackOff::waitOf(const std::string& key, Uptime now) const {
     return found == records_.end() ? Uptime() : std::max(Uptime(), found->second.until - now);
 }
 
+bool BackOff::hasFailed(const std::string& key, Uptime now) const {
+    const auto found = records_.find(key);
+    return found != records_.end() && now - found->second.last < memory;
+}
+
 void BackOff::failed(const std::string& key, Uptime now) {
     Record& record = records_[key];
     if (record.failures > 0 && now - record.last >= memory)

@@ -1,6 +1,7 @@
 #include "server/accounts/identities.hpp"
 
 #include "server/accounts/held_secrets.hpp"
+#include "server/address.hpp"
 #include "server/store/secrets.hpp"
 
 namespace server {
@@ -32,17 +33,65 @@ std::string Identities::provenId(const Request& request) const {
     return row->front();
 }
 
+Identities::Attempt Identities::attemptOf(const Request& request, std::string_view name, bool hasProof) {
+    Attempt attempt{.name = std::string(name), .hasProof = hasProof};
+    std::ranges::transform(attempt.name, attempt.name.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
+    attempt.key = attempt.name + (hasProof ? "\nproof " + digest(request.header("X-Identity-Proof"))
+                                           : "\n" + groupsAtEachWidth(countedGroup(request.client))[slash48]);
+    return attempt;
+}
+
+Uptime Identities::waitOf(const Attempt& attempt) const {
+    const Uptime now = environment_.uptime();
+    const std::scoped_lock lock(wrongPassphrasesMutex_);
+    Uptime wait = wrongByKey_.waitOf(attempt.key, now);
+    if (!attempt.hasProof && wrongByKey_.hasFailed(attempt.key, now))
+        wait = std::max(wait, wrongByName_.waitOf(attempt.name, now));
+    return wait;
+}
+
+namespace {
+
+Refusal tooManyWrongPassphrases(Uptime wait) {
+    return Refusal(429, "Too many wrong passphrases: try again in " +
+                            std::to_string(std::chrono::ceil<std::chrono::seconds>(wait).count()) + " s");
+}
+
+} // namespace
+
+std::optional<Response> Identities::answerAtOnce(const Request& request) const {
+    if (request.method != "POST" || request.path() != identityRoot + "signin" ||
+        !request.header("X-Identity-Proof").empty())
+        return std::nullopt;
+    try {
+        const Body body(request);
+        if (const Uptime wait = waitOf(attemptOf(request, body.requiredText("name", maxNameSize), false));
+            wait > Uptime()) {
+            const Refusal refusal = tooManyWrongPassphrases(wait);
+            return Response::failure(refusal.status, refusal.what());
+        }
+    } catch (const Refusal&) {
+        // Its own answer says what is wrong with it.
+    }
+    return std::nullopt;
+}
+
 Response Identities::signIn(const Request& request) {
     enum Column { Id, Name, Salt, Cost, Hash };
     const Body body(request);
     const std::string name = body.requiredText("name", maxNameSize);
     const std::string passphrase = body.requiredText("passphrase", maxPassphraseSize);
-    // Names are the same in any case of their ASCII letters.
-    std::string nameKey = name;
-    std::ranges::transform(nameKey, nameKey.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (const Uptime wait = wrongPassphrases_.waitOf(nameKey, environment_.uptime()); wait > Uptime())
-        throw Refusal(429, "Too many wrong passphrases: try again in " +
-                               std::to_string(std::chrono::ceil<std::chrono::seconds>(wait).count()) + " s");
+    Attempt attempt = attemptOf(request, name, false);
+    if (const std::string_view proof = request.header("X-Identity-Proof"); !proof.empty()) {
+        const auto proven = database_.run(
+            "SELECT name FROM identities WHERE id = (SELECT identity FROM proofs WHERE hash = ?)",
+            {digest(proof)});
+        if (proven && attemptOf(request, proven->front(), true).name == attempt.name)
+            attempt = attemptOf(request, name, true);
+    }
+    if (const Uptime wait = waitOf(attempt); wait > Uptime())
+        throw tooManyWrongPassphrases(wait);
 
     auto row =
         database_.run("SELECT id, name, salt, cost, passphrase_hash FROM identities WHERE name = ?", {name});
@@ -55,10 +104,16 @@ Response Identities::signIn(const Request& request) {
             throw std::runtime_error("the new identity was not returned");
     } else if (!isSameDigest(row->at(Hash),
                              slowDigest(passphrase, row->at(Salt), static_cast<int>(row->number(Cost))))) {
-        wrongPassphrases_.failed(nameKey, environment_.uptime());
+        const std::scoped_lock lock(wrongPassphrasesMutex_);
+        wrongByKey_.failed(attempt.key, environment_.uptime());
+        if (!attempt.hasProof)
+            wrongByName_.failed(attempt.name, environment_.uptime());
         throw Refusal(401, "Wrong passphrase");
     }
-    wrongPassphrases_.succeeded(nameKey);
+    {
+        const std::scoped_lock lock(wrongPassphrasesMutex_);
+        wrongByKey_.succeeded(attempt.key);
+    }
     const HeldSecrets proofs{
         .insert = "INSERT INTO proofs (hash, identity, serial) SELECT ?1, ?2, coalesce(max(serial), 0) + 1"
                   " FROM proofs WHERE identity = ?2 RETURNING serial",

@@ -7,6 +7,8 @@
 #include "server/limits.hpp"
 #include "server/store/database.hpp"
 
+#include <mutex>
+
 namespace server {
 
 /// What the game signs in to in a social network's place: names with passphrases, under "/identity/".
@@ -17,15 +19,30 @@ public:
     Identities(Database& database, Environment& environment, int passphraseCost, const Limits& limits)
         : database_(database), environment_(environment), passphraseCost_(passphraseCost),
           proofsPerIdentity_(limits.proofsPerIdentity),
-          wrongPassphrases_(limits.passphraseTries, std::chrono::seconds(limits.passphraseWaitSeconds)) {}
+          wrongByKey_(limits.passphraseTries, std::chrono::seconds(limits.passphraseWaitSeconds)),
+          wrongByName_(limits.passphraseTriesPerName, std::chrono::seconds(limits.passphraseWaitSeconds)) {}
 
     void addRoutes(Router& router);
 
     bool exists(std::string_view id) const;
     /// The id that the request's "X-Identity-Proof" proves. Refuses a request without a valid one.
     std::string provenId(const Request& request) const;
+    /// The refusal of a sign-in that must wait, if it is one. It needs neither the disk nor a hash, and may
+    /// be asked on any thread, so that a refused sign-in takes no place among those that wait to be checked.
+    /// A sign-in with an earlier proof is not answered here: its proof is looked up first.
+    std::optional<Response> answerAtOnce(const Request& request) const;
 
 private:
+    /// Under which key a sign-in's wrong passphrases count: the name, and the /48 or IPv4 /24 of its address,
+    /// or the earlier proof of the identity that it carries.
+    struct Attempt {
+        std::string name; ///< Lower case: names are the same in any case of their ASCII letters.
+        std::string key;
+        bool hasProof = false;
+    };
+    static Attempt attemptOf(const Request& request, std::string_view name, bool hasProof);
+    Uptime waitOf(const Attempt& attempt) const;
+
     Response signIn(const Request& request);
     Response profile(const Request& request) const;
     Response picture(const Request& request) const;
@@ -34,8 +51,14 @@ private:
     Environment& environment_;
     int passphraseCost_;
     int proofsPerIdentity_;
-    /// By name, whatever the address, since guesses come from many. Only the passphrases' thread uses it.
-    BackOff wrongPassphrases_;
+    /// For the two below, which the sockets' thread reads.
+    mutable std::mutex wrongPassphrasesMutex_;
+    /// By `Attempt::key`, so that failures elsewhere leave the owner be, and the owner's success gives
+    /// nobody else fresh tries.
+    BackOff wrongByKey_;
+    /// By name over all addresses, since guesses come from many. It holds back only the keys that have
+    /// failed, so an owner who has not is never shut out.
+    BackOff wrongByName_;
     /// Only the quick lane's thread draws them.
     mutable Portraits portraits_;
 };

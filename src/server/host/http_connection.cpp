@@ -73,14 +73,16 @@ private:
 
     void dispatch(http::request<http::string_body> message) {
         const std::string address = clientAddress(stream_.socket(), message);
-        client_ = addressGroup(address);
+        client_ = groupsAtEachWidth(addressGroup(address));
         Request request = toRequest(std::move(message), address);
+        if (std::optional<Response> answer = site_.server().answerAtOnce(request))
+            return write(std::move(*answer));
         const Lane lane = site_.server().laneOf(request);
         Worker& worker = site_.workerOf(lane);
         if (!worker.admit(client_, lane == Lane::Slow || !site_.isExempt(address)))
             return write(Response::failure(429, "Too many requests"));
-        worker.post(client_, [self = shared_from_this(), &worker, request = std::move(request),
-                              sockets = stream_.get_executor()]() mutable {
+        worker.post(client_[slash64], [self = shared_from_this(), &worker, request = std::move(request),
+                                       sockets = stream_.get_executor()]() mutable {
             Response response = answerOrApologise(self->site_.server(), request);
             asio::post(sockets, [self = std::move(self), &worker, response = std::move(response)]() mutable {
                 worker.release(self->client_);
@@ -111,7 +113,7 @@ private:
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
     Site::Place place_;
-    std::string client_; ///< The group of its address.
+    AddressGroups client_; ///< The groups of its address.
     bool keepsAlive_ = false;
     bool isHead_ = false;
 };

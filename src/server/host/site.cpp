@@ -6,12 +6,25 @@
 
 namespace server {
 
-bool Worker::admit(const std::string& client, bool hasShare) {
-    if (waiting_.size() >= maxWaiting_ ||
-        (hasShare && maxPerClient_ && waiting_.count(client) >= *maxPerClient_))
+bool Worker::admit(const AddressGroups& client, bool hasShare) {
+    if (waiting_ >= maxWaiting_)
         return false;
-    waiting_.insert(client);
+    for (std::size_t width = 0; hasShare && width < widthCount; ++width)
+        if (shares_[width] && !client[width].empty() &&
+            waitingByGroup_.count(client[width]) >= *shares_[width])
+            return false;
+    ++waiting_;
+    for (const std::string& group : client)
+        if (!group.empty())
+            waitingByGroup_.insert(group);
     return true;
+}
+
+void Worker::release(const AddressGroups& client) {
+    --waiting_;
+    for (const std::string& group : client)
+        if (!group.empty())
+            waitingByGroup_.erase(waitingByGroup_.find(group));
 }
 
 void Worker::post(const std::string& client, Job job) {
@@ -44,7 +57,8 @@ void Worker::runNext() {
 Site::Site(Server& server, asio::io_context& io, std::chrono::milliseconds transferTime,
            std::size_t maxConnections, bool isLoopbackExempt)
     : transferTime(transferTime), server_(server), maxConnections_(maxConnections),
-      isLoopbackExempt_(isLoopbackExempt), quick_(4096, server.limits().requestsPerAddress), ticker_(io) {}
+      isLoopbackExempt_(isLoopbackExempt),
+      quick_(4096, {static_cast<std::size_t>(server.limits().requestsPerAddress)}), ticker_(io) {}
 
 bool Site::isExempt(std::string_view address) const {
     return isLoopbackExempt_ && countedGroup(address).empty();

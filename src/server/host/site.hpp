@@ -32,17 +32,19 @@ using ErrorCode = boost::system::error_code;
 class Worker {
 public:
     using Job = std::function<void()>;
+    /// The requests that may wait at once from one group of each width of `AddressGroups`; none bounds a
+    /// width without one.
+    using Shares = std::array<std::optional<std::size_t>, widthCount>;
 
-    Worker(std::size_t maxWaiting, std::optional<std::size_t> maxPerClient)
-        : maxWaiting_(maxWaiting), maxPerClient_(maxPerClient) {}
+    Worker(std::size_t maxWaiting, Shares shares) : maxWaiting_(maxWaiting), shares_(shares) {}
 
-    // These three run on the sockets' thread. A client is the group of its address.
-    /// False when the queue, or this client's share of it, is full. A client without a share of its own has
-    /// none.
-    bool admit(const std::string& client, bool hasShare = true);
+    // These three run on the sockets' thread. A client is the groups of its address.
+    /// False when the queue, or this client's share of it at any width, is full. A client without a share of
+    /// its own has none.
+    bool admit(const AddressGroups& client, bool hasShare = true);
     /// Until its answer is back on the sockets' thread, a request counts as waiting.
-    void release(const std::string& client) { waiting_.erase(waiting_.find(client)); }
-    /// Runs the job on this worker's thread in the client's turn.
+    void release(const AddressGroups& client);
+    /// Runs the job on this worker's thread in the turn of the client, the narrowest group of its address.
     void post(const std::string& client, Job job);
 
     void join() { thread_.join(); }
@@ -51,8 +53,9 @@ private:
     void runNext();
 
     std::size_t maxWaiting_;
-    std::optional<std::size_t> maxPerClient_;
-    std::multiset<std::string> waiting_;
+    Shares shares_;
+    std::size_t waiting_ = 0;
+    std::multiset<std::string> waitingByGroup_;
 
     std::mutex mutex_; ///< For the two below, which the worker's thread shares.
     std::map<std::string, std::deque<Job>, std::less<>> queues_;
@@ -111,7 +114,9 @@ private:
     const bool isLoopbackExempt_;
     std::shared_ptr<Connections> connections_ = std::make_shared<Connections>();
     Worker quick_;
-    Worker slow_{16, 2};
+    /// A sign-in waits for at most one hash of each other client ahead of it, so the lane is long; wider
+    /// groups have wider shares, so that a network's many addresses take no more than a few places.
+    Worker slow_{64, {2, 3, 4}};
     asio::steady_timer ticker_;
     bool isTicking_ = false;
 };
