@@ -283,6 +283,26 @@ TEST(Tokens, ASignedInPlayerWithoutOneIsAskedToSignIn) {
     EXPECT_FALSE(game.shows("fbLoginScreen"));
 }
 
+TEST(Tokens, ADeviceAskedToSignInAgainGetsPastOthersGuessesAtItsName) {
+    TestGame game;
+    signInFromProfile(game, "Asha");
+    const int account = appState().USER_ID;
+    restartWithTokens(game, "{}");
+    const HttpRequest guess{.method = "POST",
+                            .url = "http://" + Simulation::serverHost + "/identity/signin",
+                            .headers = {{"Content-Type", "application/json"}},
+                            .body = writeJson({{"name", "Asha"}, {"passphrase", "a guess"}})};
+    int status = 0;
+    for (int attempt = 0; attempt < 8; ++attempt)
+        status = game.network().sendBlocking(guess).status;
+    ASSERT_EQ(status, 429);
+
+    game.tap("fbLoginScreen/btnSignIn");
+    signIn(game, "Asha");
+    EXPECT_EQ(appState().USER_ID, account);
+    EXPECT_FALSE(game.shows("fbLoginScreen"));
+}
+
 TEST(Tokens, WhoeverPlaysAsGuestInsteadGetsTheGuestsAccount) {
     TestGame game;
     const int guest = appState().USER_ID;

@@ -35,9 +35,12 @@ void DesktopSocialLogin::logIn(const QObject* owner, std::function<void()> done)
 
     QQuickItem* dialog = world_.scenes().instantiate(Scenes::sourceOf("Ludo.Platform", "SignInDialog"),
                                                      world_.scenes().overlay());
-    dialog->findChild<SignInForm*>()->finished = [this, owner = QPointer(owner),
-                                                  done](const QByteArray& proof) {
+    auto* form = dialog->findChild<SignInForm*>();
+    form->earlierProof = earlierProof_;
+    form->finished = [this, owner = QPointer(owner), done](const QByteArray& proof) {
         proof_ = proof;
+        if (isLoggedIn())
+            earlierProof_.clear();
         if (isLoggedIn())
             writeFileAtomically(sessionFile(), proof_, FileAccess::OwnerOnly);
         onHideEngine_(true);
@@ -48,7 +51,8 @@ void DesktopSocialLogin::logIn(const QObject* owner, std::function<void()> done)
 }
 
 void DesktopSocialLogin::logOut() {
-    proof_.clear();
+    if (!proof_.isEmpty())
+        earlierProof_ = std::exchange(proof_, {});
     QFile::remove(sessionFile());
 }
 

@@ -26,5 +26,8 @@ private:
     TaskRunner tasks_;
     std::function<void(bool)> onHideEngine_ = [](bool) {};
     QByteArray proof_;
+    /// The proof before the last sign-out, for the next sign-in only. A signed-out device keeps it in memory
+    /// and nowhere else.
+    QByteArray earlierProof_;
     bool isInitialised_ = false;
 };

@@ -28,10 +28,12 @@ Task SignInForm::signIn(QString name, QString passphrase) {
     setBusy(true);
     setText(problemText, QString());
     const Json credentials{{"name", name}, {"passphrase", passphrase}};
-    const HttpRequest request{.method = "POST",
-                              .url = world().options().serverUrl + "/identity/signin",
-                              .headers = {{"Content-Type", "application/json"}},
-                              .body = writeJson(credentials)};
+    HttpRequest request{.method = "POST",
+                        .url = world().options().serverUrl + "/identity/signin",
+                        .headers = {{"Content-Type", "application/json"}},
+                        .body = writeJson(credentials)};
+    if (!earlierProof.isEmpty())
+        request.headers.append({"X-Identity-Proof", earlierProof});
     const HttpResponse response = co_await fetch(request);
     setBusy(false);
 

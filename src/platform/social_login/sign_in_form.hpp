@@ -16,6 +16,9 @@ public:
 
     /// Gets the proof, which is empty when the player gave up. The dialog has closed by then.
     std::function<void(const QByteArray& proof)> finished;
+    /// The proof that this device held before, if any: the server lets the device that holds one past the
+    /// waits that others' wrong passphrases for the name have caused.
+    QByteArray earlierProof;
 
 signals:
     void busyChanged();
