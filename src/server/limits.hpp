@@ -24,15 +24,16 @@ struct Limits {
     // Of one client address, by the groups of its address at each width (an IPv4 address counts as a /64, its
     // /24 as a /48), where this machine's own is exempt. An hourly number is an allowance that refills: all
     // of it at once, then one each hour divided by it.
-    /// Rooms an hour made beyond their accounts' first living one, which an address never pays for.
-    int roomsPer64 = 64;
+    /// Rooms an hour made beyond their accounts' first living one, which an address never pays for. The names
+    /// of the /64's two keep those of the hourly counts that they replace, so that older files still start.
+    int roomsPerAddress = 64;
     int roomsPer56 = 128;
     int roomsPer48 = 256;
     /// Living rooms made from one /48 or IPv4 /24, first rooms and all: the share of the relay's 20,000
     /// rooms that one network may hold.
     int livingRoomsPer48 = 1000;
     /// Accounts made an hour.
-    int newAccountsPer64 = 30;
+    int newAccountsPerAddress = 30;
     int newAccountsPer56 = 60;
     int newAccountsPer48 = 240;
     /// Connections open at once, of one /64 or IPv4 address.

@@ -75,11 +75,11 @@ TEST_F(Abuse, AnAddressThatMakesManyAccountsIsSlowedAndNotShut) {
         return made;
     };
     const auto carrier = [](int) { return "203.0.113.9"; };
-    EXPECT_EQ(madeFrom(carrier, 2 * limits.newAccountsPer64), limits.newAccountsPer64);
+    EXPECT_EQ(madeFrom(carrier, 2 * limits.newAccountsPerAddress), limits.newAccountsPerAddress);
     const Response refused = newGuest("203.0.113.9");
     EXPECT_EQ(refused.status, 429);
     EXPECT_THAT(refused.body, HasSubstr("try again in 120 s"));
-    host.advance(AddressAllowance::hour / limits.newAccountsPer64);
+    host.advance(AddressAllowance::hour / limits.newAccountsPerAddress);
     EXPECT_EQ(newGuest("203.0.113.9").status, 200) << "a neighbour, at the address's rate";
     EXPECT_EQ(newGuest("203.0.113.9").status, 429);
 
@@ -103,7 +103,8 @@ TEST_F(Abuse, AnAddressThatMakesManyAccountsIsSlowedAndNotShut) {
     EXPECT_EQ(Json::parse(from("203.0.113.9", "/zuduru/users/loginUser", first).body)["status"], true);
 
     host.advance(AddressAllowance::hour);
-    EXPECT_EQ(madeFrom(carrier, 2 * limits.newAccountsPer64), limits.newAccountsPer64) << "whole again";
+    EXPECT_EQ(madeFrom(carrier, 2 * limits.newAccountsPerAddress), limits.newAccountsPerAddress)
+        << "whole again";
 }
 
 TEST_F(Abuse, WrongPassphrasesFromANetworkMakeItWaitLongerAndLonger) {

@@ -18,6 +18,11 @@ TEST(Limits, AFileOverridesOnlyTheKeysThatItNames) {
     EXPECT_EQ(Limits::read(folder.path).roomsPerAccount, Limits{}.roomsPerAccount);
     std::ofstream(folder.path / Limits::fileName) << R"({"roomsPerAccount": 2})";
     EXPECT_EQ(Limits::read(folder.path).roomsPerAccount, 2);
+
+    // A file written for the hourly counts of one address still starts the server.
+    const Limits older = Limits::parse(R"({"roomsPerAddress": 8, "newAccountsPerAddress": 5})");
+    EXPECT_EQ(older.roomsPerAddress, 8);
+    EXPECT_EQ(older.newAccountsPerAddress, 5);
 }
 
 TEST(Limits, ABadValueIsRefusedByNameAndFile) {
@@ -34,7 +39,7 @@ TEST(Limits, ABadValueIsRefusedByNameAndFile) {
         {R"({"roomsPerAccount": "3"})", "roomsPerAccount"},
         {R"({"descriptorReserve": 15})", "descriptorReserve"},
         {R"({"livingRoomsPer48": 0})", "livingRoomsPer48"},
-        {R"({"roomsPerAddress": 64})", "roomsPerAddress"},
+        {R"({"roomsPer56": 0})", "roomsPer56"},
         {R"({"relayBacklogBytes": 65536})", "relayBacklogBytes"},
     };
     for (const auto& [text, named] : cases) {

@@ -422,7 +422,7 @@ TEST_F(Relaying, OneAccountCannotUseUpTheConnectionsOrTheRooms) {
 class RelayingWithinLimits : public Relaying {
 protected:
     static constexpr Limits limits{.relayBacklogBytes = 1 << 20,
-                                   .roomsPer64 = 4,
+                                   .roomsPerAddress = 4,
                                    .roomsPer56 = 6,
                                    .roomsPer48 = 8,
                                    .livingRoomsPer48 = 10};
@@ -471,7 +471,7 @@ TEST_F(RelayingWithinLimits, AnAddressThatMakesManyRoomsSlowsOnlyItself) {
     EXPECT_EQ(b.join("ours"), 2);
     neighbour.say("leave");
     EXPECT_EQ(neighbour.create("", 2, false), 429) << "a second living room is the address's";
-    passTime(std::chrono::ceil<std::chrono::seconds>(AddressAllowance::hour / limits.roomsPer64));
+    passTime(std::chrono::ceil<std::chrono::seconds>(AddressAllowance::hour / limits.roomsPerAddress));
     EXPECT_EQ(neighbour.create("", 2, false), 1) << "the allowance refills";
 }
 

@@ -15,7 +15,7 @@ public:
              const Economy& economy, const Limits& limits)
         : database_(database), environment_(environment), tokens_(tokens), identities_(identities),
           economy_(economy),
-          newAccounts_({limits.newAccountsPer64, limits.newAccountsPer56, limits.newAccountsPer48}) {}
+          newAccounts_({limits.newAccountsPerAddress, limits.newAccountsPer56, limits.newAccountsPer48}) {}
 
     void addRoutes(Router& router);
 

@@ -18,7 +18,7 @@ public:
 
     Relay(Environment& environment, const Tokens& tokens, const Limits& limits)
         : environment_(environment), tokens_(tokens), limits_(limits),
-          roomsFromAddresses_({limits.roomsPer64, limits.roomsPer56, limits.roomsPer48}) {}
+          roomsFromAddresses_({limits.roomsPerAddress, limits.roomsPer56, limits.roomsPer48}) {}
     Relay(const Relay&) = delete;
 
     /// `address` is the client's, as text.
