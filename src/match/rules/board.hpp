@@ -52,9 +52,14 @@ constexpr int globalSquare(Colour colour, int position, int steps = 0) {
     return square > loopLength ? square - loopLength : square;
 }
 
+/// The one rule of coming out: a pawn leaves its yard on a six.
+constexpr bool leavesYard(int face) {
+    return face == highestFace;
+}
+
 /// Nothing blocks a pawn: it needs a six to come out and an exact face to finish.
 constexpr bool canMove(int position, int face) {
-    return position + face <= home && (position != yard || face == highestFace);
+    return position + face <= home && (position != yard || leavesYard(face));
 }
 
 constexpr int destination(int position, int face) {

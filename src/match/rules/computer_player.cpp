@@ -31,7 +31,7 @@ std::vector<int> computerCandidates(const Positions& positions, Colour seat, con
         CanGoSafe;
     for (const int pawn : movable) {
         const int position = pawns.at(pawn);
-        if (position == yard && face == highestFace)
+        if (position == yard && leavesYard(face))
             CanOpenPlayerfromOut.push_back(pawn);
         if (position + face == home)
             CanPassPlayer.push_back(pawn);

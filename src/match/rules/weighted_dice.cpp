@@ -66,7 +66,9 @@ std::vector<int> getWowNumbers(const DiceRules& rules, const Positions& position
     for (const int position : positions[seat].value()) {
         if (position == yard) {
             if (rules.Rule11_LaunchACoin == 1)
-                add(highestFace);
+                for (int face = 1; face <= highestFace; ++face)
+                    if (leavesYard(face))
+                        add(face);
         } else if (position > lastOnLoop && rules.Rule2_FinishCoinInCenter == 1) {
             addDistance(home - position);
         } else if (position != home) {

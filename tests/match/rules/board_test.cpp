@@ -1,5 +1,6 @@
 #include "match/rules/computer_player.hpp"
 #include "match/rules/geometry.hpp"
+#include "match/rules/weighted_dice.hpp"
 
 #include <gmock/gmock.h>
 
@@ -14,6 +15,25 @@ TEST(Board, LandingCapturesAWholeStackButNotOnSafeSquaresOrOffTheLoop) {
     EXPECT_THAT(victimsAt(board, Red, 5), testing::ElementsAre(PawnId{Blue, 0}, PawnId{Blue, 2}));
     for (const int harmless : {9, 13, 53})
         EXPECT_THAT(victimsAt(board, Red, harmless), testing::IsEmpty()) << harmless;
+}
+
+TEST(Board, APawnLeavesItsYardOnASixAlone) {
+    // Red's other pawn stands on a safe square with no safe square within reach, so it is the computer's
+    // plain choice unless the pawn in the yard may come out.
+    const Positions board{Pawns{yard, 40, home, home}, std::nullopt, Pawns{home, home, home, home},
+                          std::nullopt};
+    const DiceRules launchOnly{.Rule11_LaunchACoin = 1};
+    for (int face = 1; face <= highestFace; ++face) {
+        const bool comesOut = face == 6;
+        SCOPED_TRACE(face);
+        EXPECT_EQ(canMove(yard, face), comesOut);
+        std::vector<int> movable;
+        for (int pawn = 0; pawn < pawnsPerSeat; ++pawn)
+            if (canMove(board[Red]->at(pawn), face))
+                movable.push_back(pawn);
+        EXPECT_EQ(computerCandidates(board, Red, movable, face), std::vector{comesOut ? 0 : 1});
+        EXPECT_EQ(std::ranges::count(getWowNumbers(launchOnly, board, Red), face), comesOut ? 1 : 0);
+    }
 }
 
 TEST(Geometry, EveryPathIsUnbrokenAndAllColoursAgreeOnTheLoop) {
