@@ -1,7 +1,7 @@
 #include "engine/json.hpp"
 
-#include "engine/json_reader.hpp"
 #include "engine/parse.hpp"
+#include "shared/json_reader.hpp"
 
 #include <algorithm>
 #include <array>

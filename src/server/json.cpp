@@ -1,6 +1,6 @@
 #include "server/json.hpp"
 
-#include "engine/json_reader.hpp"
+#include "shared/json_reader.hpp"
 
 #include <charconv>
 

@@ -2,13 +2,13 @@
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
 #include "meta/ads/vx_ad_support_manager.hpp"
+#include "shared/envelope.hpp"
 #include "support/test_game.hpp"
 #include "vxplugins/core/plugins_manager.hpp"
 #include "vxplugins/core/web/vx_country_util.hpp"
 #include "vxplugins/core/web/vx_internet_connection_util.hpp"
 #include "vxplugins/core/web/vx_server_time.hpp"
 #include "vxplugins/liveops/more_games/vx_more_game_manger.hpp"
-#include "vxplugins/wire/envelope.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/rooms/relay_words.hpp"
+#include "shared/relay_words.hpp"
 #include "support/test_server.hpp"
 
 #include <gmock/gmock.h>

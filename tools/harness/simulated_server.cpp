@@ -1,7 +1,7 @@
 #include "harness/simulated_server.hpp"
 
-#include "platform/rooms/relay_words.hpp"
 #include "server/server.hpp"
+#include "shared/relay_words.hpp"
 
 class SimulatedServer::Machine final : public server::Environment {
 public:

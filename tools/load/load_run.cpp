@@ -1,6 +1,6 @@
 #include "load/load_run.hpp"
 
-#include "platform/rooms/relay_words.hpp"
+#include "shared/relay_words.hpp"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>

@@ -6,6 +6,7 @@
 #include "app/profile/player_names.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/pref_keys.hpp"
+#include "shared/rest_words.hpp"
 
 namespace {
 
@@ -37,61 +38,65 @@ QString accountIdText() {
 
 Json request::FbProfileID(bool isSocial) {
     const QString identity = identityOf(isSocial);
-    return {{"emailId", identity}, {"password", identity}, {"version", protocolVersion}};
+    return {{rest::key::emailId, identity},
+            {rest::key::password, identity},
+            {rest::key::version, protocolVersion}};
 }
 
 Json request::RegisterUserDetails(bool isSocial) {
     const QString identity = identityOf(isSocial);
     const QString name = prefs().getString(pref::fbname);
-    return {{"userName", name.isEmpty() ? newGuestName() : name},
-            {"password", identity},
-            {"platform", platformName()},
-            {"deviceId", identity},
-            {"countryName", countryToSend()},
-            {"emailId", identity},
-            {"facebookId", isSocial ? Json(identity) : Json()},
-            {"referalCode", nullptr},
-            {"phoneNumber", ""},
-            {"version", protocolVersion}};
+    return {{rest::key::userName, name.isEmpty() ? newGuestName() : name},
+            {rest::key::password, identity},
+            {rest::key::platform, platformName()},
+            {rest::key::deviceId, identity},
+            {rest::key::countryName, countryToSend()},
+            {rest::key::emailId, identity},
+            {rest::key::facebookId, isSocial ? Json(identity) : Json()},
+            {rest::key::referralCode, nullptr},
+            {rest::key::phoneNumber, ""},
+            {rest::key::version, protocolVersion}};
 }
 
 Json request::UserID(int userId, const QString& version) {
-    return {{"userId", QString::number(userId)}, {"version", version.isNull() ? Json() : Json(version)}};
+    return {{rest::key::userId, QString::number(userId)},
+            {rest::key::version, version.isNull() ? Json() : Json(version)}};
 }
 
 Json request::UpdateGamePoints(bool updateSpinWheel) {
     const GameControler& state = appState();
-    return {{"userId", accountIdText()},
-            {"gamePoints", QString::number(state.GetTotalCoins())},
-            {"win", QString::number(state.winMatchesCount)},
-            {"loss", QString::number(state.lossMatchesCount)},
-            {"userLevel", QString::number(state.levels)},
-            {"updateSpinWheel", updateSpinWheel ? "true" : "false"}};
+    return {{rest::key::userId, accountIdText()},
+            {rest::key::coins, QString::number(state.GetTotalCoins())},
+            {rest::key::wins, QString::number(state.winMatchesCount)},
+            {rest::key::losses, QString::number(state.lossMatchesCount)},
+            {rest::key::level, QString::number(state.levels)},
+            {rest::key::updateSpinWheel, updateSpinWheel ? "true" : "false"}};
 }
 
 Json request::UpdateUserProfile() {
-    return {
-        {"userId", accountIdText()},
-        {"phoneNumber", prefs().getString(pref::MobileNo, "NA")},
-        {"emailId", ""},
-        {"countryName", countryToSend()},
-        {"userName", prefs().getString(pref::fbname)},
-        {"userProfile", pictureName(appState().userProfielPic)},
-        {"extra_1",
-         {{"userDice", prefs().getInt(pref::SelectedDice)}, {"ownedDices", appState().GetPurchasedDices()}}},
-        {"extra_2", Json::object()}};
+    return {{rest::key::userId, accountIdText()},
+            {rest::key::phoneNumber, prefs().getString(pref::MobileNo, "NA")},
+            {rest::key::emailId, ""},
+            {rest::key::countryName, countryToSend()},
+            {rest::key::userName, prefs().getString(pref::fbname)},
+            {rest::key::picture, pictureName(appState().userProfielPic)},
+            {rest::key::skins,
+             {{rest::key::dice, prefs().getInt(pref::SelectedDice)},
+              {rest::key::ownedDice, appState().GetPurchasedDices()}}},
+            {rest::key::spare, Json::object()}};
 }
 
 Json request::UpdateOnlineUser(int gameType) {
-    return {{"userId", accountIdText()}, {"gameType", QString::number(gameType)}};
+    return {{rest::key::userId, accountIdText()}, {rest::key::gameType, QString::number(gameType)}};
 }
 
 Json request::SendDeviceTokan() {
-    return {
-        {"userId", accountIdText()}, {"deviceToken", appState().DeviceToken}, {"platform", platformName()}};
+    return {{rest::key::userId, accountIdText()},
+            {rest::key::deviceToken, appState().DeviceToken},
+            {rest::key::platform, platformName()}};
 }
 
 Json request::PlayWithFriends() {
-    return {{"bettingPrize", appState().playWithFriendsBatingPrice},
-            {"player", appState().totalPlayersCount}};
+    return {{rest::key::fee, appState().playWithFriendsBatingPrice},
+            {rest::key::players, appState().totalPlayersCount}};
 }

@@ -10,6 +10,7 @@
 #include "match/app_state/log_handller.hpp"
 #include "match/app_state/pref_keys.hpp"
 #include "platform/social_login/social_login.hpp"
+#include "shared/rest_words.hpp"
 
 namespace {
 
@@ -44,7 +45,7 @@ QString WebServices::accountToken() const {
 }
 
 TaskOf<ServerAnswer> WebServices::post(QString url, Json record) {
-    const int account = asInt(member(record, "userId")).value_or(0);
+    const int account = asInt(member(record, rest::key::userId)).value_or(0);
     const bool isOwn = isOwnAccount(account);
     const bool wasLost = isOwn && tokens_.find(url, account).isEmpty();
     if (wasLost)
@@ -120,8 +121,8 @@ TaskOf<ServerAnswer> WebServices::postIdentity(QString url, Json record, bool is
         request.headers.append({"X-Identity-Proof", SocialLogin::current().identityProof()});
     const ServerAnswer answer = noticed(ServerAnswer(co_await fetch(request)));
 
-    const auto account = asInt(member(answer.user(), "userId"));
-    if (const auto token = asText(answer["token"]); answer.isSuccess() && account && token)
+    const auto account = asInt(member(answer.user(), rest::key::userId));
+    if (const auto token = asText(answer[rest::key::token]); answer.isSuccess() && account && token)
         tokens_.keep(url, *account, *token);
     co_return answer;
 }

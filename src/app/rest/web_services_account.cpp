@@ -13,6 +13,7 @@
 #include "match/app_state/message_script.hpp"
 #include "match/app_state/pref_keys.hpp"
 #include "meta/ads/vx_admob_manager.hpp"
+#include "shared/rest_words.hpp"
 #include "texts/account.hpp"
 #include "texts/common.hpp"
 
@@ -186,7 +187,7 @@ void WebServices::makeDecisionWetherPreviousDataUseOrNot(bool isUse) {
 Task WebServices::resetAccount() {
     const ServerAnswer answer = co_await postIdentity(WebServicesConstants::instance().RESET_ACCOUNT,
                                                       request::FbProfileID(false), false);
-    const auto userId = asInt(member(answer.user(), "userId"));
+    const auto userId = asInt(member(answer.user(), rest::key::userId));
     if (!answer.holdsAccount() || !userId) {
         LogHandller::printNormalText("Null reference user Account not found.");
         co_return EventManage::hideLoadingScreen();
@@ -196,7 +197,7 @@ Task WebServices::resetAccount() {
     prefs().setInt(pref::FirstTimeLogin, 1);
     // The question comes only to a device that is new to this player, so its wallet is mostly that of a first
     // run. Starting afresh then gives what a new account gets.
-    if (const auto coins = asInt(member(answer.user(), "gamePoints"));
+    if (const auto coins = asInt(member(answer.user(), rest::key::coins));
         coins && *coins > 0 && !hasOwnProgress())
         prefs().setInt(pref::TotalCoin, *coins);
     prefs().save();
@@ -234,7 +235,7 @@ Task WebServices::signUp(bool isSocial) {
     if (answer.hasHttpError)
         co_return failLogin(isSocial, textkey::createAccountErrorHeading,
                             localised(textkey::createAccountErrorMessage) + "!");
-    if (answer.refusesWith("User Already Present With given deviceId"))
+    if (answer.refusesWith(rest::phrase::alreadyPresent))
         co_return failLogin(isSocial, textkey::userAlreadyPresentHeading,
                             localised(textkey::userAlreadyPresentMessage));
     const auto account = answer.isSuccess() ? NewAccount::from(answer.user()) : std::nullopt;
@@ -254,7 +255,7 @@ void WebServices::getGuestAccount() {
 
 Task WebServices::rememberGuestAccount() {
     const ServerAnswer answer = co_await logIn(false);
-    if (const auto userId = asInt(member(answer.user(), "userId")); answer.holdsAccount() && userId)
+    if (const auto userId = asInt(member(answer.user(), rest::key::userId)); answer.holdsAccount() && userId)
         prefs().setInt(pref::guestUserId, *userId);
 }
 
@@ -271,14 +272,14 @@ Task WebServices::checkBlock() {
         co_return;
 
     EventManage* menu = EventManage::SharedInstance();
-    if (answer.findsNoUser() && answer["wasLost"] == true) {
+    if (answer.findsNoUser() && answer[rest::key::wasLost] == true) {
         if (!isTaskRunning(replacingAccount))
             startTask(replacingAccount, replaceLostAccount());
     } else if (answer.findsNoUser()) {
         if (menu)
             menu->showBlockPopUp(false);
     } else if (answer.isSuccess()) {
-        if (asText(member(answer.user(), "isBlocked")).value_or(QString()).toLower() == "true")
+        if (asText(member(answer.user(), rest::key::isBlocked)).value_or(QString()).toLower() == "true")
             takeBlock();
         appState().LoadUserDetails(answer.json);
     } else if (MessageScript* popup = MessageScript::SharedInstance()) {
@@ -313,11 +314,12 @@ Task WebServices::replaceLostAccount() {
 void WebServices::UpdateValuesInPrefs(const Json& serverData) {
     GameControler& state = appState();
     // The selection comes first, so a skin that this device does not own yet is not selected.
-    const eDiceType selected = diceTypeFrom(asInt(member(serverData, "userDice")).value_or(0));
+    const eDiceType selected = diceTypeFrom(asInt(member(serverData, rest::key::dice)).value_or(0));
     if (selected != eDiceType::DEFAULT && state.IsDicePurchased(selected))
         state.setSelectedDice(selected);
 
-    for (const QString& number : asText(member(serverData, "ownedDices")).value_or(QString()).split(','))
+    for (const QString& number :
+         asText(member(serverData, rest::key::ownedDice)).value_or(QString()).split(','))
         if (const eDiceType owned = diceTypeFrom(parseInt(number).value_or(0)); owned != eDiceType::DEFAULT)
             state.SetDicePurchased(owned);
 }

@@ -13,6 +13,7 @@
 #include "meta/wheel/set_timer_for_spin_wheel.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
 #include "online/transport/web_socket_controller.hpp"
+#include "shared/rest_words.hpp"
 #include "texts/account.hpp"
 #include "texts/common.hpp"
 
@@ -22,7 +23,7 @@ namespace {
 bool storeSpinPrizes(const Json& prizes) {
     constexpr int wheelSectors = 8;
     for (int sector = 0; sector < wheelSectors; ++sector) {
-        const auto points = asInt(member(element(prizes, sector), "points"));
+        const auto points = asInt(member(element(prizes, sector), rest::key::points));
         if (!points)
             return false;
         prefs().setInt(pref::numbered(pref::spin, sector), *points);
@@ -79,9 +80,10 @@ Task WebServices::fetchSpinPrizes() {
     constexpr int shortestCoolDown = 3;
     const ServerAnswer answer =
         co_await post(WebServicesConstants::instance().SPIN_ADRESS, request::UserID(appState().USER_ID));
-    if (answer.isSuccess() && storeSpinPrizes(answer["resultObject"]) && !answer["message"].is_null()) {
-        const auto seconds = parseTimeRemaining(asText(answer["timeRemaining"]).value_or(QString()));
-        if (answer["message"] != "less than 24 hrs") {
+    if (answer.isSuccess() && storeSpinPrizes(answer[rest::key::results]) &&
+        !answer[rest::key::message].is_null()) {
+        const auto seconds = parseTimeRemaining(asText(answer[rest::key::timeRemaining]).value_or(QString()));
+        if (answer[rest::key::message] != rest::phrase::spinLater) {
             appState().isTimeFromServerZero = true;
         } else if (seconds) {
             co_await wait(3s);
@@ -107,18 +109,19 @@ void WebServices::getDailyReward() {
 Task WebServices::fetchDailyReward(int accountId) {
     const ServerAnswer answer =
         co_await post(WebServicesConstants::instance().DAILY_REWARDS_LINK, request::UserID(accountId));
-    const Json& reward = answer["msg"];
-    if (!answer.isSuccess() || !reward.contains("Points Clamed"))
+    const Json& reward = answer[rest::key::reward];
+    if (!answer.isSuccess() || !reward.contains(rest::key::pointsClaimed))
         co_return;
-    if (const Json& points = member(reward, "Points Clamed"); !points.is_null()) {
+    if (const Json& points = member(reward, rest::key::pointsClaimed); !points.is_null()) {
         const std::optional<int> bonus = asInt(points);
         // A reward below nothing is none: the panel would take the coins away.
         if (!bonus || *bonus < 0)
             co_return;
         appState().dailyBonus = *bonus;
     }
-    if (answer.body.contains("day") || answer.body.contains("Day")) {
-        const auto day = asText(member(reward, answer.body.contains("day") ? "day" : "Day"));
+    if (answer.body.contains(rest::key::day) || answer.body.contains("Day")) {
+        const auto day =
+            asText(member(reward, answer.body.contains(rest::key::day) ? rest::key::day : "Day"));
         if (!day)
             co_return;
         appState().day = localised(textkey::Day) + *day;
@@ -137,8 +140,10 @@ Task WebServices::fetchOnlineCounts() {
     constexpr int everyKindOfGame = 10;
     const ServerAnswer answer = co_await post(WebServicesConstants::instance().GET_ONLINE_PLAYERS,
                                               request::UpdateOnlineUser(everyKindOfGame));
-    const auto inRandomMatches = asInt(member(element(answer["resultObject"], 1), "totalPlayers"));
-    const auto inFriendsRooms = asInt(member(element(answer["resultObject"], 2), "totalPlayers"));
+    const auto inRandomMatches =
+        asInt(member(element(answer[rest::key::results], 1), rest::key::totalPlayers));
+    const auto inFriendsRooms =
+        asInt(member(element(answer[rest::key::results], 2), rest::key::totalPlayers));
     if (!answer.isSuccess() || !inRandomMatches || !inFriendsRooms)
         co_return;
 
@@ -165,7 +170,7 @@ Task WebServices::fetchGameConstants() {
                               .headers = {{"Content-Type", "application/json"}}};
     const ServerAnswer answer(co_await fetch(request));
     LogHandller::printNormalText("GameConstant  WWW   " + QString::fromUtf8(answer.body));
-    const auto baseUrl = asText(answer["baseUrl"]);
+    const auto baseUrl = asText(answer[rest::key::baseUrl]);
     if (answer.hasHttpError || !baseUrl)
         co_return;
 
@@ -174,8 +179,8 @@ Task WebServices::fetchGameConstants() {
     prefs().setString(pref::baseurl, *baseUrl);
     state.ChangeBaseUrl();
 
-    const auto most = asInt(member(element(answer["response"], 0), "maxPrice"));
-    const auto least = asInt(member(element(answer["response"], 0), "minPrice"));
+    const auto most = asInt(member(element(answer[rest::key::limits], 0), rest::key::maxPrice));
+    const auto least = asInt(member(element(answer[rest::key::limits], 0), rest::key::minPrice));
     if (!answer.isSuccess() || !most || !least)
         co_return;
     state.PlayWithFriendsMaxPrice = *most;
@@ -197,10 +202,10 @@ Task WebServices::fetchFriendsPrizes() {
     if (!menu || !isShowing(menu->PlayWithFriendsScreen))
         co_return;
     menu->showLoadingScreen(false);
-    const Json& prizes = element(answer["resultObject"], 0);
-    const auto first = asInt(member(prizes, "winningPrize"));
-    const auto second = asInt(member(prizes, "secondPlace"));
-    const auto third = asInt(member(prizes, "thirdPlace"));
+    const Json& prizes = element(answer[rest::key::results], 0);
+    const auto first = asInt(member(prizes, rest::key::firstPrize));
+    const auto second = asInt(member(prizes, rest::key::secondPrize));
+    const auto third = asInt(member(prizes, rest::key::thirdPrize));
     if (answer.isSuccess() && first && second && third) {
         appState().playWithFriendWinningPrice = {*first, *second, *third, 0};
         co_return menu->showBatingPrice();

@@ -1,6 +1,6 @@
 #include "online/transport/messages/json_texts.hpp"
 #include "online/transport/photon_controller.hpp"
-#include "platform/rooms/relay_words.hpp"
+#include "shared/relay_words.hpp"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
 #include "online/transport/photon_match_details.hpp"
 
-#include "engine/json_reader.hpp"
 #include "match/rules/board.hpp"
 #include "online/transport/messages/json_texts.hpp"
 #include "online/transport/messages/plain_json_writer.hpp"
+#include "shared/json_reader.hpp"
 
 #include <algorithm>
 #include <charconv>

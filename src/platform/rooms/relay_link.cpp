@@ -1,6 +1,6 @@
 #include "platform/rooms/relay_link.hpp"
 
-#include "platform/rooms/relay_words.hpp"
+#include "shared/relay_words.hpp"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/rooms/relay_link.hpp"
-#include "platform/rooms/relay_words.hpp"
 #include "platform/rooms/room_client.hpp"
+#include "shared/relay_words.hpp"
 
 /// The room client that speaks to the relay of the game's own server.
 class RelayRoomClient final : public RoomClient {

@@ -2,6 +2,7 @@
 
 #include "server/accounts/rest.hpp"
 #include "server/store/secrets.hpp"
+#include "shared/rest_words.hpp"
 
 namespace server {
 
@@ -9,20 +10,20 @@ void Accounts::addRoutes(Router& router) {
     const auto post = [&](const char* path, auto handler) {
         router.post(restRoot + path, std::bind_front(handler, this));
     };
-    post("users/registerUser", &Accounts::signUp);
-    post("users/loginUser", &Accounts::logIn);
-    post("Users/ResetUser", &Accounts::reset);
-    post("users/getuserdetails", &Accounts::details);
-    post("users/updateUserDetails", &Accounts::updateProfile);
-    post("users/updateGamePoints", &Accounts::updateTotals);
-    post("users/saveDeviceToken", &Accounts::savePushToken);
-    post("users/getDailyReward", &Accounts::dailyReward);
-    post("gameSetting/getSpinWheelPrize", &Accounts::wheel);
+    post(rest::path::signUp, &Accounts::signUp);
+    post(rest::path::logIn, &Accounts::logIn);
+    post(rest::path::reset, &Accounts::reset);
+    post(rest::path::details, &Accounts::details);
+    post(rest::path::updateProfile, &Accounts::updateProfile);
+    post(rest::path::updateTotals, &Accounts::updateTotals);
+    post(rest::path::savePushToken, &Accounts::savePushToken);
+    post(rest::path::dailyReward, &Accounts::dailyReward);
+    post(rest::path::wheel, &Accounts::wheel);
 }
 
 bool Accounts::checkSocialProof(const Request& request, const Body& body) const {
-    const std::string login = body.requiredText("emailId");
-    if (body.text("facebookId").empty() && !identities_.exists(login))
+    const std::string login = body.requiredText(rest::key::emailId);
+    if (body.text(rest::key::facebookId).empty() && !identities_.exists(login))
         return false;
     if (identities_.provenId(request) != login)
         throw Refusal(401, "The proof is another identity's");
@@ -34,11 +35,11 @@ int Accounts::accountOfCredentials(const Request& request, const Body& body) con
     const bool isProven = checkSocialProof(request, body);
     const auto row =
         database_.run("SELECT id, password_hash, social_id, is_blocked FROM accounts WHERE login_hash = ?",
-                      {digest(body.text("emailId"))});
+                      {digest(body.text(rest::key::emailId))});
     if (!row)
         throw noUserFound();
     // A social account's password is its public id, which must not suffice once the identity is deleted.
-    if (!isSameDigest(row->at(PasswordHash), digest(body.requiredText("password"))) ||
+    if (!isSameDigest(row->at(PasswordHash), digest(body.requiredText(rest::key::password))) ||
         (!row->at(SocialId).empty() && !isProven))
         throw Refusal(401, "Wrong credentials");
     if (row->number(IsBlocked) != 0)
@@ -50,7 +51,7 @@ Response Accounts::signUp(const Request& request) {
     constexpr int referralCodeDigits = 8;
     const Body body(request);
     const bool isSocial = checkSocialProof(request, body);
-    const std::string login = body.text("emailId");
+    const std::string login = body.text(rest::key::emailId);
     // Guests are free, and each may make rooms: without this, one machine could fill the relay.
     const std::string group = countedGroup(request.client);
     if (const Uptime wait = newAccounts_.waitOf(group, environment_.uptime()); wait > Uptime())
@@ -59,11 +60,12 @@ Response Accounts::signUp(const Request& request) {
     const auto row = database_.run(
         "INSERT INTO accounts (login_hash, password_hash, social_id, name, country, phone, platform,"
         " referral_code, coins) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING RETURNING id",
-        {digest(login), digest(body.requiredText("password")), isSocial ? login : std::string(),
-         body.requiredText("userName"), body.text("countryName"), body.text("phoneNumber"),
-         body.text("platform"), randomDigits(environment_, referralCodeDigits), economy_.startingCoins});
+        {digest(login), digest(body.requiredText(rest::key::password)), isSocial ? login : std::string(),
+         body.requiredText(rest::key::userName), body.text(rest::key::countryName),
+         body.text(rest::key::phoneNumber), body.text(rest::key::platform),
+         randomDigits(environment_, referralCodeDigits), economy_.startingCoins});
     if (!row)
-        throw declined("User Already Present With given deviceId");
+        throw declined(rest::phrase::alreadyPresent);
     newAccounts_.take(group, environment_.uptime());
     return welcome(static_cast<int>(row->number(0)), body);
 }
@@ -91,13 +93,14 @@ Response Accounts::welcome(int account, const Body& body) {
         throw noUserFound();
     Json user = publicProfile(account);
     // Only digests of a guest's login are stored, so these two come from the request.
-    user["emailId"] = body.text("emailId");
-    user["deviceId"] = body.text("emailId");
-    user["phoneNumber"] = row->at(Phone);
-    user["gamePoints"] = row->number(Coins);
-    user["referalCode"] = row->at(ReferralCode);
-    user["extra_1"] = toText({{"userDice", user["userDice"]}, {"ownedDices", row->at(OwnedDice)}});
-    return success({{"userObject", user}, {"token", tokens_.issue(account)}});
+    user[rest::key::emailId] = body.text(rest::key::emailId);
+    user[rest::key::deviceId] = body.text(rest::key::emailId);
+    user[rest::key::phoneNumber] = row->at(Phone);
+    user[rest::key::coins] = row->number(Coins);
+    user[rest::key::referralCode] = row->at(ReferralCode);
+    user[rest::key::skins] =
+        toText({{rest::key::dice, user[rest::key::dice]}, {rest::key::ownedDice, row->at(OwnedDice)}});
+    return success({{rest::key::user, user}, {rest::key::token, tokens_.issue(account)}});
 }
 
 } // namespace server

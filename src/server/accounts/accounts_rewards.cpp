@@ -1,5 +1,6 @@
 #include "server/accounts/accounts.hpp"
 #include "server/accounts/rest.hpp"
+#include "shared/rest_words.hpp"
 
 #include <algorithm>
 
@@ -26,23 +27,23 @@ Response Accounts::dailyReward(const Request& request) {
     if (!claim)
         throw declined("Already claimed");
     const std::int64_t day = claim->number(0);
-    const Json reward{{"Points Clamed", economy_.dailyRewards.at(day - 1)}, {"day", day}};
-    return success({{"msg", reward}});
+    const Json reward{{rest::key::pointsClaimed, economy_.dailyRewards.at(day - 1)}, {rest::key::day, day}};
+    return success({{rest::key::reward, reward}});
 }
 
 Response Accounts::wheel(const Request& request) const {
-    const auto row =
-        database_.run("SELECT next_spin FROM accounts WHERE id = ?", {Body(request).integer("userId")});
+    const auto row = database_.run("SELECT next_spin FROM accounts WHERE id = ?",
+                                   {Body(request).integer(rest::key::userId)});
     if (!row)
         throw noUserFound();
     const auto left = std::clamp(
         std::chrono::seconds(row->number(0)) - environment_.date().time_since_epoch(), 0s, spinCoolDown);
     Json prizes = Json::array();
     for (const int points : economy_.wheelPrizes)
-        prizes.push_back({{"points", points}});
-    return success({{"resultObject", prizes},
-                    {"message", left > 0s ? "less than 24 hrs" : "spin available"},
-                    {"timeRemaining", clockText(left)}});
+        prizes.push_back({{rest::key::points, points}});
+    return success({{rest::key::results, prizes},
+                    {rest::key::message, left > 0s ? rest::phrase::spinLater : rest::phrase::spinAvailable},
+                    {rest::key::timeRemaining, clockText(left)}});
 }
 
 /// A spin that a video bought leaves a running cool-down as it is.

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "server/http/message.hpp"
+#include "shared/rest_words.hpp"
 
 namespace server {
 
-inline const std::string restRoot = "/zuduru/";
+inline const std::string restRoot = rest::root;
 
 /// `{"status": true}` followed by the members.
 inline Response success(const Json& members = Json::object()) {
-    Json answer{{"status", true}};
+    Json answer{{rest::key::status, true}};
     answer.update(members);
     return Response::json(answer);
 }
@@ -19,7 +20,7 @@ inline Refusal declined(const std::string& phrase) {
 }
 
 inline Refusal noUserFound() {
-    return declined("No user found");
+    return declined(rest::phrase::noUserFound);
 }
 
 } // namespace server

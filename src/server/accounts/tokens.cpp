@@ -2,6 +2,7 @@
 
 #include "server/accounts/held_secrets.hpp"
 #include "server/store/secrets.hpp"
+#include "shared/rest_words.hpp"
 
 namespace server {
 
@@ -23,7 +24,7 @@ std::optional<int> Tokens::accountOf(std::string_view token) const {
 
 int Tokens::authorise(const Request& request, const Body& body) const {
     constexpr std::string_view scheme = "Bearer ";
-    const int account = body.integer("userId");
+    const int account = body.integer(rest::key::userId);
     const std::string_view header = request.header("Authorization");
     const auto row = header.starts_with(scheme)
                          ? database_.run("SELECT is_blocked FROM tokens JOIN accounts ON account = id"

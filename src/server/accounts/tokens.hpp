@@ -3,6 +3,7 @@
 #include "server/environment.hpp"
 #include "server/http/message.hpp"
 #include "server/store/database.hpp"
+#include "shared/rest_words.hpp"
 
 namespace server {
 
@@ -30,7 +31,7 @@ private:
 /// What a blocked account is told, whatever it asks with its token or its credentials. Clients look for the
 /// phrase.
 inline Refusal blocked() {
-    return {403, "The account is blocked"};
+    return {403, rest::phrase::blocked};
 }
 
 } // namespace server

@@ -3,7 +3,7 @@
 #include "server/http/message.hpp"
 #include "server/json.hpp"
 #include "server/store/damaged_files.hpp"
-#include "vxplugins/wire/envelope.hpp"
+#include "shared/envelope.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>

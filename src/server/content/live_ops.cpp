@@ -1,6 +1,6 @@
 #include "server/content/live_ops.hpp"
 
-#include "vxplugins/wire/envelope.hpp"
+#include "shared/envelope.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
-#include "platform/rooms/relay_words.hpp"
 #include "server/address.hpp"
 #include "server/host/site.hpp"
+#include "shared/relay_words.hpp"
 
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>

@@ -1,5 +1,5 @@
-#include "platform/rooms/relay_words.hpp"
 #include "server/host/site.hpp"
+#include "shared/relay_words.hpp"
 
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>

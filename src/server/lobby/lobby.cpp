@@ -2,6 +2,7 @@
 
 #include "server/accounts/rest.hpp"
 #include "server/store/secrets.hpp"
+#include "shared/rest_words.hpp"
 
 #include <array>
 
@@ -14,7 +15,7 @@ constexpr int placeCount = 3;
 constexpr Uptime presenceLifetime = 15min;
 
 Json prizeMembers(const std::vector<int>& prizes) {
-    constexpr std::array keys{"winningPrize", "secondPlace", "thirdPlace"};
+    constexpr std::array keys{rest::key::firstPrize, rest::key::secondPrize, rest::key::thirdPrize};
     Json members;
     for (std::size_t rank = 0; rank < keys.size(); ++rank)
         members[keys[rank]] = rank < prizes.size() ? prizes[rank] : 0;
@@ -24,10 +25,10 @@ Json prizeMembers(const std::vector<int>& prizes) {
 Response tableList(const std::vector<BetTable>& tables) {
     Json rows = Json::array();
     for (const BetTable& table : tables) {
-        rows.push_back({{"id", table.id}, {"bettingPrize", table.fee}});
+        rows.push_back({{rest::key::tableId, table.id}, {rest::key::fee, table.fee}});
         rows.back().update(prizeMembers(table.prizes));
     }
-    return success({{"resultObject", rows}});
+    return success({{rest::key::results, rows}});
 }
 
 /// The same split as the clients work out for themselves.
@@ -35,14 +36,14 @@ Response friendsPrizes(const Request& request) {
     constexpr int maxFee = 1'000'000;
     constexpr std::array<std::array<int, 3>, 3> percentages{{{100, 0, 0}, {80, 10, 0}, {60, 20, 10}}};
     const Body body(request);
-    const int fee = body.integer("bettingPrize");
-    const int players = body.integer("player");
+    const int fee = body.integer(rest::key::fee);
+    const int players = body.integer(rest::key::players);
     if (fee < 0 || fee > maxFee || players < 2 || players > 4)
         throw Refusal(400, "No such room");
     std::vector<int> prizes;
     for (const int percentage : percentages[players - 2])
         prizes.push_back(players * fee * percentage / 100);
-    return success({{"resultObject", Json::array({prizeMembers(prizes)})}});
+    return success({{rest::key::results, Json::array({prizeMembers(prizes)})}});
 }
 
 } // namespace
@@ -51,23 +52,23 @@ Lobby::Lobby(Environment& environment, const Tokens& tokens, const Economy& econ
     : environment_(environment), tokens_(tokens), economy_(economy) {}
 
 void Lobby::addRoutes(Router& router) {
-    router.get(restRoot + "gameConstants/getGameConstants", [this](const Request&) { return constants(); });
-    router.post(restRoot + "gameSetting/getMultiplayerBettingTwoPlayer",
+    router.get(restRoot + rest::path::constants, [this](const Request&) { return constants(); });
+    router.post(restRoot + rest::path::twoPlayerTables,
                 [this](const Request&) { return tableList(economy_.twoPlayerTables); });
-    router.post(restRoot + "gameSetting/getMultiplayerBettingFourPlayer",
+    router.post(restRoot + rest::path::fourPlayerTables,
                 [this](const Request&) { return tableList(economy_.fourPlayerTables); });
-    router.post(restRoot + "gameSetting/getFriendsBetting", friendsPrizes);
-    router.post(restRoot + "users/gamePlayType", std::bind_front(&Lobby::reportPresence, this));
-    router.post(restRoot + "users/getTotalNumberOfOnlinePlayers",
-                [this](const Request&) { return playerCounts(); });
+    router.post(restRoot + rest::path::friendsPrizes, friendsPrizes);
+    router.post(restRoot + rest::path::presence, std::bind_front(&Lobby::reportPresence, this));
+    router.post(restRoot + rest::path::playerCounts, [this](const Request&) { return playerCounts(); });
     for (const std::string& root : {std::string("/"), restRoot})
-        router.get(root + "UniqueRoom/getRoomCode", [this](const Request&) { return roomCode(); });
+        router.get(root + rest::path::roomCode, [this](const Request&) { return roomCode(); });
 }
 
 /// An empty "baseUrl" keeps the client on the address that it already uses.
 Response Lobby::constants() const {
-    const Json limits{{"maxPrice", economy_.maxFriendsBet}, {"minPrice", economy_.minFriendsBet}};
-    return success({{"baseUrl", ""}, {"response", Json::array({limits})}});
+    const Json limits{{rest::key::maxPrice, economy_.maxFriendsBet},
+                      {rest::key::minPrice, economy_.minFriendsBet}};
+    return success({{rest::key::baseUrl, ""}, {rest::key::limits, Json::array({limits})}});
 }
 
 /// Six digits and six letters, all drawn at random, so that no code tells anything of another. The letters
@@ -79,13 +80,13 @@ Response Lobby::roomCode() {
     std::string code = randomDigits(environment_, 6);
     for (int index = 0; index < letterCount; ++index)
         code += letters[environment_.random() % letters.size()];
-    return success({{"room_code", code}});
+    return success({{rest::key::roomCode, code}});
 }
 
 Response Lobby::reportPresence(const Request& request) {
     const Body body(request);
     const int account = tokens_.authorise(request, body);
-    const int place = body.integer("gameType");
+    const int place = body.integer(rest::key::gameType);
     if (place < 1 || place > placeCount)
         throw Refusal(400, "No such gameType");
     presences_[account] = {place, environment_.uptime() + presenceLifetime};
@@ -100,8 +101,8 @@ Response Lobby::playerCounts() {
         ++counts[presence.place - 1];
     Json rows = Json::array();
     for (const int count : counts)
-        rows.push_back({{"gameType", rows.size() + 1}, {"totalPlayers", count}});
-    return success({{"resultObject", rows}});
+        rows.push_back({{rest::key::gameType, rows.size() + 1}, {rest::key::totalPlayers, count}});
+    return success({{rest::key::results, rows}});
 }
 
 } // namespace server

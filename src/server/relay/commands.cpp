@@ -1,6 +1,6 @@
 #include "server/relay/commands.hpp"
 
-#include "platform/rooms/relay_words.hpp"
+#include "shared/relay_words.hpp"
 
 namespace server::command {
 namespace {

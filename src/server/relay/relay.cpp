@@ -1,8 +1,8 @@
 #include "server/relay/relay.hpp"
 
-#include "platform/rooms/relay_words.hpp"
 #include "server/address.hpp"
 #include "server/store/secrets.hpp"
+#include "shared/relay_words.hpp"
 
 namespace server {
 namespace {

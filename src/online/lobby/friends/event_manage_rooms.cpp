@@ -10,7 +10,7 @@
 #include "online/lobby/online_player_data_manager.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
-#include "platform/rooms/relay_words.hpp"
+#include "shared/relay_words.hpp"
 #include "texts/common.hpp"
 #include "texts/lobby.hpp"
 #include "texts/transport.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vxplugins/wire/envelope.hpp"
+#include "shared/envelope.hpp"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "engine/files.hpp"
+#include "shared/envelope.hpp"
 #include "vxplugins/core/util/util.hpp"
 #include "vxplugins/core/vx_plugins_logs.hpp"
-#include "vxplugins/wire/envelope.hpp"
 
 #include <QStringDecoder>
 

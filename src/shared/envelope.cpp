@@ -1,4 +1,4 @@
-#include "vxplugins/wire/envelope.hpp"
+#include "shared/envelope.hpp"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
