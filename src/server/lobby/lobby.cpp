@@ -2,6 +2,7 @@
 
 #include "server/accounts/rest.hpp"
 #include "server/store/secrets.hpp"
+#include "shared/friends_prizes.hpp"
 #include "shared/rest_words.hpp"
 
 #include <array>
@@ -34,16 +35,13 @@ Response tableList(const std::vector<BetTable>& tables) {
 /// The same split as the clients work out for themselves.
 Response friendsPrizes(const Request& request) {
     constexpr int maxFee = 1'000'000;
-    constexpr std::array<std::array<int, 3>, 3> percentages{{{100, 0, 0}, {80, 10, 0}, {60, 20, 10}}};
     const Body body(request);
     const int fee = body.integer(rest::key::fee);
     const int players = body.integer(rest::key::players);
     if (fee < 0 || fee > maxFee || players < 2 || players > 4)
         throw Refusal(400, "No such room");
-    std::vector<int> prizes;
-    for (const int percentage : percentages[players - 2])
-        prizes.push_back(players * fee * percentage / 100);
-    return success({{rest::key::results, Json::array({prizeMembers(prizes)})}});
+    const auto [first, second, third] = ::friendsPrizes(players, fee);
+    return success({{rest::key::results, Json::array({prizeMembers({first, second, third})})}});
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "online/lobby/friends/prize_split.hpp"
 #include "online/lobby/friends/room_name.hpp"
+#include "shared/friends_prizes.hpp"
 #include "support/test_client.hpp"
 
 #include <set>
@@ -63,4 +63,26 @@ TEST(FriendsPrizes, SplitThePot) {
     EXPECT_THAT(friendsPrizes(2, 100), testing::ElementsAre(200, 0, 0));
     EXPECT_THAT(friendsPrizes(3, 15), testing::ElementsAre(36, 4, 0));
     EXPECT_THAT(friendsPrizes(4, std::numeric_limits<int>::max()), testing::Each(testing::Gt(0)));
+}
+
+TEST(FriendsPrizes, AreTheirWholePercentagesOfThePotRoundedDownForEveryRoomThatTheServerTakes) {
+    // Where shares in single precision came to a coin more than 60 %.
+    static_assert(friendsPrizes(4, 873'817) == std::array{2'097'160, 699'053, 349'526});
+    constexpr int highestAcceptedFee = 1'000'000;
+    const std::pair<int, std::array<std::int64_t, 3>> rooms[]{
+        {2, {100, 0, 0}}, {3, {80, 10, 0}}, {4, {60, 20, 10}}};
+    int pairs = 0;
+    std::optional<std::pair<int, int>> firstWrong;
+    for (const auto& [players, percentages] : rooms) {
+        for (int fee = 0; fee <= highestAcceptedFee; ++fee, ++pairs) {
+            const std::array<int, 3> prizes = friendsPrizes(players, fee);
+            const std::int64_t pot = std::int64_t{players} * fee;
+            for (int rank = 0; rank < 3 && !firstWrong; ++rank)
+                if (prizes[rank] * std::int64_t{100} > pot * percentages[rank] ||
+                    (prizes[rank] + std::int64_t{1}) * 100 <= pot * percentages[rank])
+                    firstWrong = {players, fee};
+        }
+    }
+    EXPECT_EQ(pairs, 3'000'003);
+    EXPECT_EQ(firstWrong, std::nullopt) << firstWrong->first << " players, fee " << firstWrong->second;
 }
