@@ -63,8 +63,9 @@ Task OnlinePlayerDataManager::countDown(Seconds firstTick) {
         isFriendsRoom() ? tickFriendsRoom() : tickRandomMatch();
         co_await wait(1s);
     }
-    currentTime = 0;
+    // The last tick shows the second that it leaves, as every tick does, and the time is up at once.
     showTime();
+    currentTime = 0;
     timeOver(textkey::timeoutOnSearching);
 }
 

@@ -128,6 +128,7 @@ TEST_F(Lobby, ASearchThatFindsNobodyTimesOut) {
     walk(player, toTable(4));
     ASSERT_TRUE(comes(player, "lblTimeOut", 60s));
     EXPECT_EQ(player.text("lblTimeOut"), "Time is up!");
+    EXPECT_EQ(player.text("lblTime"), "00:01");
     player.advance(1100ms);
     EXPECT_TRUE(isAtHome(player));
     EXPECT_EQ(stateOf(player).TotalCoins, 1000);
