@@ -19,6 +19,7 @@ class GameControler : public Behaviour {
 
 public:
     static constexpr Seconds MAX_TIME_FOR_WAITING_OPPONENT = 60s;
+    /// A pause longer than this loses the match, and the relay keeps the seat of a paused client as long.
     static constexpr Seconds MAX_ALLOW_TIME_FOR_PAUSE = 150s;
     static constexpr Seconds slowNetworkWaitingTime = 10s;
 
@@ -177,6 +178,7 @@ public:
     // Online play
 
     static constexpr bool isMovePlayerFirstThenSendDataToServer = true;
+    static constexpr Seconds firstInternetCheck = 2s;
     static constexpr Seconds internetCheckInterval = 2s;
     static constexpr int maxFailInternetCheckCount = 6;
 

@@ -12,6 +12,18 @@ namespace {
 constexpr int randomMatchWait = 60;
 constexpr int friendsRoomWait = 180;
 constexpr int oneMinute = 60;
+constexpr Seconds countdownTick = 1s;
+/// The seconds left at which a random match asks for bots; alone, only the first.
+constexpr int firstBotCall = 30;
+constexpr int lastBotCall = 10;
+/// The master's time goes out this often, while more than the last of it is left.
+constexpr int randomMatchBroadcastInterval = 15;
+constexpr int randomMatchLastBroadcast = 20;
+constexpr int friendsRoomBroadcastInterval = 20;
+/// The seconds left at which the master of a full friends room is told to start.
+constexpr std::array startReminders{30, 10, 5};
+/// How long the paused search waits for the rest of the roster.
+constexpr Seconds rosterPatience = 20s;
 constexpr auto entryAmountKey = "EntryAmount";
 constexpr auto winningPrizeKey = "WinningPrize";
 
@@ -53,7 +65,7 @@ void OnlinePlayerDataManager::startTimer() {
         showText(frdWillStartGame, localised(textkey::nameYou) + ' ' + localised(textkey::txtWillStartGame));
 
     stopTask(countdownTask);
-    startTask(countdownTask, countDown(mastersTime > 0 ? 0s : 1s));
+    startTask(countdownTask, countDown(mastersTime > 0 ? 0s : countdownTick));
 }
 
 Task OnlinePlayerDataManager::countDown(Seconds firstTick) {
@@ -61,7 +73,7 @@ Task OnlinePlayerDataManager::countDown(Seconds firstTick) {
     while (--currentTime > 1) {
         showTime();
         isFriendsRoom() ? tickFriendsRoom() : tickRandomMatch();
-        co_await wait(1s);
+        co_await wait(countdownTick);
     }
     // The last tick shows the second that it leaves, as every tick does, and the time is up at once.
     showTime();
@@ -77,15 +89,15 @@ void OnlinePlayerDataManager::tickRandomMatch() {
     WebSocketController* connection = WebSocketController::SharedInstance();
     updateNumberOnlinePlayers();
     if (!PhotonController::Live()) {
-        if (currentTime == 30 && appState().isFirstUser)
+        if (currentTime == firstBotCall && appState().isFirstUser)
             connection->sendBotRequest();
         return;
     }
     if (PhotonController::IsMatchStartTriggered() || !PhotonController::IsMaster())
         return;
-    if (currentTime == 30 || currentTime == 10)
+    if (currentTime == firstBotCall || currentTime == lastBotCall)
         connection->sendBotRequest();
-    if (currentTime > 20 && currentTime % 15 == 0)
+    if (currentTime > randomMatchLastBroadcast && currentTime % randomMatchBroadcastInterval == 0)
         broadcastTime(currentTime);
 }
 
@@ -101,7 +113,7 @@ void OnlinePlayerDataManager::tickFriendsRoom() {
 
     if (hasCompany || currentTime < oneMinute)
         showStakes(fee, prize);
-    else if (currentTime > oneMinute && currentTime % 20 == 0)
+    else if (currentTime > oneMinute && currentTime % friendsRoomBroadcastInterval == 0)
         broadcastTime(currentTime);
 
     if (hasCompany && isMaster && !isActive(EventManage::SharedInstance()->frdStartBtn))
@@ -112,7 +124,7 @@ void OnlinePlayerDataManager::tickFriendsRoom() {
     if (hasCompany || isActive(EventManage::SharedInstance()->frdStartBtn))
         showWhoStarts();
 
-    const bool isReminderDue = currentTime == 30 || currentTime == 10 || currentTime == 5;
+    const bool isReminderDue = std::ranges::find(startReminders, currentTime) != startReminders.end();
     if (isReminderDue && isMaster && PhotonController::IsUserRoomFull() &&
         !PhotonController::IsMatchRunning())
         photon->NotifyMatchStarts();
@@ -174,6 +186,6 @@ void OnlinePlayerDataManager::pauseTimer() {
 }
 
 Task OnlinePlayerDataManager::waitForRoster() {
-    co_await wait(20s);
+    co_await wait(rosterPatience);
     connectionLost();
 }

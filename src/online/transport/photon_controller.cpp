@@ -2,6 +2,7 @@
 
 #include "app/rest/web_services.hpp"
 #include "engine/parse.hpp"
+#include "match/app_state/game_controler.hpp"
 #include "online/transport/messages/json_texts.hpp"
 #include "vxplugins/core/plugins_manager.hpp"
 
@@ -123,7 +124,7 @@ void PhotonController::ConnectToMaster(const PhotonPlayerDetails& playerDetails,
                                     .region = chooseRegion(region),
                                     .nick = QString::number(playerDetails.id),
                                     .token = rest ? rest->accountToken() : QString(),
-                                    .keepAliveInBackground = 150s};
+                                    .keepAliveInBackground = GameControler::MAX_ALLOW_TIME_FOR_PAUSE};
         settings.properties = profileProperties(playerDetails);
         debug("connecting to region \"" + settings.region + '"');
         client().setListener(this);

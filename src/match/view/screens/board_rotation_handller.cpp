@@ -11,6 +11,17 @@
 #include "texts/online_board.hpp"
 #include "texts/transport.hpp"
 
+namespace {
+
+/// How long the reconnection overlay waits before it asks for the match state again: little in a room, and
+/// longer the more players a match server must wait for.
+constexpr Seconds inRoomPatience = 10s;
+constexpr Seconds twoPlayerPatience = 60s;
+constexpr Seconds manyPlayerPatience = 100s;
+constexpr Seconds noticeTime = 2s;
+
+} // namespace
+
 void BoardRotationHandller::onWake() {
     MatchLink::get().togglePause(false);
     rotateBoardTo();
@@ -37,8 +48,8 @@ void BoardRotationHandller::onStart() {
     }
     socket.sendReadyMessage();
     socket.setMatchRunning(true);
-    invokeRepeating("checkNetworkConnection", 2s, GameControler::internetCheckInterval,
-                    [this] { checkNetworkConnection(); });
+    invokeRepeating("checkNetworkConnection", GameControler::firstInternetCheck,
+                    GameControler::internetCheckInterval, [this] { checkNetworkConnection(); });
 }
 
 void BoardRotationHandller::checkNetworkConnection() {
@@ -78,7 +89,9 @@ void BoardRotationHandller::toggleReconnectScreen(bool isShow) {
     if (!isShow)
         return;
     const bool isInRoom = MatchLink::get().isLive() && MatchLink::get().IsUserConnectedToRoom();
-    const Seconds patience = isInRoom ? 10s : appState().totalPlayersCount == 2 ? 60s : 100s;
+    const Seconds patience = isInRoom                            ? inRoomPatience
+                             : appState().totalPlayersCount == 2 ? twoPlayerPatience
+                                                                 : manyPlayerPatience;
     invokeRepeating(askAgain, patience, patience, [] { MatchLink::get().SyncDataAfterResume(); });
 }
 
@@ -107,7 +120,7 @@ void BoardRotationHandller::closeConnectionLostPanel() {
 void BoardRotationHandller::showNotice(QQuickItem* notice, const QString& text) {
     showText(notice, text);
     setActive(notice, true);
-    invoke({}, 2s, [notice] { setActive(notice, false); });
+    invoke({}, noticeTime, [notice] { setActive(notice, false); });
 }
 
 void BoardRotationHandller::showMessageString(const QString& str) {

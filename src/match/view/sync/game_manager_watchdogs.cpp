@@ -14,6 +14,19 @@ namespace {
 
 constexpr auto finishWatchdog = "waitForFinishResponse";
 constexpr auto slowNetworkCheck = "waitAndShowSlownetWorkConnection";
+constexpr auto botFinishCall = "SendFinishPlayingResponseIfPlayingWithBot";
+
+/// How long a turn's end may take to come back before the seat in turn is put out, and from when the count
+/// shows.
+constexpr int finishWatchdogCount = 35;
+constexpr int firstShownCount = 19;
+constexpr Seconds watchdogTick = 1s;
+/// Less than this left of a turn after a pause is too little to play in.
+constexpr Seconds shortestPlayableRest = 3s;
+/// So long after its end, a turn missed during a pause is left to the others' countdown.
+constexpr Seconds missedTurnGrace = 2s;
+/// A pause in a match against bots ends the player's turn after this.
+constexpr Seconds botMatchResumeWait = 20s;
 
 void showFinishCountdown(const QString& text) {
     setText(HandleCanvas::instance()->finishCountdown, text);
@@ -34,11 +47,10 @@ void GameManager::stopFinishResponseCount() {
 }
 
 Task GameManager::waitForFinishResponse() {
-    constexpr int firstShownCount = 19;
-    for (int count = 35; count >= 0; --count) {
+    for (int count = finishWatchdogCount; count >= 0; --count) {
         const bool isSeatCounting = seatInTurn() && seatInTurn()->isRoutineRunning();
         showFinishCountdown(isSeatCounting || count > firstShownCount ? QString() : QString::number(count));
-        co_await wait(1s);
+        co_await wait(watchdogTick);
     }
     showFinishCountdown({});
     PlayersGroup* stalled = seatInTurn();
@@ -92,10 +104,8 @@ bool GameManager::playerCanPlay(bool isGamePause) {
     if (!isInTime)
         return false;
 
-    // Three seconds are too few to play in; two after the turn's end, the others' countdown is left to pass
-    // it.
     const Seconds remaining = maxTimeDelayToPlay - (world().realTime() - timeBeforeGoingBackground);
-    if (remaining > 3s) {
+    if (remaining > shortestPlayableRest) {
         own->updateTimer(remaining);
         return true;
     }
@@ -103,7 +113,7 @@ bool GameManager::playerCanPlay(bool isGamePause) {
     isStopDice = true;
     own->die->cancelRoll();
     own->stopPlaying();
-    if (remaining > -2s) {
+    if (remaining > -missedTurnGrace) {
         if (!own->isFinishPlaying)
             isPlayerMissedChance = true;
         MatchLink::get().finishPlaying(0, true);
@@ -121,8 +131,7 @@ void GameManager::SyncDataAfterResumeWithBot() {
         group->isFinishPlaying = true;
     }
     resetChance();
-    invoke("SendFinishPlayingResponseIfPlayingWithBot", 20s,
-           [this] { SendFinishPlayingResponseIfPlayingWithBot(); });
+    invoke(botFinishCall, botMatchResumeWait, [this] { SendFinishPlayingResponseIfPlayingWithBot(); });
 }
 
 void GameManager::SendFinishPlayingResponseIfPlayingWithBot() {
