@@ -39,6 +39,10 @@ class PlayersGroup : public Behaviour {
 
 public:
     static constexpr Seconds ONLINE_PLAYER_WAITING_TIME = 20s;
+    /// After another seat's turn has run out here, this client waits so long, then counts down as many
+    /// seconds more, before it takes a life from that seat.
+    static constexpr Seconds missedTurnPatience = 5s;
+    static constexpr int missedTurnCount = 5;
     static constexpr int fullLives = 3;
 
     /// Back to front.

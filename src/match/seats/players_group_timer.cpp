@@ -64,8 +64,8 @@ void PlayersGroup::timeOver() {
 }
 
 Task PlayersGroup::reduceLife() {
-    co_await wait(5s);
-    for (int count = 5; count > 0; --count) {
+    co_await wait(missedTurnPatience);
+    for (int count = missedTurnCount; count > 0; --count) {
         panel->showWaiting(localised(textkey::waitingCount).arg(count));
         co_await wait(1s);
     }

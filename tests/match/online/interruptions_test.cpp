@@ -1,5 +1,6 @@
 #include "match/dice/colour_dice.hpp"
 #include "match/online/checked_table.hpp"
+#include "match/seats/players_group.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
 
 namespace {
@@ -117,7 +118,7 @@ TEST(Interruptions, AnUnreportedFinishTakesNoPlaceWhenTheOthersAreOut) {
 TEST(Interruptions, ATurnMissedDuringAPauseCannotBePlayedAfterIt) {
     CheckedTable table(2, 2);
     table[1].world().setPaused(true);
-    table.advance(23s);
+    table.advance(PlayersGroup::ONLINE_PLAYER_WAITING_TIME + 3s);
     table[1].world().setPaused(false);
     ASSERT_TRUE(
         table.simulation.advanceUntil([&] { return !table[1].shows("reconnectLoadingScreen"); }, 12s));

@@ -1,5 +1,7 @@
 #include "match/dice/colour_dice.hpp"
 #include "match/online/checked_table.hpp"
+#include "match/seats/players_group.hpp"
+#include "match/seats/seat_panel.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
 #include "meta/reminders/rate_us_manager.hpp"
 #include "online/lobby/chat/chating_handller.hpp"
@@ -47,7 +49,7 @@ TEST(OnlineMatch, ThreeMissedTurnsLoseTheMatchAndTheWinIsPaidOnceUnderAnOpenDial
     CheckedTable table(2, 2);
     table.play();
     table.people[1].isIdle = true;
-    table.advance(22s);
+    table.advance(PlayersGroup::ONLINE_PLAYER_WAITING_TIME + 2s);
     EXPECT_EQ(table.seatOf(1, 0).lifeCount, 2);
     EXPECT_EQ(table.seatOf(1, 1).lifeCount, 2);
 
@@ -78,7 +80,9 @@ TEST(OnlineMatch, AForfeitedSixStillHandsTheTurnOver) {
 }
 
 TEST(OnlineMatch, APauseInTheOwnTurnGoesOnOrCostsOneLifeByItsLength) {
-    for (const auto& [away, lives] : {std::pair(9s, 3), {19s, 2}, {23s, 2}}) {
+    // Back with time to play, back too late to play, and back after the others have counted the turn out.
+    constexpr Seconds turn = PlayersGroup::ONLINE_PLAYER_WAITING_TIME;
+    for (const auto& [away, lives] : {std::pair(turn - 11s, 3), {turn - 1s, 2}, {turn + 3s, 2}}) {
         SCOPED_TRACE(away.count());
         CheckedTable table(2, 2);
         table[1].world().setPaused(true);
@@ -398,16 +402,25 @@ TEST(OnlineMatch, AnOpponentsRunOutTurnTurnsRedAtEightSecondsAndCountsDownFiveMo
     // Both are made as they first show, and show what the seat was told before then.
     EXPECT_EQ(findItem(seat.item(), "redOverlay"), nullptr);
     EXPECT_EQ(findItem(table.match(viewer).item(), "Waiting_Time"), nullptr);
+    constexpr Seconds turn = PlayersGroup::ONLINE_PLAYER_WAITING_TIME;
+    constexpr Seconds red = turn - SeatPanel::redFrom;
+    constexpr Seconds count = turn + PlayersGroup::missedTurnPatience;
     const struct {
         Seconds at;
         bool isRed;
         QString waiting;
         int lives;
     } moments[] = {
-        {11900ms, false, "", 3},          {12100ms, true, "", 3},           {19900ms, true, "", 3},
-        {24900ms, false, "", 3},          {25100ms, false, "Waiting 5", 3}, {26100ms, false, "Waiting 4", 3},
-        {27100ms, false, "Waiting 3", 3}, {28100ms, false, "Waiting 2", 3}, {29900ms, false, "Waiting 1", 3},
-        {30100ms, false, "", 2},
+        {red - 100ms, false, "", 3},
+        {red + 100ms, true, "", 3},
+        {turn - 100ms, true, "", 3},
+        {count - 100ms, false, "", 3},
+        {count + 100ms, false, "Waiting 5", 3},
+        {count + 1100ms, false, "Waiting 4", 3},
+        {count + 2100ms, false, "Waiting 3", 3},
+        {count + 3100ms, false, "Waiting 2", 3},
+        {count + 4900ms, false, "Waiting 1", 3},
+        {count + 5100ms, false, "", 2},
     };
     Seconds elapsed = 0s;
     for (const auto& moment : moments) {
