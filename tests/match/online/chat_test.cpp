@@ -68,8 +68,9 @@ TEST(Chat, ABubbleFitsItsTextAsWrappedInEitherScriptWhateverItsLength) {
         SCOPED_TRACE(lines[index].toStdString());
         const QSizeF plate = part(bubbles[index], "bubblePlate");
         const QQuickItem* words = findItem(bubbles[index], "bubbleText");
-        EXPECT_LE(words->property("contentWidth").toReal() + 28, plate.width() + 0.5);
-        EXPECT_LE(words->height() + 14, plate.height() + 0.5);
+        // The plate hugs its text as wrapped: a margin each side and no more.
+        EXPECT_NEAR(plate.width(), words->property("contentWidth").toReal() + 28, 0.5);
+        EXPECT_NEAR(plate.height(), std::max(40.0, words->height() + 14), 0.5);
         EXPECT_LE(plate.width(), bubbles[index]->width() - 48);
         // One line is one line's height, however many characters it holds; only wrapping adds height.
         EXPECT_EQ(plate.height() > shortest.height(), index == 3);
