@@ -9,7 +9,6 @@
 #include "meta/ads/vx_admob_manager.hpp"
 #include "meta/bonus/daily_bonus_script.hpp"
 #include "meta/bonus/video_reward.hpp"
-#include "meta/reminders/rate_us_manager.hpp"
 #include "texts/board.hpp"
 #include "texts/common.hpp"
 #include "vxplugins/core/native/android_util.hpp"
@@ -33,15 +32,6 @@ void cutClickSound() {
         menu->eventSound->stop();
     else if (const GameManager* match = GameManager::SharedInstance(); match && !isSceneActive(scene::InGame))
         match->container->eventSound->stop();
-}
-
-/// False when the popup was not up.
-bool closeRateUs() {
-    const RateUsManager* rateUs = appState().RateUsPopupManager();
-    if (!rateUs || !rateUs->isRateUSActive)
-        return false;
-    RateUsManager::DeactiveRateUsPopup()();
-    return true;
 }
 
 /// False when the daily reward was not up.
@@ -90,11 +80,10 @@ void GameControler::onBackKey() {
     VXAdmobManager::Instance().DestroyBannerAd();
     if (isDoubleSound)
         cutClickSound();
-    // The online board answers the key itself.
-    if (isSceneActive(scene::OnLineMultiplayer)) {
-        closeRateUs();
+    // The online board answers the key itself, and a popup over a result, such as the rate-us offer, takes it
+    // before it comes here.
+    if (isSceneActive(scene::OnLineMultiplayer))
         return;
-    }
     if (isLoginOpen())
         return;
 
@@ -105,8 +94,7 @@ void GameControler::onBackKey() {
     if (gameStates == GameStates::MAINMENU && menu) {
         backKeyInMenu(*menu);
     } else if (gameStates == GameStates::GAME_COMPLETE) {
-        if (!closeRateUs())
-            refuseBackKey();
+        refuseBackKey();
     } else {
         const bool wasRemoving = match && match->cancelRemoval();
         if (!wasRemoving || gameStates == GameStates::QUIT)

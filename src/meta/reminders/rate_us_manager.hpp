@@ -20,8 +20,6 @@ public:
     bool IsDontRateUs() const { return prefs().getInt(prefskey_isDontRateUs) == 1; }
     void setDontRateUs() { prefs().setInt(prefskey_isDontRateUs, 1); }
 
-    bool isRateUSActive = false; ///< The popup is up.
-
 private:
     static constexpr auto prefskey_SessionCnt = "R_SessionCount";
     static constexpr auto prefskey_isRateUsDone = "R_Done";

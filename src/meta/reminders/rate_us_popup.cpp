@@ -5,14 +5,6 @@
 #include "meta/reminders/rate_us_manager.hpp"
 #include "platform/system/url_opener.hpp"
 
-void RateUsPopup::onEnable() {
-    appState().RateUsPopupManager()->isRateUSActive = true;
-}
-
-void RateUsPopup::onDisable() {
-    appState().RateUsPopupManager()->isRateUSActive = false;
-}
-
 void RateUsPopup::SureBtnClicked() {
     if (!isOnlineOrComplain())
         return;

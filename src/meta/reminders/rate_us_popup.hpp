@@ -12,10 +12,6 @@ public:
     Q_INVOKABLE void SureBtnClicked();
     Q_INVOKABLE void NotNowBtnClicked();
     Q_INVOKABLE void DontBtnClicked();
-    /// Closes as the app state's closing action does.
+    /// The back key: the popup closes as with "Not now", and the key goes no further.
     Q_INVOKABLE void BackKeyClicked();
-
-private:
-    void onEnable() override;
-    void onDisable() override;
 };
