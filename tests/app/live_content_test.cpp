@@ -43,14 +43,18 @@ TEST(LiveContent, AnEditOnTheServerHoldsFromTheNextLaunchAndOutlastsIt) {
     expectEdits();
 }
 
-/// Six thousand rolls of a seat whose pawns are all in the yard, as digits.
-QString openingRolls(TestGame& game) {
-    game.playLocal();
+/// Six thousand rolls of each of four seats whose pawns are all in the yard, as digits.
+QList<QString> openingRolls(TestGame& game) {
+    game.playLocal(4);
     game.advance(2s);
-    QString faces;
-    while (faces.size() < 6000)
-        faces += QString::number(GameManager::SharedInstance()->seatInTurn()->getRandomNumber() + 1);
-    return faces;
+    QList<QString> rolls;
+    for (PlayersGroup* seat : GameManager::SharedInstance()->seatsInPlay()) {
+        QString faces;
+        while (faces.size() < 6000)
+            faces += QString::number(seat->getRandomNumber() + 1);
+        rolls.append(faces);
+    }
+    return rolls;
 }
 
 TEST(LiveContent, EveryRuleAtZeroGivesPlainDiceFromTheNextLaunch) {
@@ -62,15 +66,24 @@ TEST(LiveContent, EveryRuleAtZeroGivesPlainDiceFromTheNextLaunch) {
             variable.value() = "0";
     writeFileAtomically(path, writeJson(variables));
 
-    const QString leaning = openingRolls(game);
-    EXPECT_GT(leaning.count('6'), 1700);
-    EXPECT_FALSE(leaning.contains("666") || leaning.contains("111"));
+    // Every seat leans, not only the one in turn.
+    const QList<QString> leaning = openingRolls(game);
+    ASSERT_EQ(leaning.size(), 4);
+    for (int seat = 0; seat < 4; ++seat) {
+        SCOPED_TRACE(seat);
+        EXPECT_GT(leaning[seat].count('6'), 1700);
+        EXPECT_FALSE(leaning[seat].contains("666") || leaning[seat].contains("111"));
+    }
 
     relaunch(game);
-    const QString plain = openingRolls(game);
-    for (const char face : std::string("123456"))
-        EXPECT_NEAR(static_cast<double>(plain.count(face)), 1000, 120) << face;
-    EXPECT_TRUE(plain.contains("666") && plain.contains("111"));
+    const QList<QString> plain = openingRolls(game);
+    ASSERT_EQ(plain.size(), 4);
+    for (int seat = 0; seat < 4; ++seat) {
+        SCOPED_TRACE(seat);
+        for (const char face : std::string("123456"))
+            EXPECT_NEAR(static_cast<double>(plain[seat].count(face)), 1000, 120) << face;
+        EXPECT_TRUE(plain[seat].contains("666") && plain[seat].contains("111"));
+    }
 }
 
 TEST(LiveContent, AllOfItComesThroughAProxysPathPrefix) {
