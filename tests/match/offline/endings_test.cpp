@@ -37,6 +37,25 @@ TEST(OfflineEnd, EachPlaceAgainstThreeComputersPaysItsPrize) {
     }
 }
 
+TEST(OfflineEnd, EachOfTheFirstThreeToFinishWearsTheBadgeOfItsPlace) {
+    // Not in the order of the turns, so that a badge by seat or by turn would show.
+    const std::array finishers{Green, Blue, Red};
+    OfflineGame game(MatchKind::Local, 4);
+    for (const Colour finisher : finishers) {
+        while (game.inTurn() != finisher)
+            game.play(2);
+        game.finishSeat();
+    }
+    ASSERT_TRUE(game.match().isMatchOver());
+    for (int place = 0; place < std::ssize(finishers); ++place) {
+        const QQuickItem* badge = game.match().seat(finishers[place]).winBadge;
+        SCOPED_TRACE(nameOf(finishers[place]));
+        EXPECT_TRUE(isShowing(badge));
+        EXPECT_EQ(spriteOf(badge), "rank/" + QString::number(place + 1));
+    }
+    EXPECT_FALSE(isShowing(game.match().seat(Yellow).winBadge));
+}
+
 TEST(OfflineEnd, LeavingAfterPlacingPaysOnceAndStopsTheOthers) {
     OfflineGame game(MatchKind::Computer, 4);
     const int coins = appState().GetTotalCoins();
