@@ -211,6 +211,22 @@ TEST_F(Relaying, AQuickRejoinGetsEachMissedNoticeOnceAndNobodyNotices) {
     EXPECT_THAT(again.heard(), IsEmpty());
 }
 
+TEST_F(Relaying, AQuickRejoinHearsNothingTwiceWhileAnotherSeatIsFurtherBehind) {
+    seatAll();
+    // c acknowledges nothing, so the relay still holds what a heard before its link broke.
+    mute = &c;
+    b.say("to-all 0 1 heard");
+    const auto seenByA = a.seen;
+    b.say("to-all 0 2 under way");
+    a.breakLink();
+    passTime(5s);
+
+    Caller& back = connect(a.account);
+    EXPECT_EQ(back.rejoin(seenByA), 1);
+    EXPECT_EQ(back.room["resumed"], true);
+    EXPECT_THAT(back.heard(), ElementsAre("event 2 2 0 under way"));
+}
+
 TEST_F(Relaying, TheTimesToLiveStartWhenTheGracePeriodEnds) {
     seatAll();
     mute = &a;
