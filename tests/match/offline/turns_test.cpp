@@ -1,6 +1,7 @@
 #include "engine/scene/sprites.hpp"
 #include "match/dice/dice_sprites.hpp"
 #include "match/offline/offline_game.hpp"
+#include "match/seats/board_view.hpp"
 #include "match/turns/match_link.hpp"
 
 #include <QLineF>
@@ -153,6 +154,32 @@ TEST(Turns, NoPawnOfAStackCoversAnotherOnEitherBoard) {
                                       .length(),
                                   6)
                             << nameOf(colour) << " on " << pawns[0] << (isFancy ? ", fancy" : "");
+            }
+        }
+    }
+}
+
+TEST(Turns, EveryPawnIsDrawnWithinTheBoardInItsYardAndOnEverySquareOfEitherBoard) {
+    for (const bool isFancy : {false, true}) {
+        OfflineGame game(MatchKind::Local, 4, false, isFancy);
+        // The pawns' layer counts from the board's upper left corner.
+        const double cell = game.match().board->cellSize;
+        const double reach = rules::frameReach * cell + 0.5;
+        const QRectF board(-reach, -reach, rules::boardCells * cell + 2 * reach,
+                           rules::boardCells * cell + 2 * reach);
+        for (int position = rules::yard; position < rules::home; ++position) {
+            for (const Colour colour : allColours)
+                game.place(colour, {position, position, position, position});
+            game.advance(500ms);
+            for (const Colour colour : allColours) {
+                for (int index = 0; index < rules::pawnsPerSeat; ++index) {
+                    const Player& pawn = game.pawn(colour, index);
+                    const QQuickItem* drawing = pawn.imgPlayerObj->childItems().at(0);
+                    const QRectF drawn =
+                        drawing->mapRectToItem(pawn.item()->parentItem(), drawing->boundingRect());
+                    EXPECT_TRUE(board.contains(drawn))
+                        << nameOf(colour) << index << " on " << position << (isFancy ? ", fancy" : "");
+                }
             }
         }
     }
