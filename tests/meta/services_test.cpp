@@ -1,3 +1,5 @@
+#include "engine/scene/game_window.hpp"
+#include "engine/scene/scenes.hpp"
 #include "match/app_state/pref_keys.hpp"
 #include "meta/game_services/achievement_script.hpp"
 #include "meta/game_services/google_play_integration.hpp"
@@ -79,6 +81,38 @@ TEST(GameServices, TheAchievementToastCoversNoControlOfTheResult) {
         const QQuickItem* item = game.item(shown);
         EXPECT_FALSE(item->mapRectToScene(item->boundingRect()).intersects(notice)) << shown;
     }
+}
+
+TEST(GameServices, TheAchievementToastIsPlacedBeforeEachFrameShowsItOverTheResultAndTheRateUsPopup) {
+    OfflineGame game(MatchKind::Computer, 4);
+    appState().RateUsPopupManager()->IncreaseSessionCount(3);
+    // A window draws the end of the match, a frame whenever the test asks for one.
+    GameWindow window(game.world());
+    window.resize(Scenes::designSize.toSize());
+    window.show();
+    while (!game.match().isMatchOver())
+        (game.inTurn() == Colour::Blue) == game.match().finishingOrder.empty() ? game.finishSeat()
+                                                                               : game.play(2);
+    QSet<QString> passed;
+    for (Seconds time = 0s; time < 4s; time += 10ms) {
+        game.advance(10ms);
+        if (!game.shows("Toast"))
+            continue;
+        {
+            const World::Scope scope(game.world());
+            window.grabWindow();
+        }
+        const QQuickItem* toast = game.item("Toast");
+        const QRectF notice = toast->mapRectToScene(toast->boundingRect());
+        for (const QQuickItem* control : game.controls()) {
+            passed.insert(control->objectName());
+            EXPECT_FALSE(control->mapRectToScene(control->boundingRect()).intersects(notice))
+                << control->objectName().toStdString() << " at " << std::lround(time / 1ms) << " ms";
+        }
+    }
+    // Both the result's buttons and, once the popup is up, its own were drawn beside the toast.
+    EXPECT_TRUE(passed.contains("btnMenu") && passed.contains("btnSure"))
+        << passed.values().join(' ').toStdString();
 }
 
 TEST(GameServices, EachAchievementIsReportedAtItsOneWin) {

@@ -4,6 +4,8 @@
 #include "engine/scene/scenes.hpp"
 #include "platform/plugin/plugin_messages.hpp"
 
+#include <QQuickWindow>
+
 namespace {
 
 constexpr qreal clearance = 12;
@@ -71,7 +73,22 @@ void DesktopNotices::placeToast() {
     if (!toast)
         return;
     toast->setY(clearHeight(*toast, toastHome_));
+    placeToastInFrames(*toast);
     toastPlacing_ = world_.loop().after(placingInterval, TimeBase::Real, [this] { placeToast(); });
+}
+
+// What opens in the same frame as the toast, or under it, is laid out only as that frame begins: placed
+// by the interval alone, the toast would first show over it.
+void DesktopNotices::placeToastInFrames(QQuickItem& toast) {
+    QQuickWindow* window = toast.window();
+    if (!window || (framedToast_ == &toast && toastWindow_ == window))
+        return;
+    QObject::disconnect(toastFrames_);
+    framedToast_ = &toast;
+    toastWindow_ = window;
+    toastFrames_ = QObject::connect(window, &QQuickWindow::afterAnimating, &toast, [this, &toast] {
+        world_.guard([&] { toast.setY(clearHeight(toast, toastHome_)); });
+    });
 }
 
 void DesktopNotices::showDialog(const QString& message, const QString& positive, const QString& negative,

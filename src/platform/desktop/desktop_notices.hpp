@@ -8,6 +8,7 @@
 class DesktopNotices final : public NoticePlugin {
 public:
     explicit DesktopNotices(World& world) : world_(world) {}
+    ~DesktopNotices() override { QObject::disconnect(toastFrames_); }
 
     void showToast(const QString& text, int duration) override;
     void showDialog(const QString& message, const QString& positive, const QString& negative,
@@ -17,10 +18,16 @@ private:
     World& world_;
     /// Moves the toast up, clear of every control within reach, as the screen beneath changes.
     void placeToast();
+    /// Places the toast again as each frame of its window begins, once the screen beneath has taken its
+    /// layout and before the frame shows it.
+    void placeToastInFrames(QQuickItem& toast);
 
     OverlayItem toast_{"SystemToast"};
     qreal toastHome_ = 0;
     Subscription toastEnd_;
     Subscription toastPlacing_;
+    QMetaObject::Connection toastFrames_;
+    QPointer<QQuickItem> framedToast_;
+    QPointer<QQuickWindow> toastWindow_;
     SystemDialog dialog_;
 };
