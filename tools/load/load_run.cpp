@@ -1,6 +1,7 @@
 #include "load/load_run.hpp"
 
 #include "shared/relay_words.hpp"
+#include "shared/rest_words.hpp"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
@@ -50,8 +51,8 @@ public:
             {{relay::key::app, "ludo-load"},
              {relay::key::version, "1"},
              {relay::key::region, ""},
-             {relay::key::nick, account.at("userObject").at("userId").dump()},
-             {relay::key::token, account.at("token")}},
+             {relay::key::nick, account.at(rest::key::user).at(rest::key::userId).dump()},
+             {relay::key::token, account.at(rest::key::token)}},
             relay::tell::welcome);
         ask(relay::ask::joinOrCreate,
             {{relay::key::name, room},
@@ -81,9 +82,12 @@ public:
 
 private:
     Json signUp(const std::string& host, const std::string& login) {
-        http::request<http::string_body> request(http::verb::post, "/zuduru/users/registerUser", 11);
+        http::request<http::string_body> request(http::verb::post,
+                                                 std::string(rest::root) + rest::path::signUp, 11);
         request.set(http::field::host, host);
-        request.body() = Json{{"userName", "Load"}, {"emailId", login}, {"password", login}}.dump();
+        request.body() =
+            Json{{rest::key::userName, "Load"}, {rest::key::emailId, login}, {rest::key::password, login}}
+                .dump();
         request.prepare_payload();
         http::write(stream_.next_layer(), request);
         http::response<http::string_body> response;

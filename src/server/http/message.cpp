@@ -1,5 +1,7 @@
 #include "server/http/message.hpp"
 
+#include "shared/rest_words.hpp"
+
 #include <algorithm>
 #include <charconv>
 
@@ -37,7 +39,7 @@ Response Response::of(std::string contentType, std::string body) {
 }
 
 Response Response::failure(int status, std::string_view message) {
-    return json({{"status", false}, {"message", message}}, status);
+    return json({{rest::key::status, false}, {rest::key::message, message}}, status);
 }
 
 Body::Body(const Request& request) {

@@ -11,6 +11,7 @@
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
 #include "shared/relay_words.hpp"
+#include "shared/rest_words.hpp"
 #include "texts/common.hpp"
 #include "texts/lobby.hpp"
 #include "texts/transport.hpp"
@@ -25,7 +26,7 @@ TaskOf<QString> GetUniqueRoomCode() {
                               .headers = {{"Content-Type", "application/json"}},
                               .timeout = 10s};
     const ServerAnswer answer(co_await fetch(request));
-    co_return asText(answer["room_code"]).value_or(QString());
+    co_return asText(answer[rest::key::roomCode]).value_or(QString());
 }
 
 Task awaitRoomRequest() {

@@ -5,6 +5,7 @@
 #include "app/rest/web_services_constants.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "online/lobby/lobby_popups.hpp"
+#include "shared/rest_words.hpp"
 #include "texts/lobby.hpp"
 
 void RoomHandller::onEnable() {
@@ -19,7 +20,7 @@ Task RoomHandller::FetchBettingPrice() {
     const WebServicesConstants& addresses = WebServicesConstants::instance();
     const QString url =
         isForTwo_ ? addresses.TWO_MULTIPLAYER_BATING_PRICE : addresses.FOUR_MULTIPLAYER_BATING_PRICE;
-    const Json userDetails{{"userId", QString::number(appState().USER_ID)}};
+    const Json userDetails{{rest::key::userId, QString::number(appState().USER_ID)}};
 
     setActive(loadingScreen, true);
     const ServerAnswer answer = co_await WebServices::SharedInstance()->post(url, userDetails);
@@ -28,7 +29,7 @@ Task RoomHandller::FetchBettingPrice() {
         showLobbyPopup(localised(textkey::txtroomdatanotfound), textkey::txtroomdataheading);
         co_return;
     }
-    for (const Json& row : answer["resultObject"])
+    for (const Json& row : answer[rest::key::results])
         if (const auto table = BetTable::from(row); table && tables_.size() < mostTables)
             tables_.push_back(*table);
     emit entriesChanged();
