@@ -81,6 +81,12 @@ inline constexpr auto thirdPrize = "thirdPlace";
 inline constexpr auto roomCode = "room_code";
 } // namespace key
 
+/// How an account's token travels with a request.
+namespace header {
+inline constexpr auto authorization = "Authorization";
+inline constexpr auto bearer = "Bearer ";
+} // namespace header
+
 /// Phrases that clients look for in an answer.
 namespace phrase {
 inline constexpr auto noUserFound = "No user found";

@@ -22,7 +22,7 @@ HttpRequest jsonPost(const QString& url, const Json& record, const QString& toke
                         .headers = {{"Content-Type", "application/json"}},
                         .body = writeAsciiJson(record)};
     if (!token.isEmpty())
-        request.headers.append({"Authorization", "Bearer " + token.toLatin1()});
+        request.headers.append({rest::header::authorization, rest::header::bearer + token.toLatin1()});
     return request;
 }
 

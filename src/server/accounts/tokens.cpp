@@ -23,9 +23,9 @@ std::optional<int> Tokens::accountOf(std::string_view token) const {
 }
 
 int Tokens::authorise(const Request& request, const Body& body) const {
-    constexpr std::string_view scheme = "Bearer ";
+    constexpr std::string_view scheme = rest::header::bearer;
     const int account = body.integer(rest::key::userId);
-    const std::string_view header = request.header("Authorization");
+    const std::string_view header = request.header(rest::header::authorization);
     const auto row = header.starts_with(scheme)
                          ? database_.run("SELECT is_blocked FROM tokens JOIN accounts ON account = id"
                                          " WHERE hash = ? AND id = ?",
