@@ -19,7 +19,7 @@ class GameControler : public Behaviour {
 
 public:
     static constexpr Seconds MAX_TIME_FOR_WAITING_OPPONENT = 60s;
-    /// A pause longer than this loses the match, and the relay keeps the seat of a paused client as long.
+    /// A pause longer than this loses the online match, and the link to the relay closes after it.
     static constexpr Seconds MAX_ALLOW_TIME_FOR_PAUSE = 150s;
     static constexpr Seconds slowNetworkWaitingTime = 10s;
 
