@@ -79,13 +79,22 @@ void DesktopNotices::placeToast() {
 
 // What opens in the same frame as the toast, or under it, is laid out only as that frame begins: placed
 // by the interval alone, the toast would first show over it.
+// A toast shown before its screen has a window follows the window that it gets.
 void DesktopNotices::placeToastInFrames(QQuickItem& toast) {
+    if (framedToast_ != &toast) {
+        QObject::disconnect(toastWindowChanges_);
+        toastWindowChanges_ = QObject::connect(&toast, &QQuickItem::windowChanged, &toast, [this, &toast] {
+            world_.guard([&] { placeToastInFrames(toast); });
+        });
+    }
     QQuickWindow* window = toast.window();
-    if (!window || (framedToast_ == &toast && toastWindow_ == window))
+    if (framedToast_ == &toast && toastWindow_ == window)
         return;
     QObject::disconnect(toastFrames_);
     framedToast_ = &toast;
     toastWindow_ = window;
+    if (!window)
+        return;
     toastFrames_ = QObject::connect(window, &QQuickWindow::afterAnimating, &toast, [this, &toast] {
         world_.guard([&] { toast.setY(clearHeight(toast, toastHome_)); });
     });

@@ -8,7 +8,10 @@
 class DesktopNotices final : public NoticePlugin {
 public:
     explicit DesktopNotices(World& world) : world_(world) {}
-    ~DesktopNotices() override { QObject::disconnect(toastFrames_); }
+    ~DesktopNotices() override {
+        QObject::disconnect(toastFrames_);
+        QObject::disconnect(toastWindowChanges_);
+    }
 
     void showToast(const QString& text, int duration) override;
     void showDialog(const QString& message, const QString& positive, const QString& negative,
@@ -27,6 +30,7 @@ private:
     Subscription toastEnd_;
     Subscription toastPlacing_;
     QMetaObject::Connection toastFrames_;
+    QMetaObject::Connection toastWindowChanges_;
     QPointer<QQuickItem> framedToast_;
     QPointer<QQuickWindow> toastWindow_;
     SystemDialog dialog_;
