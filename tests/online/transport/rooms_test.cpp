@@ -111,7 +111,7 @@ TEST_F(Rooms, APlayerWhoSlipsInWhileBotsAreSeatedIsSentAway) {
     client(0).network().setDelay(1s, 1s);
     as(0, [] { transport().sendBotRequest(); });
     simulation.advance(2500ms);
-    as(1, [] { photon().JoinRandomRoom(2, 109); });
+    as(1, [] { photon().JoinRandomRoom(2, gameTypeOf(2)); });
     ASSERT_TRUE(await(1, PhotonController::IsUserConnectedToRoom));
     EXPECT_TRUE(await(1, [] { return !PhotonController::IsUserConnected(); }));
     expectStart({0}, 0);

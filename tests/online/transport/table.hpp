@@ -42,9 +42,13 @@ public:
         ASSERT_TRUE(await(player, PhotonController::IsUserConnected));
     }
 
+    /// Of the tables of 100 coins, as the game works it out; the relay holds a visible room of a table's type
+    /// to its seats, and no table has three.
+    static int gameTypeOf(int seats) { return seats + 100 + 5; }
+
     void search(int player, int seats) {
         connect(player, seats);
-        as(player, [&] { photon().JoinRandomRoom(seats, 109); });
+        as(player, [&] { photon().JoinRandomRoom(seats, gameTypeOf(seats)); });
         ASSERT_TRUE(await(player, PhotonController::IsUserConnectedToRoom));
     }
 
