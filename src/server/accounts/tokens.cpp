@@ -38,4 +38,20 @@ int Tokens::authorise(const Request& request, const Body& body) const {
     return account;
 }
 
+bool Tokens::isBlocked(int account) const {
+    const auto row = database_.run("SELECT is_blocked FROM accounts WHERE id = ?", {account});
+    return row && row->number(0) != 0;
+}
+
+std::int64_t Tokens::outsideWrites() const {
+    return database_.run("PRAGMA data_version")->number(0);
+}
+
+std::vector<int> Tokens::blockedAccounts() const {
+    std::vector<int> accounts;
+    for (const Database::Row& row : database_.rows("SELECT id FROM accounts WHERE is_blocked = 1"))
+        accounts.push_back(static_cast<int>(row.number(0)));
+    return accounts;
+}
+
 } // namespace server

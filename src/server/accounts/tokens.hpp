@@ -22,6 +22,11 @@ public:
     /// every request of a blocked account.
     int authorise(const Request& request, const Body& body) const;
 
+    bool isBlocked(int account) const;
+    /// Changes whenever another program, such as the operator's, has written the database.
+    std::int64_t outsideWrites() const;
+    std::vector<int> blockedAccounts() const;
+
 private:
     Database& database_;
     Environment& environment_;

@@ -36,6 +36,10 @@ std::vector<int> amounts(const Json& values, const std::string& key) {
     return result;
 }
 
+int gameTypeOf(int seats, const BetTable& table) {
+    return (seats + 5 + table.fee % 256) % 256;
+}
+
 /// `gameTypes` holds those of the tables read so far.
 std::vector<BetTable> readTables(const Json& json, const std::string& key, int seats,
                                  std::set<int>& gameTypes) {
@@ -50,7 +54,7 @@ std::vector<BetTable> readTables(const Json& json, const std::string& key, int s
                              amounts(rows[index].at("prizes"), row + ".prizes")};
         // Clients read a table's number from one character, and find their opponents by one byte.
         expect(table.id <= 9 && ids.insert(table.id).second, "table ids must be single digits that differ");
-        expect(gameTypes.insert((seats + 5 + table.fee % 256) % 256).second,
+        expect(gameTypes.insert(gameTypeOf(seats, table)).second,
                "no two tables may share (seats + fee + 5) mod 256");
         expect(std::ssize(table.prizes) == seats - 1, "a table has one prize fewer than it has seats");
         tables.push_back(table);
@@ -59,6 +63,15 @@ std::vector<BetTable> readTables(const Json& json, const std::string& key, int s
 }
 
 } // namespace
+
+std::map<int, int> Economy::seatsByGameType() const {
+    std::map<int, int> seats;
+    for (const BetTable& table : twoPlayerTables)
+        seats[gameTypeOf(2, table)] = 2;
+    for (const BetTable& table : fourPlayerTables)
+        seats[gameTypeOf(4, table)] = 4;
+    return seats;
+}
 
 Economy Economy::parse(std::string_view text) try {
     const Json json = Json::parse(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct Economy {
     int maxFriendsBet = 0;
     std::vector<BetTable> twoPlayerTables;
     std::vector<BetTable> fourPlayerTables;
+
+    /// The seats of the table that each game type of a random match names: (seats + fee + 5) mod 256, which
+    /// is how clients find their opponents.
+    std::map<int, int> seatsByGameType() const;
 };
 
 } // namespace server

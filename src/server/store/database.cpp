@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <fstream>
 
 namespace server {
@@ -127,6 +128,8 @@ Database::Database(const std::filesystem::path& file, std::chrono::sys_seconds n
         run("ALTER TABLE proofs ADD COLUMN serial INTEGER NOT NULL DEFAULT 0");
     run("CREATE INDEX IF NOT EXISTS tokens_by_account ON tokens (account, serial)");
     run("CREATE INDEX IF NOT EXISTS proofs_by_identity ON proofs (identity, serial)");
+    // Few accounts are blocked, and the relay looks for those that it holds whenever the file changes.
+    run("CREATE INDEX IF NOT EXISTS blocked_accounts ON accounts (id) WHERE is_blocked = 1");
     if (isLost) {
         // Players still hold the lost ids, so new ones start from a number that grows faster than accounts
         // do.
@@ -142,6 +145,15 @@ void Database::check(int code) const {
 }
 
 std::optional<Database::Row> Database::run(Sql sql, Values values) {
+    std::vector<Row> first = execute(sql, values, 1);
+    return first.empty() ? std::nullopt : std::optional(std::move(first.front()));
+}
+
+std::vector<Database::Row> Database::rows(Sql sql, Values values) {
+    return execute(sql, values, SIZE_MAX);
+}
+
+std::vector<Database::Row> Database::execute(Sql sql, Values values, std::size_t rowsKept) {
     const std::lock_guard lock(mutex_);
     sqlite3_stmt* statement = nullptr;
     check(sqlite3_prepare_v2(connection_.get(), sql.text, -1, &statement, nullptr));
@@ -151,13 +163,13 @@ std::optional<Database::Row> Database::run(Sql sql, Values values) {
         check(bindValue(statement, ++index, value));
 
     // To the end, because a write with RETURNING is committed only there.
-    std::optional<Row> first;
+    std::vector<Row> kept;
     int code = SQLITE_OK;
     while ((code = sqlite3_step(statement)) == SQLITE_ROW)
-        if (!first)
-            first = readRow(statement);
+        if (kept.size() < rowsKept)
+            kept.push_back(readRow(statement));
     check(code);
-    return first;
+    return kept;
 }
 
 } // namespace server

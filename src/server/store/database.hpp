@@ -37,9 +37,12 @@ public:
 
     /// Runs one statement, whole or not at all, and gives its first row.
     std::optional<Row> run(Sql sql, Values values = {});
+    /// The same, with all its rows.
+    std::vector<Row> rows(Sql sql, Values values = {});
 
 private:
     void check(int code) const;
+    std::vector<Row> execute(Sql sql, Values values, std::size_t rowsKept);
 
     std::mutex mutex_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
