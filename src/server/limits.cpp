@@ -35,6 +35,9 @@ constexpr std::array fields{
     Field{"passphraseTriesPerName", &Limits::passphraseTriesPerName, 1},
     Field{"passphraseWaitSeconds", &Limits::passphraseWaitSeconds, 1},
     Field{"relayBacklogBytes", &Limits::relayBacklogBytes, 1 << 20},
+    Field{"accountBacklogBytes", &Limits::accountBacklogBytes, 64 << 10},
+    Field{"addressBacklogBytes", &Limits::addressBacklogBytes, 64 << 10},
+    Field{"visibleRoomsPerAccount", &Limits::visibleRoomsPerAccount, 1},
 };
 
 [[noreturn]] void refuse(std::string_view why) {

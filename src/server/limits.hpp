@@ -13,8 +13,15 @@ struct Limits {
     /// Rooms that one account has made and that still live.
     int roomsPerAccount = 16;
     /// Bytes of numbered frames that the relay keeps for clients that have not acknowledged them, over all
-    /// rooms. When they are spent, the seat that is furthest behind goes.
+    /// rooms. When they are spent, the seats that hold back the most go, late ones first.
     int relayBacklogBytes = 256 << 20;
+    /// Bytes that the late seats of one account may hold back, over all rooms; beyond them its seat that
+    /// holds back the most goes.
+    int accountBacklogBytes = 4 << 20;
+    /// The same for one /48 or IPv4 /24. Loopback is exempt.
+    int addressBacklogBytes = 16 << 20;
+    /// Visible rooms, where random players find them, that one account has made and sits in.
+    int visibleRoomsPerAccount = 2;
 
     /// Tokens that one account holds at once, one a device or so; a login ages out the oldest beyond them.
     int tokensPerAccount = 8;

@@ -45,7 +45,7 @@ private:
     Identities identities_;
     Accounts accounts_{database_, environment_, tokens_, identities_, economy_, limits_};
     Lobby lobby_{environment_, tokens_, economy_};
-    Relay relay_{environment_, tokens_, limits_};
+    Relay relay_{environment_, tokens_, limits_, economy_.seatsByGameType()};
     Router router_;
 };
 

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <functional>
+#include <set>
 #include <span>
 
 namespace server {
@@ -434,16 +436,228 @@ TEST_F(Relaying, OneAccountCannotUseUpTheConnectionsOrTheRooms) {
     EXPECT_EQ(maker.create("", 2), 1);
 }
 
+/// The host whose link broke is away for a while, and the heir who became master cannot shut it out for good.
+TEST_F(Relaying, AnHeirCannotKickAPlayerWhoIsAway) {
+    seatAll();
+    mute = &a;
+    passTime(10s + 21s);
+    EXPECT_THAT(b.heard(), ElementsAre("master 2", "gone 1"));
+    b.say("kick 1");
+    EXPECT_THAT(c.heard(), ElementsAre("master 2", "gone 1")) << "nothing since";
+    mute = nullptr;
+
+    Caller& back = connect(a.account);
+    EXPECT_EQ(back.join(), 1);
+    EXPECT_EQ(back.room["master"], 2);
+    b.say("kick 1");
+    EXPECT_THAT(back.heard(), Contains("closing Kicked")) << "a master still kicks a player who is there";
+}
+
+/// Whether a room has the name is what a guesser wants to know, whichever request tells it.
+TEST_F(Relaying, EveryRequestThatTellsWhetherANameIsTakenCostsAsAMissedJoin) {
+    a.create("6144123456abcdef", 4, false);
+    const auto taken = [](int) { return std::string("6144123456abcdef"); };
+    const auto free = [](int guess) { return "6144" + std::to_string(123400 + guess); };
+    const auto otherFree = [](int guess) { return "6145" + std::to_string(123400 + guess); };
+    const std::tuple<const char*, const char*, std::function<std::string(int)>> guesses[]{
+        {"create", "a taken name", taken},
+        {"create", "a free name", free},
+        {"join-or-create", "a free name", otherFree},
+    };
+    for (const auto& [verb, what, name] : guesses) {
+        Caller& guesser = connect();
+        int answers = 0;
+        for (int guess = 0; guess < 40 && !guesser.isClosed; ++guess) {
+            guesser.say(std::string(verb) + ' ' +
+                        Json{{"name", name(guess)},
+                             {"maxPlayers", 4},
+                             {"visible", false},
+                             {"playerTtl", 0},
+                             {"emptyRoomTtl", 0},
+                             {"properties", Json::object()}}
+                            .dump());
+            EXPECT_THAT(guesser.heard(), Not(Contains("closing BadFrame")));
+            guesser.say("leave");
+            answers += !guesser.isClosed;
+        }
+        EXPECT_TRUE(guesser.isClosed) << verb << ", " << what;
+        EXPECT_LT(answers, 6) << verb << ", " << what;
+    }
+    EXPECT_EQ(c.join("6144123456abcdef"), 2);
+}
+
+/// The game makes a friends room under a code that it was given, and may make several in a row.
+TEST_F(Relaying, APlayerWhoMakesFriendsRoomsAsTheGameDoesIsNotRefused) {
+    for (int room = 0; room < 20; ++room) {
+        EXPECT_EQ(a.create("6144" + std::to_string(100000 + room) + "abcdef", 4, false), 1) << room;
+        a.say("leave");
+        if (room >= 2)
+            passTime(4s);
+    }
+    EXPECT_FALSE(a.isClosed);
+}
+
+/// A random seeker finds a room where players wait, not one that an attacker has padded with seats that are
+/// away, nor one with more seats than a match of that table has.
+TEST_F(Relaying, SeekersMeetThePlayersWhoWait) {
+    constexpr int fourSeats = 4 + 100 + 5; // The game type of the default four-seat table of 100 coins.
+    std::set<std::string> waiting;
+    for (int player = 0; player < 3; ++player) {
+        Caller& waiter = connect();
+        EXPECT_EQ(waiter.create("", 4, true, fourSeats), 1);
+        waiting.insert(waiter.room["name"]);
+    }
+
+    const TestServer::Account attacker = host.signUp("attacker");
+    EXPECT_EQ(connect(attacker).create("", 16, true, fourSeats), 400);
+    EXPECT_EQ(connect(attacker).create("", 2, true, fourSeats), 400);
+    const int share = Limits().visibleRoomsPerAccount;
+    for (int room = 0; room < share; ++room) {
+        Caller& maker = connect(attacker);
+        EXPECT_EQ(maker.create("", 4, true, fourSeats), 1);
+        // Players who came and went hold places, the last room's all but one.
+        for (int helper = 0; helper < 3 - (room + 1 == share ? 1 : 0); ++helper) {
+            Caller& padding = connect();
+            EXPECT_EQ(padding.join(maker.room["name"]), helper + 2);
+            padding.say("leave");
+        }
+    }
+    EXPECT_EQ(connect(attacker).create("", 4, true, fourSeats), 429)
+        << "a bound on one account's visible rooms";
+
+    std::map<std::string, int> seated;
+    for (int seeker = 0; seeker < 9; ++seeker) {
+        Caller& caller = connect();
+        if (caller.ask("join-random", {{"gameType", fourSeats}}) != 404)
+            ++seated[caller.room["name"]];
+    }
+    ASSERT_EQ(seated.size(), 3U);
+    for (const auto& [name, seekers] : seated) {
+        EXPECT_TRUE(waiting.contains(name)) << name;
+        EXPECT_EQ(seekers, 3) << name;
+    }
+}
+
+/// The game hides a room as it starts a match with fewer players than the table's seats, and changes its
+/// seats first.
+TEST_F(Relaying, AVisibleRoomKeepsTheSeatsOfItsTable) {
+    constexpr int twoSeats = 2 + 100 + 5;
+    constexpr int fourSeats = 4 + 100 + 5;
+    a.create("r", 4, true, fourSeats);
+    b.join();
+    const struct {
+        const char* change;
+        const char* notice;
+    } cases[] = {
+        {R"({"maxPlayers":2})", R"(room {"properties":{},"visible":false,"maxPlayers":2})"},
+        {R"({"open":false})", R"(room {"properties":{},"open":false})"},
+        {R"({"visible":false})", R"(room {"properties":{},"visible":false})"},
+        {R"({"visible":true,"open":true})", R"(room {"properties":{},"open":true})"},
+        {R"({"visible":true,"maxPlayers":4})", R"(room {"properties":{},"visible":true,"maxPlayers":4})"},
+        {R"({"visible":true,"maxPlayers":16})", R"(room {"properties":{},"visible":false,"maxPlayers":16})"},
+    };
+    for (const auto& [change, notice] : cases) {
+        a.say(std::string("set-room ") + change);
+        EXPECT_THAT(b.heard(), ElementsAre(notice)) << change;
+    }
+    EXPECT_EQ(connect().ask("join-random", {{"gameType", fourSeats}}), 404);
+    EXPECT_EQ(connect().create("", 4, false, twoSeats), 1) << "a hidden room has the seats that it likes";
+}
+
+/// Fifteen accounts in a friends room of sixteen, one of them its master, raise all that they can, to all or
+/// to the master; the player who acknowledges as the game does, with its pings, plays on, and those who sent
+/// more than the room holds go.
+TEST_F(Relaying, FloodersCannotPutOutAPlayerWhoKeepsUp) {
+    const std::string chunk(15'000, 'x');
+    for (const char* verb : {"to-all", "to-master"}) {
+        Caller& owner = connect();
+        owner.create(verb, 16, false);
+        Caller& player = connect();
+        player.join(verb);
+        std::vector<Caller*> flooders;
+        for (int count = 0; count < 14; ++count) {
+            flooders.push_back(&connect());
+            flooders.back()->join(verb);
+        }
+        int flooding = 0;
+        for (int second = 0; second < 15; ++second) {
+            for (Caller* flooder : flooders)
+                for (int count = 0; count < (second == 0 ? 12 : 1) && !flooder->isClosed; ++count)
+                    flooder->say(std::string(verb) + ' ' + std::to_string(flooder->seen) + " 1 " + chunk);
+            owner.say("ping " + std::to_string(owner.seen));
+            if (second % 3 == 2)
+                player.say("ping " + std::to_string(player.seen));
+            host.advance(1s);
+        }
+        for (Caller* flooder : flooders)
+            flooding += flooder->isClosed;
+        EXPECT_FALSE(player.isClosed) << verb;
+        EXPECT_FALSE(owner.isClosed) << verb;
+        EXPECT_GT(flooding, 0) << verb;
+        player.heard();
+        player.say("to-all " + std::to_string(player.seen) + " 2 still here");
+        EXPECT_THAT(player.heard(), Contains(testing::EndsWith(" still here"))) << verb;
+    }
+}
+
+/// An operator who blocks a player while it plays stops it on every connection within a tick.
+TEST_F(Relaying, ABlockedPlayerIsPutOutAtOnce) {
+    seatAll();
+    Caller& second = connect(a.account);
+    b.heard();
+    host.advance(Relay::tickInterval);
+    server::Database operatorsTool(host.folder.path / "ludo.sqlite", host.date());
+    operatorsTool.run("UPDATE accounts SET is_blocked = 1 WHERE id = ?", {a.account.id});
+    host.advance(Relay::tickInterval);
+    EXPECT_THAT(a.heard(), Contains("closing AuthenticationFailed"));
+    EXPECT_THAT(second.heard(), Contains("closing AuthenticationFailed"));
+    EXPECT_THAT(b.heard(), ElementsAre("master 2", "gone 1"));
+
+    // Written by the server itself, the block is seen as the player next asks for a room.
+    host.logic->database().run("UPDATE accounts SET is_blocked = 1 WHERE id = ?", {c.account.id});
+    c.heard();
+    c.say(R"(join {"name":"r"})");
+    EXPECT_THAT(c.heard(), ElementsAre("closing AuthenticationFailed"));
+    b.say("to-all " + std::to_string(b.seen) + " 2 on we go");
+    EXPECT_FALSE(b.isClosed);
+}
+
 /// Room limits that a test can reach.
 class RelayingWithinLimits : public Relaying {
 protected:
     static constexpr Limits limits{.relayBacklogBytes = 1 << 20,
+                                   .accountBacklogBytes = 256 << 10,
+                                   .addressBacklogBytes = 512 << 10,
                                    .roomsPerAddress = 4,
                                    .roomsPer56 = 6,
                                    .roomsPer48 = 8,
                                    .livingRoomsPer48 = 10};
 
     RelayingWithinLimits() : Relaying(limits) {}
+
+    /// Fills rooms whose readers never acknowledge, each with a little less than `bytes`.
+    std::vector<Caller*> hoard(int rooms, std::size_t bytes, const std::function<Caller&()>& reader) {
+        std::vector<Caller*> readers;
+        const std::string chunk(15'000, 'x');
+        for (int room = 0; room < rooms; ++room) {
+            Caller& writer = connect();
+            writer.create("", 2);
+            readers.push_back(&reader());
+            readers.back()->join(writer.room["name"]);
+            for (std::size_t sent = chunk.size(); sent < bytes; sent += chunk.size())
+                writer.say("to-all " + std::to_string(writer.seen) + " 1 " + chunk);
+        }
+        return readers;
+    }
+
+    /// Everyone pings as the game does, except the readers, who acknowledge nothing.
+    void keepUp(const std::vector<Caller*>& readers, std::chrono::seconds time) {
+        for (; time > 0s; --time) {
+            for (Caller& caller : callers)
+                caller.say("ping " + std::to_string(std::ranges::count(readers, &caller) ? 0 : caller.seen));
+            host.advance(1s);
+        }
+    }
 };
 
 /// Fresh accounts spread over many addresses of one network, each making the first room of its own, which no
@@ -500,11 +714,10 @@ TEST_F(RelayingWithinLimits, TheRelaysBacklogHasABudget) {
     std::vector<Caller*> readers;
     const std::string chunk(15'000, 'x');
     for (int room = 0; room < 10; ++room) {
-        const std::string name = "hoard" + std::to_string(room);
         writers.push_back(&connect());
-        writers.back()->create(name, 2);
+        writers.back()->create("", 2);
         readers.push_back(&connect());
-        readers.back()->join(name);
+        readers.back()->join(writers.back()->room["name"]);
         for (int count = 0; count < 12 - room; ++count)
             writers.back()->say("to-all " + std::to_string(writers.back()->seen) + " 1 " + chunk);
     }
@@ -525,6 +738,72 @@ TEST_F(RelayingWithinLimits, TheRelaysBacklogHasABudget) {
     b.heard();
     a.say("to-all " + std::to_string(a.seen) + " 2 on we go");
     EXPECT_THAT(b.heard(), Contains("event 2 1 1 on we go"));
+}
+
+/// The attacker raises more in the players' room than each of its own rooms holds. The budget falls on its
+/// seats, which are late, and not on the players, who acknowledge in time.
+TEST_F(RelayingWithinLimits, TheBudgetFallsOnTheSeatsThatHoldBack) {
+    a.create("r", 3);
+    b.join("r");
+    c.join("r");
+    const std::vector<Caller*> readers = hoard(22, 46'000, [this]() -> Caller& { return connect(); });
+    keepUp(readers, std::chrono::duration_cast<std::chrono::seconds>(Room::acknowledgementTime) + 1s);
+    for (int count = 0; count < 8; ++count)
+        c.say("to-all " + std::to_string(c.seen) + " 1 " + std::string(15'000, 'x'));
+    EXPECT_GT(std::ranges::count_if(readers, &Caller::isClosed), 0);
+    for (const Caller* player : {&a, &b, &c})
+        EXPECT_FALSE(player->isClosed) << player->account.id;
+    b.heard();
+    a.say("to-all " + std::to_string(a.seen) + " 2 on we go");
+    EXPECT_THAT(b.heard(), Contains("event 2 1 1 on we go"));
+}
+
+/// Players who never hear the events for the master have nothing to acknowledge of them.
+TEST_F(RelayingWithinLimits, EventsForTheMasterHoldNobodyElseBack) {
+    seatAll();
+    for (int second = 0; second < 20; ++second) {
+        c.say("to-master " + std::to_string(c.seen) + " 1 " + std::string(15'000, 'x'));
+        keepUp({}, 1s);
+    }
+    EXPECT_FALSE(b.isClosed);
+    EXPECT_FALSE(c.isClosed);
+    EXPECT_EQ(
+        std::ranges::count_if(a.heard(), [](const std::string& frame) { return frame.starts_with("gone"); }),
+        0);
+}
+
+/// Free accounts do not lift the cap of one address, nor many addresses that of one account; a player
+/// elsewhere whose link has broken keeps its seat.
+TEST_F(RelayingWithinLimits, LateSeatsHoldBackOnlyTheirShareOfAnAccountOrAnAddress) {
+    const struct {
+        const char* what;
+        int rooms;
+        bool isOneAccount;
+        const char* address;
+        long dropped; ///< Until what the rest hold fits.
+    } cases[] = {
+        {"one account", 5, true, "127.0.0.1", 3},
+        {"one account, several addresses", 5, true, nullptr, 3},
+        {"one address", 7, false, "203.0.113.9", 2},
+    };
+    for (const auto& [what, rooms, isOneAccount, address, dropped] : cases) {
+        const TestServer::Account attacker = host.signUp(what);
+        int reader = 0;
+        const std::vector<Caller*> readers = hoard(rooms, 96'000, [&]() -> Caller& {
+            const std::string own = address ? address : "198.51.100." + std::to_string(++reader);
+            return connect(isOneAccount ? std::optional(attacker) : std::nullopt, "1", own);
+        });
+        Caller& away = *hoard(1, 96'000, [this]() -> Caller& { return connectFrom("192.0.2.1"); }).front();
+        away.breakLink();
+        keepUp(readers, std::chrono::duration_cast<std::chrono::seconds>(Room::acknowledgementTime) + 1s);
+        EXPECT_EQ(std::ranges::count_if(readers, &Caller::isClosed), dropped) << what;
+        Caller& back = connect(away.account, "1", "192.0.2.1");
+        EXPECT_EQ(back.ask("rejoin", {{"name", away.room["name"]}, {"seen", away.seen}}), 2) << what;
+        for (Caller* caller : readers)
+            caller->breakLink();
+        back.breakLink();
+        keepUp({}, std::chrono::duration_cast<std::chrono::seconds>(Room::gracePeriod));
+    }
 }
 
 } // namespace

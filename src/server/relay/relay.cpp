@@ -28,6 +28,8 @@ constexpr Rejection tooManyOwnRooms{429, "The player has made too many rooms"};
 constexpr Rejection tooManyRoomsFromAddress{429, "Too many rooms were made from this address"};
 constexpr Rejection tooManyRoomsFromNetwork{429, "Too many rooms are open from this network"};
 constexpr Rejection tooManyRooms{503, "The server is full"};
+constexpr Rejection seatsUnlikeTable{400, "A visible room has the seats of its table"};
+constexpr Rejection tooManyVisibleRooms{429, "The player has made too many visible rooms"};
 
 std::string networkOf(const std::string& addressGroup) {
     return groupsAtEachWidth(addressGroup)[slash48];
@@ -67,13 +69,64 @@ bool Relay::afford(Peer& peer, std::size_t cost) {
     return peer.allowance().spend(cost, now);
 }
 
+/// A seat is charged with all that it holds back, in whichever room. Seats that acknowledge as clients do are
+/// never late, so they go only when no late seat is left.
 void Relay::shedBacklog() {
     const auto budget = static_cast<std::size_t>(limits_.relayBacklogBytes);
+    std::vector<Room::Holder> holders;
     while (backlog_ > budget) {
-        const auto fullest = std::ranges::max_element(
-            rooms_, {}, [](const std::pair<const RoomKey, Room>& entry) { return entry.second.backlog(); });
-        fullest->second.dropFurthestBehind();
+        holders.clear();
+        for (auto& [key, room] : rooms_)
+            room.listHolders(holders, false);
+        if (holders.empty())
+            return;
+        std::ranges::sort(holders, std::greater{}, [](const Room::Holder& holder) {
+            return std::pair(holder.isLate, holder.heldBytes);
+        });
+        for (auto holder = holders.begin(); holder != holders.end() && backlog_ > budget; ++holder)
+            holder->room->dropBehind(holder->actor);
     }
+}
+
+/// Only late seats count, so the caps never fall on players who keep up, however many share an address.
+void Relay::capLateHolders() {
+    std::vector<Room::Holder> late;
+    for (auto& [key, room] : rooms_)
+        room.listHolders(late, true);
+    if (late.empty())
+        return;
+    std::ranges::sort(late, std::greater{}, &Room::Holder::heldBytes);
+    std::map<int, std::size_t> byAccount;
+    std::map<std::string, std::size_t> byAddress;
+    // Late seats are few, and an attacker's /48 holds many /64s.
+    for (Room::Holder& holder : late) {
+        byAccount[holder.account] += holder.heldBytes;
+        if (std::string network = networkOf(holder.addressGroup); !network.empty())
+            holder.addressGroup = std::move(network);
+        if (!holder.addressGroup.empty())
+            byAddress[holder.addressGroup] += holder.heldBytes;
+    }
+    const auto accountShare = static_cast<std::size_t>(limits_.accountBacklogBytes);
+    const auto addressShare = static_cast<std::size_t>(limits_.addressBacklogBytes);
+    for (const Room::Holder& holder : late) {
+        std::size_t& ofAccount = byAccount[holder.account];
+        std::size_t unlimited = 0;
+        std::size_t& ofAddress = holder.addressGroup.empty() ? unlimited : byAddress[holder.addressGroup];
+        if (ofAccount <= accountShare && ofAddress <= addressShare)
+            continue;
+        holder.room->dropBehind(holder.actor);
+        ofAccount -= holder.heldBytes;
+        ofAddress -= holder.heldBytes;
+    }
+}
+
+void Relay::shutBlocked(const std::vector<int>& accounts) {
+    const auto isConnected = [this](int account) { return counts_.connections.of(account) != 0; };
+    if (std::ranges::none_of(accounts, isConnected))
+        return;
+    for (auto& [id, peer] : peers_)
+        if (!peer.isGone() && std::ranges::find(accounts, peer.account()) != accounts.end())
+            drop(peer, relay::cause::authenticationFailed);
 }
 
 void Relay::close(ConnectionId id) {
@@ -124,15 +177,34 @@ void Relay::tick() {
     }
     for (auto entry = rooms_.begin(); entry != rooms_.end();) {
         const bool hasEnded = !entry->second.tick();
-        if (hasEnded) {
-            createdRooms_.add(entry->second.creator(), -1);
-            if (const std::string network = networkOf(entry->second.creatorAddress()); !network.empty())
-                livingRoomsByNetwork_.add(network, -1);
-        }
+        if (hasEnded)
+            forgetRoom(entry->second);
         entry = hasEnded ? rooms_.erase(entry) : std::next(entry);
     }
     forgetIdleAllowances(now);
+    // An operator blocks an account by writing the database with another program.
+    if (const std::int64_t version = tokens_.outsideWrites(); version != databaseVersion_) {
+        databaseVersion_ = version;
+        shutBlocked(tokens_.blockedAccounts());
+    }
+    capLateHolders();
     shedBacklog();
+}
+
+void Relay::forgetRoom(const Room& room) {
+    createdRooms_.add(room.creator(), -1);
+    if (const std::string network = networkOf(room.creatorAddress()); !network.empty())
+        livingRoomsByNetwork_.add(network, -1);
+    const auto [first, last] = roomsByMaker_.equal_range(room.creator());
+    roomsByMaker_.erase(
+        std::find_if(first, last, [&room](const auto& entry) { return entry.second == &room; }));
+}
+
+int Relay::visibleRoomsOf(int account) const {
+    const auto [first, last] = roomsByMaker_.equal_range(account);
+    return static_cast<int>(std::count_if(first, last, [account](const auto& entry) {
+        return entry.second->isVisible() && entry.second->isSeated(account);
+    }));
 }
 
 void Relay::drop(Peer& peer, std::string_view cause) {
@@ -164,6 +236,8 @@ void Relay::handle(Peer& peer, const command::Ping& ping) {
 bool Relay::mayAskForRoom(Peer& peer) {
     if (!afford(peer, costOfRoomRequest))
         drop(peer, relay::cause::flooding);
+    else if (tokens_.isBlocked(peer.account()))
+        shutBlocked({peer.account()});
     else if (peer.room())
         reject(peer, alreadySeated);
     return !peer.isGone() && !peer.room();
@@ -177,10 +251,21 @@ Room* Relay::findRoom(const Peer& peer, const std::string& name) {
 void Relay::handle(Peer& peer, const command::Create& create) {
     if (!mayAskForRoom(peer))
         return;
-    if (Room* room = findRoom(peer, create.name))
-        return reject(peer, create.mayJoin ? room->join(peer) : nameTaken);
+    Room* existing = findRoom(peer, create.name);
+    // Whatever else it tells, the answer tells whether a room has the name, as a missed join does.
+    if (!create.name.empty() && !(existing && create.mayJoin) && !afford(peer, costOfMissedJoin))
+        return drop(peer, relay::cause::flooding);
+    if (existing)
+        return reject(peer, create.mayJoin ? existing->join(peer) : nameTaken);
     if (create.name.size() > maxRoomNameSize)
         return reject(peer, badName);
+    const Json& gameType = member(create.settings.properties, relay::key::gameType);
+    if (create.settings.isVisible &&
+        !fitsTable(gameType.is_number_integer() ? std::optional(gameType.get<std::int64_t>()) : std::nullopt,
+                   create.settings.maxPlayers))
+        return reject(peer, seatsUnlikeTable);
+    if (create.settings.isVisible && visibleRoomsOf(peer.account()) >= limits_.visibleRoomsPerAccount)
+        return reject(peer, tooManyVisibleRooms);
     if (rooms_.size() >= maxRooms)
         return reject(peer, tooManyRooms);
     if (createdRooms_.of(peer.account()) >= limits_.roomsPerAccount)
@@ -195,10 +280,12 @@ void Relay::handle(Peer& peer, const command::Create& create) {
     std::string name = create.name;
     while (name.empty() || findRoom(peer, name))
         name = randomDigits(environment_, generatedNameDigits);
-    rooms_
-        .try_emplace({peer.realm(), name}, name, peer, create.settings, environment_,
-                     Room::Shared{lastNotice_, backlog_})
-        .first->second.join(peer);
+    Room& room = rooms_
+                     .try_emplace({peer.realm(), name}, name, peer, create.settings, environment_,
+                                  Room::Shared{lastNotice_, backlog_})
+                     .first->second;
+    roomsByMaker_.emplace(peer.account(), &room);
+    room.join(peer);
 }
 
 /// An account's first living room is not charged to its address, so that a player who makes one room at a
@@ -214,6 +301,12 @@ std::optional<Rejection> Relay::refusalByAddress(const Peer& peer) const {
         roomsFromAddresses_.waitOf(peer.addressGroup(), environment_.uptime()) > Uptime())
         return tooManyRoomsFromAddress;
     return std::nullopt;
+}
+
+/// A game type that names no table is none that the game's clients look for.
+bool Relay::fitsTable(std::optional<std::int64_t> gameType, int seats) const {
+    const auto table = gameType ? tableSeats_.find(static_cast<int>(*gameType % 256)) : tableSeats_.end();
+    return table == tableSeats_.end() || table->second == seats;
 }
 
 /// Only a refusal that tells a guesser something costs it: that no room has the name, or that the room holds
@@ -232,17 +325,23 @@ void Relay::handle(Peer& peer, const command::Join& join) {
     rejectJoin(peer, room ? room->join(peer) : noSuchRoom);
 }
 
-/// The fullest room, so that matches start sooner.
+/// The room with the most connected players, so that matches start sooner, and of those the oldest. Seats
+/// that are away hold places, but nobody to play with.
 void Relay::handle(Peer& peer, const command::JoinRandom& join) {
     if (!mayAskForRoom(peer))
         return;
     Room* best = nullptr;
+    int bestCount = 0;
     for (auto entry = rooms_.lower_bound({peer.realm(), {}});
          entry != rooms_.end() && entry->first.first == peer.realm(); ++entry) {
         Room& room = entry->second;
-        if (room.isOpenToRandom(join.gameType, peer.account()) &&
-            (!best || room.playerCount() > best->playerCount()))
+        if (!room.isOpenToRandom(join.gameType, peer.account()))
+            continue;
+        const int count = room.connectedCount();
+        if (!best || count > bestCount || (count == bestCount && room.serial() < best->serial())) {
             best = &room;
+            bestCount = count;
+        }
     }
     reject(peer, best ? best->join(peer) : noRandomRoom);
 }
@@ -268,9 +367,22 @@ void Relay::handle(Peer& peer, const command::Raise& event) {
         peer.room()->raise(peer, event);
 }
 
+/// A visible room keeps the seats of its table: a change of its seats hides it, and it is shown again only
+/// with those seats and within its maker's share of visible rooms.
 void Relay::handle(Peer& peer, const command::SetRoom& change) {
-    if (peer.room())
-        peer.room()->change(peer, change);
+    Room* room = peer.room();
+    if (!room)
+        return;
+    const bool wasVisible = room->isVisible();
+    const bool wouldShow = change.isVisible.value_or(wasVisible);
+    if (wouldShow && (!fitsTable(room->gameType(), change.maxPlayers.value_or(room->maxPlayers())) ||
+                      (!wasVisible && visibleRoomsOf(room->creator()) >= limits_.visibleRoomsPerAccount))) {
+        command::SetRoom kept = change;
+        kept.isVisible = wasVisible ? std::optional(false) : std::nullopt;
+        room->change(peer, kept);
+    } else {
+        room->change(peer, change);
+    }
 }
 
 void Relay::handle(Peer& peer, const command::SetPlayer& change) {

@@ -16,8 +16,10 @@ public:
     using ConnectionId = std::uint64_t;
     static constexpr Uptime tickInterval = 500ms;
 
-    Relay(Environment& environment, const Tokens& tokens, const Limits& limits)
-        : environment_(environment), tokens_(tokens), limits_(limits),
+    /// `tableSeats` are the seats of each game type that names a table.
+    Relay(Environment& environment, const Tokens& tokens, const Limits& limits,
+          std::map<int, int> tableSeats = {})
+        : environment_(environment), tokens_(tokens), limits_(limits), tableSeats_(std::move(tableSeats)),
           roomsFromAddresses_({limits.roomsPerAddress, limits.roomsPer56, limits.roomsPer48}) {}
     Relay(const Relay&) = delete;
 
@@ -56,8 +58,17 @@ private:
     void rejectJoin(Peer& peer, const std::optional<Rejection>& rejection);
     /// Why the peer's address may not make another room now, if it may not.
     std::optional<Rejection> refusalByAddress(const Peer& peer) const;
-    /// Drops the seats that are furthest behind until the relay's backlog fits its budget again.
+    /// Whether random players may find a room of these seats and game type.
+    bool fitsTable(std::optional<std::int64_t> gameType, int seats) const;
+    /// Drops the seats that hold back the most, late ones first, until the relay's backlog fits its budget.
     void shedBacklog();
+    /// Drops the late seats that hold back the most of an account or an address group beyond its share.
+    void capLateHolders();
+    /// Closes the connections of accounts that have been blocked since they said hello.
+    void shutBlocked(const std::vector<int>& accounts);
+    void forgetRoom(const Room& room);
+    /// Visible rooms that the account has made and holds an active seat in.
+    int visibleRoomsOf(int account) const;
     Room* findRoom(const Peer& peer, const std::string& name);
     /// Erases a peer, and lists its account for `forgetIdleAllowances`.
     void release(std::map<ConnectionId, Peer>::iterator peer);
@@ -67,13 +78,16 @@ private:
     Environment& environment_;
     const Tokens& tokens_;
     const Limits& limits_;
+    const std::map<int, int> tableSeats_;
     PlayerCounts counts_;
     AccountTally createdRooms_;
     AddressAllowance roomsFromAddresses_;
     Tally<std::string> livingRoomsByNetwork_; ///< By the /48 or IPv4 /24 of their creators' addresses.
+    std::multimap<int, const Room*> roomsByMaker_;
     std::map<int, Allowance> allowances_; ///< Of accounts with connections, or whose allowance is not whole.
     std::vector<int> released_;           ///< Accounts that lost a connection since their allowance was kept.
     std::size_t backlog_ = 0;
+    std::optional<std::int64_t> databaseVersion_;
     ConnectionId lastConnection_ = 0;
     std::uint64_t lastNotice_ = 0;
     std::map<ConnectionId, Peer> peers_;

@@ -20,7 +20,7 @@ Room::Room(std::string name, const Peer& creator, command::RoomSettings settings
            const Environment& environment, Shared shared)
     : name_(std::move(name)), creator_(creator.account()), creatorAddress_(creator.addressGroup()),
       settings_(std::move(settings)), environment_(environment), lastNotice_(shared.lastNotice),
-      relayBacklog_(shared.backlog) {
+      relayBacklog_(shared.backlog), serial_(shared.lastNotice) {
     properties_.merge(std::exchange(settings_.properties, {}));
 }
 
@@ -29,11 +29,15 @@ Room::~Room() {
 }
 
 template <class... Parts>
-void Room::notify(int receiver, std::string_view verb, const Parts&... parts) {
+void Room::notify(int receiver, int sender, std::string_view verb, const Parts&... parts) {
     const Frame frame = makeFrame(verb, ++lastNotice_, parts...);
-    unacknowledged_.push_back({lastNotice_, receiver, frame});
-    unacknowledgedBytes_ += bytesPerNotice + frame->size();
-    relayBacklog_ += bytesPerNotice + frame->size();
+    const std::size_t size = bytesPerNotice + frame->size();
+    unacknowledged_.push_back({lastNotice_, receiver, sender, environment_.uptime(), keptBytes_, frame});
+    keptBytes_ += size;
+    unacknowledgedBytes_ += size;
+    relayBacklog_ += size;
+    if (Seat* cause = sender == nobody ? nullptr : seatOf(sender))
+        cause->raisedBytes += size;
     for (const Seat& seat : seats_)
         if (seat.peer && (receiver == everyone || receiver == seat.actor))
             seat.peer->send(frame);
@@ -53,6 +57,11 @@ Room::Seat* Room::seatOf(int actor) {
 Room::Seat* Room::seatOfAccount(int account) {
     const auto found = std::ranges::find(seats_, account, &Seat::account);
     return found == seats_.end() ? nullptr : &*found;
+}
+
+std::optional<std::int64_t> Room::gameType() const {
+    const Json& type = member(properties_.json(), relay::key::gameType);
+    return type.is_number_integer() ? std::optional(type.get<std::int64_t>()) : std::nullopt;
 }
 
 bool Room::isOpenToRandom(int gameType, int account) const {
@@ -99,6 +108,7 @@ std::optional<Rejection> Room::rejoin(Peer& peer, std::optional<std::uint64_t> s
 
 void Room::occupy(Seat& seat, Peer& peer) {
     seat.peer = &peer;
+    seat.addressGroup = peer.addressGroup();
     seat.lastProperties = nullptr;
     peer.sit(this, seat.actor);
 }
@@ -107,7 +117,7 @@ void Room::occupy(Seat& seat, Peer& peer) {
 void Room::enter(Seat& seat, Peer& peer) {
     seat.isInactive = false;
     seat.lastProperties = peer.properties.json();
-    notify(everyone, relay::tell::entered, toText(describe(seat)));
+    notify(everyone, seat.actor, relay::tell::entered, toText(describe(seat)));
     if (master_ == 0)
         master_ = seat.actor;
     seat.seen = lastNotice_;
@@ -149,7 +159,7 @@ void Room::announceLeft(Seat& seat) {
             makeMaster(heir.actor);
         }
     }
-    notify(everyone, relay::tell::gone, seat.actor);
+    notify(everyone, seat.actor, relay::tell::gone, seat.actor);
     dropAcknowledged();
 }
 
@@ -164,12 +174,51 @@ void Room::expel(Seat& seat, std::string_view cause) {
 
 void Room::makeMaster(int actor) {
     master_ = actor;
-    notify(everyone, relay::tell::master, actor);
+    notify(everyone, nobody, relay::tell::master, actor);
 }
 
 void Room::acknowledge(const Peer& peer, std::uint64_t seen) {
     Seat& seat = *seatOf(peer.actor());
     seat.seen = std::max(seat.seen, std::min(seen, lastNotice_));
+    // A client acknowledges only what it hears, and never hears a notice for somebody else.
+    for (auto next = nextFor(seat);
+         next != unacknowledged_.end() && next->receiver != everyone && next->receiver != seat.actor; ++next)
+        seat.seen = next->number;
+    dropAcknowledged();
+}
+
+std::deque<Room::Notice>::const_iterator Room::nextFor(const Seat& seat) const {
+    return std::ranges::upper_bound(unacknowledged_, seat.seen, {}, &Notice::number);
+}
+
+std::size_t Room::heldBy(const Seat& seat) const {
+    const auto next = nextFor(seat);
+    return next == unacknowledged_.end() ? 0 : keptBytes_ - next->bytesBefore;
+}
+
+bool Room::isLate(const Seat& seat) const {
+    const auto next = nextFor(seat);
+    return next != unacknowledged_.end() && environment_.uptime() - next->made >= acknowledgementTime;
+}
+
+void Room::listHolders(std::vector<Holder>& holders, bool onlyLate) {
+    // The oldest notice tells whether any seat can be late.
+    if (unacknowledged_.empty() ||
+        (onlyLate && environment_.uptime() - unacknowledged_.front().made < acknowledgementTime))
+        return;
+    for (const Seat& seat : seats_) {
+        if (seat.isInactive)
+            continue;
+        const std::size_t held = heldBy(seat);
+        const bool late = isLate(seat);
+        if (held != 0 && (late || !onlyLate))
+            holders.push_back({this, seat.actor, seat.account, seat.addressGroup, held, late});
+    }
+}
+
+void Room::dropBehind(int actor) {
+    if (Seat* seat = seatOf(actor); seat && !seat->isInactive)
+        expel(*seat, relay::cause::tooFarBehind);
     dropAcknowledged();
 }
 
@@ -185,8 +234,11 @@ void Room::dropAcknowledged() {
 }
 
 void Room::forget(const Notice& notice) {
-    unacknowledgedBytes_ -= bytesPerNotice + notice.frame->size();
-    relayBacklog_ -= bytesPerNotice + notice.frame->size();
+    const std::size_t size = bytesPerNotice + notice.frame->size();
+    unacknowledgedBytes_ -= size;
+    relayBacklog_ -= size;
+    if (Seat* cause = notice.sender == nobody ? nullptr : seatOf(notice.sender))
+        cause->raisedBytes -= size;
 }
 
 void Room::dropFurthestBehind() {
@@ -197,14 +249,36 @@ void Room::dropFurthestBehind() {
     dropAcknowledged();
 }
 
+/// A late seat is at fault for what it holds back. When the readers keep up, those who raised more than they
+/// can take are, the one who raised the most first.
 void Room::dropLaggards() {
-    for (dropAcknowledged(); unacknowledgedBytes_ > maxUnacknowledgedBytes;)
+    for (dropAcknowledged(); unacknowledgedBytes_ > maxUnacknowledgedBytes;) {
+        const auto progress = [](const Seat& seat) { return seat.isInactive ? UINT64_MAX : seat.seen; };
+        if (const auto laggard = std::ranges::min_element(seats_, {}, progress);
+            laggard != seats_.end() && !laggard->isInactive && isLate(*laggard)) {
+            dropBehind(laggard->actor);
+            continue;
+        }
+        std::size_t raisedByActive = 0;
+        Seat* flooder = nullptr;
+        for (Seat& seat : seats_)
+            if (!seat.isInactive) {
+                raisedByActive += seat.raisedBytes;
+                if (!flooder || seat.raisedBytes > flooder->raisedBytes)
+                    flooder = &seat;
+            }
+        if (raisedByActive <= maxUnacknowledgedBytes)
+            break;
+        expel(*flooder, relay::cause::flooding);
+    }
+    // What those put out raised is acknowledged soon, as the readers keep up; this bounds it all the same.
+    while (unacknowledgedBytes_ > 2 * maxUnacknowledgedBytes)
         dropFurthestBehind();
 }
 
 void Room::raise(const Peer& peer, const command::Raise& event) {
     acknowledge(peer, event.seen);
-    notify(event.isForMaster ? master_ : everyone, relay::tell::event, event.code, peer.actor(),
+    notify(event.isForMaster ? master_ : everyone, peer.actor(), relay::tell::event, event.code, peer.actor(),
            peer.actor() == master_ ? 1 : 0, event.payload);
     dropLaggards();
 }
@@ -259,12 +333,13 @@ void Room::setMaster(const Peer& peer, int actor) {
 
 void Room::kick(const Peer& peer, int actor) {
     Seat* seat = seatOf(actor);
-    if (!seat || peer.actor() != master_)
+    // A seat that is away keeps its place for its time, whoever is master while it is gone.
+    if (!seat || !seat->peer || peer.actor() != master_)
         return;
     kicked_.insert(seat->account);
     expel(*seat, relay::cause::kicked);
     // The account can never take the seat back, so its place is free at once.
-    notify(everyone, relay::tell::expired, actor);
+    notify(everyone, nobody, relay::tell::expired, actor);
     std::erase_if(seats_, [actor](const Seat& other) { return other.actor == actor; });
     dropAcknowledged();
 }
@@ -277,7 +352,7 @@ bool Room::tick() {
     const auto hasExpired = [now](const Seat& seat) { return seat.isInactive && seat.deadline <= now; };
     for (const Seat& seat : seats_)
         if (hasExpired(seat))
-            notify(everyone, relay::tell::expired, seat.actor);
+            notify(everyone, nobody, relay::tell::expired, seat.actor);
     std::erase_if(seats_, hasExpired);
     return master_ != 0 || now < emptyUntil_;
 }

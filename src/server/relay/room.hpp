@@ -3,6 +3,7 @@
 #include "server/relay/commands.hpp"
 #include "server/relay/peer.hpp"
 
+#include <algorithm>
 #include <deque>
 #include <set>
 
@@ -24,6 +25,9 @@ inline constexpr Rejection noSeat{410, "The player holds no seat in the room"};
 class Room {
 public:
     static constexpr Uptime gracePeriod = 20s;
+    /// A client acknowledges with each ping at the latest, every 3 s while it sends nothing; this allows for
+    /// a slow link. A seat that leaves a notice unacknowledged for longer is late.
+    static constexpr Uptime acknowledgementTime = 6s;
 
     /// Shared by all rooms: `lastNotice` numbers the notices of all rooms, so that a late acknowledgement of
     /// one room's notices covers none of the next room's, and `backlog` counts the bytes that they all keep.
@@ -37,15 +41,38 @@ public:
     Room(const Room&) = delete;
     ~Room();
 
+    /// An active seat that keeps notices back, and the bytes of those that it has not acknowledged.
+    struct Holder {
+        Room* room;
+        int actor;
+        int account;
+        std::string addressGroup;
+        std::size_t heldBytes;
+        bool isLate;
+    };
+
     bool isOpenToRandom(int gameType, int account) const;
     /// An account, and the group of its address.
     int creator() const { return creator_; }
     const std::string& creatorAddress() const { return creatorAddress_; }
+    /// Rises with each room made, over all rooms.
+    std::uint64_t serial() const { return serial_; }
+    std::optional<std::int64_t> gameType() const;
+    int maxPlayers() const { return settings_.maxPlayers; }
+    bool isVisible() const { return settings_.isVisible; }
     /// What the room keeps for its seats that are behind.
     std::size_t backlog() const { return unacknowledgedBytes_; }
-    /// The seat that the backlog waits for goes.
-    void dropFurthestBehind();
+    /// Adds the seats that hold notices back, or only the late ones among them.
+    void listHolders(std::vector<Holder>& holders, bool onlyLate);
+    /// The seat goes as too far behind.
+    void dropBehind(int actor);
+    /// All seats, active or not, as each holds a place.
     int playerCount() const { return static_cast<int>(seats_.size()); }
+    bool isSeated(int account) const {
+        return std::ranges::any_of(
+            seats_, [account](const Seat& seat) { return seat.account == account && !seat.isInactive; });
+    }
+    int connectedCount() const { return static_cast<int>(std::ranges::count_if(seats_, &Seat::peer)); }
 
     /// A user who holds a seat gets it back.
     std::optional<Rejection> join(Peer& peer);
@@ -73,18 +100,25 @@ private:
         int actor = 0;
         int account = 0;
         Peer* peer = nullptr;
-        Json lastProperties;    ///< While there is no peer to hold them.
-        std::uint64_t seen = 0; ///< The last notice that the client has acknowledged.
-        Uptime deadline{};      ///< Of the grace period, or of an inactive seat.
+        std::string addressGroup; ///< Of its last peer.
+        Json lastProperties;      ///< While there is no peer to hold them.
+        /// The last notice that the client has acknowledged, or that it needs not as it is not for it.
+        std::uint64_t seen = 0;
+        std::size_t raisedBytes = 0; ///< Of the kept notices that the seat caused.
+        Uptime deadline{};           ///< Of the grace period, or of an inactive seat.
         bool isInactive = false;
     };
 
     struct Notice {
         std::uint64_t number;
         int receiver; ///< An actor, or `everyone`.
+        int sender;   ///< The actor who caused it, or `nobody`.
+        Uptime made;
+        std::size_t bytesBefore; ///< Of all notices that the room has kept, up to this one.
         Frame frame;
     };
     static constexpr int everyone = 0;
+    static constexpr int nobody = 0;
 
     Seat* seatOf(int actor);
     Seat* seatOfAccount(int account);
@@ -98,9 +132,15 @@ private:
     void sendSnapshot(const Seat& seat, bool isResumed) const;
 
     template <class... Parts>
-    void notify(int receiver, std::string_view verb, const Parts&... parts);
+    void notify(int receiver, int sender, std::string_view verb, const Parts&... parts);
     void sendToAll(const Frame& frame) const;
+    /// The first kept notice that the seat has not acknowledged.
+    std::deque<Notice>::const_iterator nextFor(const Seat& seat) const;
+    std::size_t heldBy(const Seat& seat) const;
+    bool isLate(const Seat& seat) const;
     void dropAcknowledged();
+    void dropFurthestBehind();
+    /// Keeps the room's backlog within its bound: see docs/relay-protocol.md.
     void dropLaggards();
     void forget(const Notice& notice);
 
@@ -112,6 +152,7 @@ private:
     const Environment& environment_;
     std::uint64_t& lastNotice_;
     std::size_t& relayBacklog_;
+    std::uint64_t serial_;
     bool isOpen_ = true;
     int master_ = 0; ///< 0 while no seat is active.
     int lastActor_ = 0;
@@ -120,6 +161,7 @@ private:
     std::set<int> kicked_;    ///< Accounts, which never come back.
     std::deque<Notice> unacknowledged_;
     std::size_t unacknowledgedBytes_ = 0;
+    std::size_t keptBytes_ = 0; ///< Of all notices ever kept.
 };
 
 } // namespace server
