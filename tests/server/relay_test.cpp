@@ -747,7 +747,7 @@ TEST_F(RelayingWithinLimits, TheBudgetFallsOnTheSeatsThatHoldBack) {
     b.join("r");
     c.join("r");
     const std::vector<Caller*> readers = hoard(22, 46'000, [this]() -> Caller& { return connect(); });
-    keepUp(readers, std::chrono::duration_cast<std::chrono::seconds>(Room::acknowledgementTime) + 1s);
+    keepUp(readers, std::chrono::duration_cast<std::chrono::seconds>(Room::acknowledgementTime) + 2s);
     for (int count = 0; count < 8; ++count)
         c.say("to-all " + std::to_string(c.seen) + " 1 " + std::string(15'000, 'x'));
     EXPECT_GT(std::ranges::count_if(readers, &Caller::isClosed), 0);
@@ -795,7 +795,7 @@ TEST_F(RelayingWithinLimits, LateSeatsHoldBackOnlyTheirShareOfAnAccountOrAnAddre
         });
         Caller& away = *hoard(1, 96'000, [this]() -> Caller& { return connectFrom("192.0.2.1"); }).front();
         away.breakLink();
-        keepUp(readers, std::chrono::duration_cast<std::chrono::seconds>(Room::acknowledgementTime) + 1s);
+        keepUp(readers, std::chrono::duration_cast<std::chrono::seconds>(Room::acknowledgementTime) + 2s);
         EXPECT_EQ(std::ranges::count_if(readers, &Caller::isClosed), dropped) << what;
         Caller& back = connect(away.account, "1", "192.0.2.1");
         EXPECT_EQ(back.ask("rejoin", {{"name", away.room["name"]}, {"seen", away.seen}}), 2) << what;

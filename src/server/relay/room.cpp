@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::size_t maxUnacknowledgedBytes = 2 << 20;
 constexpr std::size_t bytesPerNotice = 96;
+constexpr Uptime markSpacing = 1s;
 
 constexpr Rejection roomFull{relay::roomFullCode, "The room is full"};
 constexpr Rejection roomClosed{423, "The room is closed"};
@@ -32,8 +33,9 @@ template <class... Parts>
 void Room::notify(int receiver, int sender, std::string_view verb, const Parts&... parts) {
     const Frame frame = makeFrame(verb, ++lastNotice_, parts...);
     const std::size_t size = bytesPerNotice + frame->size();
-    unacknowledged_.push_back({lastNotice_, receiver, sender, environment_.uptime(), keptBytes_, frame});
-    keptBytes_ += size;
+    unacknowledged_.push_back({lastNotice_, receiver, sender, frame});
+    if (const Uptime now = environment_.uptime(); marks_.empty() || now - marks_.back().made >= markSpacing)
+        marks_.push_back({lastNotice_, now});
     unacknowledgedBytes_ += size;
     relayBacklog_ += size;
     if (Seat* cause = sender == nobody ? nullptr : seatOf(sender))
@@ -192,19 +194,25 @@ std::deque<Room::Notice>::const_iterator Room::nextFor(const Seat& seat) const {
 }
 
 std::size_t Room::heldBy(const Seat& seat) const {
-    const auto next = nextFor(seat);
-    return next == unacknowledged_.end() ? 0 : keptBytes_ - next->bytesBefore;
+    std::size_t held = 0;
+    for (auto next = nextFor(seat); next != unacknowledged_.end(); ++next)
+        held += bytesPerNotice + next->frame->size();
+    return held;
 }
 
+/// A notice is as old as its mark says, or up to `markSpacing` younger.
 bool Room::isLate(const Seat& seat) const {
     const auto next = nextFor(seat);
-    return next != unacknowledged_.end() && environment_.uptime() - next->made >= acknowledgementTime;
+    if (next == unacknowledged_.end())
+        return false;
+    const auto mark = std::ranges::upper_bound(marks_, next->number, {}, &Mark::number);
+    return environment_.uptime() - std::prev(mark)->made >= acknowledgementTime + markSpacing;
 }
 
 void Room::listHolders(std::vector<Holder>& holders, bool onlyLate) {
     // The oldest notice tells whether any seat can be late.
     if (unacknowledged_.empty() ||
-        (onlyLate && environment_.uptime() - unacknowledged_.front().made < acknowledgementTime))
+        (onlyLate && environment_.uptime() - marks_.front().made < acknowledgementTime + markSpacing))
         return;
     for (const Seat& seat : seats_) {
         if (seat.isInactive)
@@ -231,6 +239,11 @@ void Room::dropAcknowledged() {
         forget(unacknowledged_.front());
         unacknowledged_.pop_front();
     }
+    if (unacknowledged_.empty())
+        marks_.clear();
+    const auto isPast = [this](const Mark& next) { return next.number <= unacknowledged_.front().number; };
+    if (marks_.size() > 1 && isPast(marks_[1]))
+        marks_.erase(marks_.begin(), std::ranges::find_if_not(marks_.begin() + 1, marks_.end(), isPast) - 1);
 }
 
 void Room::forget(const Notice& notice) {

@@ -113,9 +113,13 @@ private:
         std::uint64_t number;
         int receiver; ///< An actor, or `everyone`.
         int sender;   ///< The actor who caused it, or `nobody`.
-        Uptime made;
-        std::size_t bytesBefore; ///< Of all notices that the room has kept, up to this one.
         Frame frame;
+    };
+    /// When the notices from `number` on, up to the next mark's, were made: in the spacing of marks after
+    /// this.
+    struct Mark {
+        std::uint64_t number;
+        Uptime made;
     };
     static constexpr int everyone = 0;
     static constexpr int nobody = 0;
@@ -161,7 +165,7 @@ private:
     std::set<int> kicked_;    ///< Accounts, which never come back.
     std::deque<Notice> unacknowledged_;
     std::size_t unacknowledgedBytes_ = 0;
-    std::size_t keptBytes_ = 0; ///< Of all notices ever kept.
+    std::vector<Mark> marks_; ///< The first holds the first kept notice.
 };
 
 } // namespace server
