@@ -1,4 +1,3 @@
-#include "app/app_keys.hpp"
 #include "app/menu/event_manage.hpp"
 #include "app/rest/request_records.hpp"
 #include "app/rest/web_services.hpp"

@@ -5,8 +5,8 @@
 #include "engine/scene/behaviour.hpp"
 #include "match/app_state/game_states.hpp"
 #include "match/app_state/match_records.hpp"
+#include "match/app_state/photon_player_details.hpp"
 #include "match/rules/levels.hpp"
-#include "online/transport/photon_player_details.hpp"
 
 class LocalPushNotificationManager;
 class PlayersGroup;

@@ -1,6 +1,5 @@
 #include "online/lobby/online_player_data_manager.hpp"
 
-#include "app/app_keys.hpp"
 #include "app/menu/event_manage.hpp"
 #include "app/rest/web_services.hpp"
 #include "match/app_state/game_controler.hpp"

@@ -1,7 +1,6 @@
-#include "app/app_keys.hpp"
 #include "app/menu/event_manage.hpp"
-#include "app/profile/countries.hpp"
 #include "engine/net/web_socket.hpp"
+#include "match/app_state/countries.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
 #include "match/app_state/pref_keys.hpp"

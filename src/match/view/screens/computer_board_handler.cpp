@@ -1,12 +1,12 @@
 #include "match/view/screens/computer_board_handler.hpp"
 
-#include "app/profile/avatars.hpp"
 #include "app/rest/web_services.hpp"
+#include "match/app_state/avatars.hpp"
 #include "match/app_state/game_controler.hpp"
+#include "match/app_state/pref_keys.hpp"
 #include "match/seats/board_view.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
-#include "match/turns/match_keys.hpp"
 #include "match/view/screens/board_container.hpp"
 #include "meta/ads/vx_admob_manager.hpp"
 

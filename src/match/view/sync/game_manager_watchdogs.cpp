@@ -1,3 +1,4 @@
+#include "match/app_state/dice_codes.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
 #include "match/dice/colour_dice.hpp"
@@ -7,7 +8,6 @@
 #include "match/view/screens/board_container.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
 #include "online/lobby/chat/chating_handller.hpp"
-#include "online/transport/messages/move_request.hpp"
 #include "texts/online_board.hpp"
 
 namespace {
