@@ -149,10 +149,9 @@ TEST(RateUs, ComesBackOnlyAfterNotNow) {
         answer == "back" ? game.back() : game.tap(answer);
         EXPECT_TRUE(game.canTap("btnMenu"));
         EXPECT_EQ(urlOpener().opened().size(), answer == "btnSure");
-        EXPECT_FALSE(appState().RateUsPopupManager()->IsRateUsAvailable());
+        EXPECT_FALSE(RateUsManager::instance().IsRateUsAvailable());
         relaunch(game);
-        EXPECT_EQ(appState().RateUsPopupManager()->IsRateUsAvailable(),
-                  answer == "back" || answer == "btnNotNow");
+        EXPECT_EQ(RateUsManager::instance().IsRateUsAvailable(), answer == "back" || answer == "btnNotNow");
     }
 }
 

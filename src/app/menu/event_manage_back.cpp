@@ -1,3 +1,4 @@
+#include "app/back_key_router.hpp"
 #include "app/gates/agrement_script.hpp"
 #include "app/menu/event_manage.hpp"
 #include "app/profile/fb_holder.hpp"
@@ -63,7 +64,7 @@ void EventManage::BackClick() {
     switch (state.gameStates) {
     case MAINMENU:
         buttonClick();
-        return state.ShowexitScreem();
+        return backkey::showExitScreen(state);
     case ONLINE_MULTIPLAYER:
         return leaveOnlineFlow();
     case WHEEL_SCREEN:
@@ -154,7 +155,7 @@ void EventManage::btnYesClick() {
 
 void EventManage::btnNoClick() {
     buttonClick();
-    appState().HideexitScreem();
+    backkey::hideExitScreen(appState());
 }
 
 void EventManage::ShowMsg() {

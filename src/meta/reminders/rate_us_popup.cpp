@@ -6,11 +6,11 @@
 #include "platform/system/url_opener.hpp"
 
 void RateUsPopup::onEnable() {
-    appState().RateUsPopupManager()->isRateUSActive = true;
+    RateUsManager::instance().isRateUSActive = true;
 }
 
 void RateUsPopup::onDisable() {
-    appState().RateUsPopupManager()->isRateUSActive = false;
+    RateUsManager::instance().isRateUSActive = false;
 }
 
 void RateUsPopup::SureBtnClicked() {
@@ -18,17 +18,17 @@ void RateUsPopup::SureBtnClicked() {
         return;
     setActive(dialog, false);
     urlOpener().open(appState().PlayStoreLink);
-    appState().RateUsPopupManager()->setRateUsDone();
+    RateUsManager::instance().setRateUsDone();
 }
 
 void RateUsPopup::NotNowBtnClicked() {
     setActive(dialog, false);
-    appState().RateUsPopupManager()->ResetCounts();
+    RateUsManager::instance().ResetCounts();
 }
 
 void RateUsPopup::DontBtnClicked() {
     setActive(dialog, false);
-    appState().RateUsPopupManager()->setDontRateUs();
+    RateUsManager::instance().setDontRateUs();
 }
 
 void RateUsPopup::BackKeyClicked() {

@@ -177,7 +177,7 @@ TEST(OnlineMatch, AWinnerLearntFromAReportOrAReconnectEndsTheMatchAsALoss) {
 TEST(OnlineMatch, TheResultSharesAndItsRateUsPopupTakesTheBackKeyAlone) {
     CheckedTable table(2, 2);
     GameClient& own = table[0];
-    table.on(0, [] { appState().RateUsPopupManager()->IncreaseSessionCount(3); });
+    table.on(0, [] { RateUsManager::instance().IncreaseSessionCount(3); });
     table[1].tap("btnBack");
     table[1].tap("btnYes");
     ASSERT_TRUE(own.advanceUntil([&] { return own.shows("RateUsPopup"); }, 2min));

@@ -1,4 +1,3 @@
-#include "app/rest/web_services.hpp"
 #include "match/app_state/analytics_names.hpp"
 #include "match/app_state/chat_wire.hpp"
 #include "match/app_state/game_controler.hpp"
@@ -23,7 +22,7 @@ PlayersGroup* GameManager::ownSeat() const {
 }
 
 void GameManager::waitForPlayers() {
-    setActive(waitingScreen, WebServices::IfInternetIsConnected());
+    setActive(waitingScreen, world().network().isReachable());
     invoke(joinWait, GameControler::MAX_TIME_FOR_WAITING_OPPONENT, [this] {
         stopWaitingForPlayers();
         BoardRotationHandller::instance()->connectionLost(textkey::timeOutMessage,
