@@ -35,7 +35,6 @@ void WebServices::onWake() {
     if (SharedInstance() != this)
         return destroy();
     surviveSceneLoads();
-    listenForPlayerDetails();
 }
 
 QString WebServices::accountToken() const {

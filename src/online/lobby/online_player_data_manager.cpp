@@ -5,6 +5,7 @@
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/pref_keys.hpp"
 #include "online/lobby/lobby_popups.hpp"
+#include "online/lobby/roster/roster.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
 #include "texts/lobby.hpp"
@@ -79,7 +80,7 @@ void OnlinePlayerDataManager::activateSearchingScreen(const QString& roomCode) {
     showStakes(appState().currentBatingPrice, appState().currentWiningPrice);
     showText(frdWillStartGame, textkey::txtwaitingplayer);
     // A random match begins with empty seats, whatever an earlier room has left in the roster.
-    ShowOppoentRecords(isFriendsRoom() ? WebServices::SharedInstance()->onlinePlayersRecords
+    ShowOppoentRecords(isFriendsRoom() ? Roster::instance()->onlinePlayersRecords
                                        : std::vector<PlayerDetailsPtr>());
 }
 

@@ -1,7 +1,7 @@
 #include "app/menu/event_manage.hpp"
-#include "app/rest/web_services.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
+#include "online/lobby/roster/roster.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
 #include "texts/common.hpp"
@@ -16,11 +16,11 @@ constexpr auto entryAmountKey = "EntryAmount";
 constexpr auto winningPrizeKey = "WinningPrize";
 
 int PlayersConnected() {
-    return std::max(1, static_cast<int>(WebServices::SharedInstance()->onlinePlayersRecords.size()));
+    return std::max(1, static_cast<int>(Roster::instance()->onlinePlayersRecords.size()));
 }
 
 QString GetUserName(int id) {
-    const PlayerDetailsPtr player = WebServices::SharedInstance()->findOnlinePlayer(id);
+    const PlayerDetailsPtr player = Roster::instance()->findOnlinePlayer(id);
     return player ? player->userName : QString();
 }
 
@@ -92,7 +92,7 @@ void OnlinePlayerDataManager::tickFriendsRoom() {
     PhotonController* photon = PhotonController::Live();
     if (!photon || PhotonController::IsMatchStartTriggered())
         return;
-    WebServices::SharedInstance()->forgetExpiredPlayers();
+    Roster::instance()->forgetExpiredPlayers();
     const bool isMaster = PhotonController::IsMaster();
     const bool hasCompany = PhotonController::UsersConnectedInRoom() >= 2;
     const int fee = appState().playWithFriendsBatingPrice;

@@ -10,6 +10,7 @@
 #include "match/turns/game_manager.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
+#include "online/lobby/roster/roster.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "texts/common.hpp"
 #include "texts/transport.hpp"
@@ -36,8 +37,8 @@ void reportPlayState(PlayState state) {
 }
 
 void clearRoster() {
-    if (WebServices* rest = WebServices::SharedInstance())
-        rest->ClearOnlinePlayersRecords();
+    if (Roster* roster = Roster::instance())
+        roster->ClearOnlinePlayersRecords();
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "app/menu/event_manage.hpp"
-#include "app/rest/web_services.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
 #include "match/app_state/message_script.hpp"
@@ -9,6 +8,7 @@
 #include "match/view/screens/board_rotation_handller.hpp"
 #include "online/lobby/chat/chating_handller.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
+#include "online/lobby/roster/roster.hpp"
 #include "online/transport/messages/dispatch_rules.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
@@ -183,8 +183,8 @@ void WebSocketController::apply(const msg::Waiting& waiting) {
     if (seats == 2 || ids.size() == 1)
         appState().isFirstUser = true;
     // A late list would take back the announced start, and the roster would then never begin the match.
-    if (auto* rest = WebServices::SharedInstance(); rest && seats > 2 && !ids.empty() && !isCallingSecondTime)
-        rest->DownloadPlayerRecord(ids);
+    if (auto* roster = Roster::instance(); roster && seats > 2 && !ids.empty() && !isCallingSecondTime)
+        roster->DownloadPlayerRecord(ids);
 }
 
 void WebSocketController::apply(const msg::Broadcast& broadcast) {
@@ -217,8 +217,8 @@ void WebSocketController::apply(const msg::MatchStarts& start) {
         return;
     isCallingSecondTime = true;
     totalPlayerRequire = static_cast<int>(std::ranges::count_if(ids, [](int id) { return id > 0; }));
-    if (auto* rest = WebServices::SharedInstance())
-        rest->OnMatchStartEventFound(ids);
+    if (auto* roster = Roster::instance())
+        roster->OnMatchStartEventFound(ids);
 }
 
 void WebSocketController::apply(const msg::AllReady& ready) {
@@ -231,7 +231,7 @@ void WebSocketController::apply(const msg::AllReady& ready) {
         board->playerReady();
     photon->NotifyMatchRunning();
     invoke("NotifyPlayersAlreadyLeft", 1s, [] {
-        if (auto* rest = WebServices::SharedInstance())
-            rest->NotifyPlayersAlreadyLeft();
+        if (auto* roster = Roster::instance())
+            roster->NotifyPlayersAlreadyLeft();
     });
 }
