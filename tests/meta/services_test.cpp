@@ -81,6 +81,14 @@ TEST(GameServices, TheAchievementToastCoversNoControlOfTheResult) {
     }
 }
 
+TEST(GameServices, AWonMatchCountsTowardsTheAchievementsOfItsKind) {
+    TestGame game;
+    prefs().setInt(pref::WinComputerMatchCount, 4);
+    beatComputer(game);
+    EXPECT_THAT(logged("unlock_achievement", "achievement_id"),
+                ElementsAre("computer_wins_1", "computer_wins_5"));
+}
+
 TEST(GameServices, EachAchievementIsReportedAtItsOneWin) {
     TestGame game;
     for (int wins = 1; wins <= 501; ++wins) {
@@ -167,6 +175,8 @@ TEST(Reminders, ArePendingOnlyWhileThePlayerIsAway) {
     EXPECT_TRUE(pendingNotifications().empty());
     relaunch(game);
     EXPECT_TRUE(pendingNotifications().empty());
+    game.world().quit();
+    EXPECT_EQ(pendingNotifications().size(), 3U);
 }
 
 TEST(Sharing, PassesTheListedTargets) {
