@@ -1,7 +1,6 @@
 #include "match/app_state/game_controler.hpp"
 
 #include "engine/files.hpp"
-#include "engine/parse.hpp"
 #include "engine/scene/scenes.hpp"
 #include "match/app_state/firebase_analytics_integration.hpp"
 #include "match/app_state/log_handller.hpp"
