@@ -20,6 +20,7 @@
 #include "meta/reminders/rate_us_manager.hpp"
 #include "meta/share/vx_social_share.hpp"
 #include "online/lobby/chat/chating_handller.hpp"
+#include "online/lobby/online_entry.hpp"
 #include "online/transport/controllers_link.hpp"
 
 namespace {
@@ -62,8 +63,8 @@ public:
 
     bool isMenuUp() const override { return EventManage::SharedInstance() != nullptr; }
     bool isSearchingForPlayers() const override {
-        const EventManage* menu = EventManage::SharedInstance();
-        return menu && isShowing(menu->onlinePlayerSearchingScreen);
+        const OnlineEntry* entry = OnlineEntry::instance();
+        return entry && isShowing(entry->onlinePlayerSearchingScreen);
     }
     void hideMenuLoading() override {
         if (EventManage* menu = EventManage::SharedInstance(); menu && isShowing(menu->loadingScreen))
@@ -76,8 +77,8 @@ public:
     void closeMenuScreens() override {
         if (EventManage* menu = EventManage::SharedInstance()) {
             menu->disableAllComputerScreens();
-            menu->hideFriendsScreens();
-            menu->showComfirmationMessage(false);
+            EventManage::onlineEntry().hideFriendsScreens();
+            EventManage::onlineEntry().showComfirmationMessage(false);
         }
     }
     void showWallet() override {

@@ -1,5 +1,5 @@
-#include "app/menu/event_manage.hpp"
 #include "match/app_state/game_controler.hpp"
+#include "online/lobby/online_entry.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
 #include "online/lobby/roster/roster.hpp"
 #include "online/transport/photon_controller.hpp"
@@ -96,19 +96,19 @@ void OnlinePlayerDataManager::tickFriendsRoom() {
     const bool isMaster = PhotonController::IsMaster();
     const bool hasCompany = PhotonController::UsersConnectedInRoom() >= 2;
     const int fee = appState().playWithFriendsBatingPrice;
-    const int prize = EventManage::GetFriendsWinningPrize(PlayersConnected(), fee);
+    const int prize = OnlineEntry::GetFriendsWinningPrize(PlayersConnected(), fee);
 
     if (hasCompany || currentTime < oneMinute)
         showStakes(fee, prize);
     else if (currentTime > oneMinute && currentTime % 20 == 0)
         broadcastTime(currentTime);
 
-    if (hasCompany && isMaster && !isActive(EventManage::SharedInstance()->frdStartBtn))
+    if (hasCompany && isMaster && !isActive(OnlineEntry::instance()->frdStartBtn))
         photon->BroadcastMessage({{wire::msg, wire::syncAmount},
                                   {entryAmountKey, fee},
                                   {winningPrizeKey, prize},
                                   {wire::TimeRemaining, currentTime}});
-    if (hasCompany || isActive(EventManage::SharedInstance()->frdStartBtn))
+    if (hasCompany || isActive(OnlineEntry::instance()->frdStartBtn))
         showWhoStarts();
 
     const bool isReminderDue = currentTime == 30 || currentTime == 10 || currentTime == 5;
@@ -122,7 +122,7 @@ void OnlinePlayerDataManager::showWhoStarts() {
     const auto& master = PhotonController::Instance()->MasterPlayer;
     const QString name = master ? GetUserName(master->ID()) : QString();
     const bool isAlone = PhotonController::UsersConnectedInRoom() < 2;
-    setActive(EventManage::SharedInstance()->frdStartBtn, PhotonController::IsMaster() && !isAlone);
+    setActive(OnlineEntry::instance()->frdStartBtn, PhotonController::IsMaster() && !isAlone);
     if (isAlone)
         showText(frdWillStartGame, textkey::txtwaitingplayer);
     else if (PhotonController::IsMaster())
@@ -145,7 +145,7 @@ void OnlinePlayerDataManager::SyncAmount(const QString& serverResponse) {
         fee == PhotonController::RoomBet() && fee == appState().playWithFriendsBatingPrice;
     if (!isFriendsRoom() || !isInRoomBeforeStart() || !prize || !fee || !isAgreedFee)
         return;
-    EventManage::SetFriendsBettingPrize(PlayersConnected(), *fee);
+    OnlineEntry::SetFriendsBettingPrize(PlayersConnected(), *fee);
     showStakes(*fee, *prize);
     showWhoStarts();
     takeRemainingTime(broadcast);
@@ -166,7 +166,7 @@ void OnlinePlayerDataManager::pauseTimer() {
     stopTask(joinTask);
     stopTask(countdownTask);
     setActive(txtconnection, false);
-    setActive(EventManage::SharedInstance()->frdStartBtn, false);
+    setActive(OnlineEntry::instance()->frdStartBtn, false);
     setItemProperty(onlineMultiplyerPanel, "isStarting", true);
     showStakes(appState().currentBatingPrice, appState().currentWiningPrice);
     startTask(rosterTask, waitForRoster());

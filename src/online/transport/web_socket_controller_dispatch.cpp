@@ -7,6 +7,7 @@
 #include "match/turns/game_manager.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
 #include "online/lobby/chat/chating_handller.hpp"
+#include "online/lobby/online_entry.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
 #include "online/lobby/roster/roster.hpp"
 #include "online/transport/messages/dispatch_rules.hpp"
@@ -142,8 +143,8 @@ void WebSocketController::apply(const msg::RoomBet& bet) {
     // The relay holds a room's fee as it was made, whatever the answer says: everybody pays that one.
     const int fee = isInRoom ? PhotonController::RoomBet().value_or(bet.bet) : bet.bet;
     appState().playWithFriendsBatingPrice = appState().currentBatingPrice = fee;
-    if (auto* menu = EventManage::SharedInstance())
-        menu->showRoomValue();
+    if (auto* entry = OnlineEntry::instance())
+        entry->showRoomValue();
 }
 
 void WebSocketController::apply(const msg::Chat& chat) {
@@ -166,8 +167,8 @@ void WebSocketController::apply(const msg::FirstUser&) {
     app.isFirstUser = true;
     if (isFriends) {
         app.FRIENDS_MATCH_ID = MATCH_ID;
-        if (auto* menu = EventManage::SharedInstance())
-            menu->setRoomID();
+        if (auto* entry = OnlineEntry::instance())
+            entry->setRoomID();
     }
     if (auto* photon = PhotonController::Available(); photon && !PhotonController::CanPerformAction())
         photon->JoinCustomRoom(MATCH_ID, app.totalPlayersCount,
@@ -203,9 +204,9 @@ void WebSocketController::apply(const msg::MatchStarts& start) {
     if (isCallingSecondTime)
         return;
     // The seats of a friends room that starts early are those who came.
-    if (auto* menu = EventManage::SharedInstance();
-        menu && app.gameMode == GameMode::PLAY_WITH_FRIEND && PhotonController::Live())
-        menu->SetFriendPlayerCount();
+    if (auto* entry = OnlineEntry::instance();
+        entry && app.gameMode == GameMode::PLAY_WITH_FRIEND && PhotonController::Live())
+        entry->SetFriendPlayerCount();
     const int seats = app.totalPlayersCount;
     if (seats < 2 || seats > wire::maxSeats)
         return LogHandller::printErrorText(

@@ -1,6 +1,5 @@
 #include "online/lobby/roster/roster.hpp"
 
-#include "app/menu/event_manage.hpp"
 #include "app/rest/request_records.hpp"
 #include "app/rest/web_services.hpp"
 #include "app/rest/web_services_constants.hpp"
@@ -8,6 +7,7 @@
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
 #include "meta/ads/vx_admob_manager.hpp"
+#include "online/lobby/online_entry.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
 #include "online/lobby/roster/roster_entries.hpp"
 #include "online/transport/bots.hpp"
@@ -73,8 +73,8 @@ void Roster::OnMatchStartEventFound(const std::vector<int>& ids) {
                   [this](const PlayerDetailsPtr& player) { return !takeSeat(*player); });
     if (OnlinePlayerDataManager* search = OnlinePlayerDataManager::instance())
         search->pauseTimer();
-    if (EventManage* menu = EventManage::SharedInstance())
-        setActive(menu->backButtonInSearchingScreen, false);
+    if (OnlineEntry* entry = OnlineEntry::instance())
+        setActive(entry->backButtonInSearchingScreen, false);
     appState().toggleBackKeyFunction(false);
     showRoster();
     for (const PlayerDetailsPtr& player : onlinePlayersRecords)
