@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "app/match_ports.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/world.hpp"
 #include "match/app_state/game_states.hpp"
@@ -10,6 +11,7 @@
 void launchGame(World& world) {
     const World::Scope scope(world);
     installDesktopPlatform(world);
+    connectMatch(world);
     addDiceSprites(world.sprites());
     addBoardSprites(world.sprites());
 

@@ -1,6 +1,6 @@
-#include "app/app_keys.hpp"
 #include "app/launch/memory_manager.hpp"
 #include "engine/scene/sprites.hpp"
+#include "match/app_state/pref_keys.hpp"
 #include "support/test_game.hpp"
 
 TEST(Components, TemplatesAreCopiedAndRemoved) {

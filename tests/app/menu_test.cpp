@@ -1,10 +1,11 @@
 #include "app/app_links.hpp"
 #include "app/menu/scroll_position.hpp"
-#include "app/profile/countries.hpp"
 #include "app/profile/player_names.hpp"
 #include "app_support.hpp"
 #include "engine/scene/sprites.hpp"
+#include "match/app_state/countries.hpp"
 #include "match/app_state/message_script.hpp"
+#include "online/lobby/online_entry.hpp"
 #include "platform/social_login/social_login.hpp"
 #include "platform/system/url_opener.hpp"
 
@@ -47,13 +48,14 @@ TEST(Menu, ScreensThatAVisitMayNeverOpenAreMadeAtTheirFirstShowingAndHandedToThe
     EXPECT_EQ(menu.twoPlayerFields.size(), 4);
     EXPECT_EQ(menu.threePlayerFields.size(), 3);
     game.back();
-    EXPECT_EQ(menu.roomCodeInput, nullptr);
-    EXPECT_EQ(menu.friendsLimitText, nullptr);
+    OnlineEntry& entry = EventManage::onlineEntry();
+    EXPECT_EQ(entry.roomCodeInput, nullptr);
+    EXPECT_EQ(entry.friendsLimitText, nullptr);
     game.tap("btnFriends");
-    EXPECT_EQ(menu.minus_button, findItem(root, "btnMinus"));
+    EXPECT_EQ(entry.minus_button, findItem(root, "btnMinus"));
     EXPECT_EQ(game.text("PlayWithFriendsLimit"), "100 to 2000");
     game.tap("btnJoin");
-    EXPECT_EQ(menu.roomCodeInput, findItem(root, "RoomCodeInputField"));
+    EXPECT_EQ(entry.roomCodeInput, findItem(root, "RoomCodeInputField"));
 }
 
 TEST(Menu, TheRulesAreMadeAtTheirFirstShowingAndScrollTheListTheyHandIn) {

@@ -189,6 +189,18 @@ TEST(Mediation, TheWaterfallSkipsWhatCannotServeAndOtherRequestsLeaveItAlone) {
     EXPECT_TRUE(results[2].earnsReward());
 }
 
+TEST(Interstitials, OneFollowsAResultLeftForTheMenu) {
+    TestGame game;
+    relaunch(game);
+    relaunch(game);
+    game.advance(3min);
+    beatComputer(game);
+    // Three launches have also made a rating due.
+    game.tap("btnNotNow");
+    game.tap("btnMenu");
+    EXPECT_TRUE(game.shows("HouseAd"));
+}
+
 TEST(Interstitials, SpareNewPlayersAndKeepTheirDistance) {
     TestGame game;
     game.advance(1h);

@@ -85,7 +85,7 @@ TEST(GameServices, TheAchievementToastCoversNoControlOfTheResult) {
 
 TEST(GameServices, TheAchievementToastIsPlacedBeforeEachFrameShowsItOverTheResultAndTheRateUsPopup) {
     OfflineGame game(MatchKind::Computer, 4);
-    appState().RateUsPopupManager()->IncreaseSessionCount(3);
+    RateUsManager::instance().IncreaseSessionCount(3);
     // A window draws the end of the match, a frame whenever the test asks for one.
     GameWindow window(game.world());
     window.resize(Scenes::designSize.toSize());
@@ -113,6 +113,14 @@ TEST(GameServices, TheAchievementToastIsPlacedBeforeEachFrameShowsItOverTheResul
     // Both the result's buttons and, once the popup is up, its own were drawn beside the toast.
     EXPECT_TRUE(passed.contains("btnMenu") && passed.contains("btnSure"))
         << passed.values().join(' ').toStdString();
+}
+
+TEST(GameServices, AWonMatchCountsTowardsTheAchievementsOfItsKind) {
+    TestGame game;
+    prefs().setInt(pref::WinComputerMatchCount, 4);
+    beatComputer(game);
+    EXPECT_THAT(logged("unlock_achievement", "achievement_id"),
+                ElementsAre("computer_wins_1", "computer_wins_5"));
 }
 
 TEST(GameServices, EachAchievementIsReportedAtItsOneWin) {
@@ -183,10 +191,9 @@ TEST(RateUs, ComesBackOnlyAfterNotNow) {
         answer == "back" ? game.back() : game.tap(answer);
         EXPECT_TRUE(game.canTap("btnMenu"));
         EXPECT_EQ(urlOpener().opened().size(), answer == "btnSure");
-        EXPECT_FALSE(appState().RateUsPopupManager()->IsRateUsAvailable());
+        EXPECT_FALSE(RateUsManager::instance().IsRateUsAvailable());
         relaunch(game);
-        EXPECT_EQ(appState().RateUsPopupManager()->IsRateUsAvailable(),
-                  answer == "back" || answer == "btnNotNow");
+        EXPECT_EQ(RateUsManager::instance().IsRateUsAvailable(), answer == "back" || answer == "btnNotNow");
     }
 }
 
@@ -202,6 +209,8 @@ TEST(Reminders, ArePendingOnlyWhileThePlayerIsAway) {
     EXPECT_TRUE(pendingNotifications().empty());
     relaunch(game);
     EXPECT_TRUE(pendingNotifications().empty());
+    game.world().quit();
+    EXPECT_EQ(pendingNotifications().size(), 3U);
 }
 
 TEST(Sharing, PassesTheListedTargets) {

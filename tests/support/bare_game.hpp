@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/pref_keys.hpp"
+#include "online/lobby/roster/roster.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
 
@@ -13,6 +14,7 @@
 inline void makeMatchObjects(World& world) {
     world.create<GameControler>();
     world.create<WebServices>();
+    world.create<Roster>();
     world.create<WebSocketController>();
     PhotonController::Init();
     appState().gameMode = GameMode::ONLINE_MULTIPLAYER;

@@ -47,7 +47,7 @@ const Area rewards("rewards", [](Tour& tour) {
 
 const Area records("records", [](Tour& tour) {
     tour.reachMenu();
-    appState().RateUsPopupManager()->IncreaseSessionCount(3);
+    RateUsManager::instance().IncreaseSessionCount(3);
     tour.playComputer();
     tour.advanceUntil(GameManager::SharedInstance);
     GameManager::SharedInstance()->CheatTowin = true;

@@ -1,6 +1,7 @@
 #include "companion.hpp"
 
 #include "harness/lobby_taps.hpp"
+#include "online/lobby/online_entry.hpp"
 
 Visitor& Companion::visitor() {
     if (!visitor_)
@@ -15,8 +16,8 @@ bool Companion::isFree() {
 }
 
 void Companion::keepCompany() {
-    const EventManage* menu = other_.world().find<EventManage>();
-    if (!menu || !isShowing(menu->onlinePlayerSearchingScreen)) {
+    const OnlineEntry* entry = other_.world().find<OnlineEntry>();
+    if (!entry || !isShowing(entry->onlinePlayerSearchingScreen)) {
         hasSeenSearch_ = false;
         return;
     }
@@ -24,7 +25,7 @@ void Companion::keepCompany() {
     Meeting meeting{.isAmongFriends = wish.gameMode == GameMode::PLAY_WITH_FRIEND,
                     .players = wish.totalPlayersCount};
     if (hasSeenSearch_ ||
-        (meeting.isAmongFriends && (menu->isJoiningRoom || !other_.shows(lobby_taps::shownCode))))
+        (meeting.isAmongFriends && (entry->isJoiningRoom || !other_.shows(lobby_taps::shownCode))))
         return;
     if (meeting.isAmongFriends)
         meeting.roomCode = other_.text(lobby_taps::shownCode);

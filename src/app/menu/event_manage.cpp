@@ -10,6 +10,7 @@
 #include "meta/ads/mediation/ad_mediation_manager.hpp"
 #include "meta/ads/vx_admob_manager.hpp"
 #include "meta/inventory/inventory_config.hpp"
+#include "online/lobby/online_entry.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
 #include "texts/account.hpp"
@@ -40,6 +41,10 @@ void EventManage::hideLoadingScreen() {
         menu->showLoadingScreen(false);
 }
 
+OnlineEntry& EventManage::onlineEntry() {
+    return *OnlineEntry::instance();
+}
+
 void EventManage::logTap(const char* entry) {
     FireBaseAnalyticsIntegration::LogFirebaseEvent(analytics::Main_Menu, {{analytics::User_Tap, entry}});
 }
@@ -59,7 +64,7 @@ void EventManage::onWake() {
     state.mode();
     state.isPlayerWin = false;
     showVersion();
-    showFriendsLimits();
+    onlineEntry().showFriendsLimits();
 }
 
 void EventManage::onStart() {
@@ -99,10 +104,10 @@ void EventManage::onStart() {
 
 void EventManage::hideScreens() {
     for (QQuickItem* screen :
-         {WheelScreen, ExitScreen, OfflineScreen, ComputerScreen, modeScreen, batingScreen,
-          PlayWithFriendsScreen, SettingMsgScreen, RulesScreen, RewardScreen})
+         {WheelScreen, ExitScreen, OfflineScreen, ComputerScreen, modeScreen, onlineEntry().batingScreen,
+          onlineEntry().PlayWithFriendsScreen, SettingMsgScreen, RulesScreen, RewardScreen})
         setActiveIfPresent(screen, false);
-    DisabledAllFriendsScreen();
+    onlineEntry().DisabledAllFriendsScreen();
 }
 
 Task EventManage::WaitAnimation() {
@@ -122,7 +127,7 @@ void EventManage::onPause(bool paused) {
     if (paused)
         return;
     FBholder::SharedInstance()->checkFacebookStatus();
-    restoreRoomCode();
+    onlineEntry().restoreRoomCode();
 }
 
 void EventManage::onQuit() {
@@ -180,12 +185,12 @@ void EventManage::onClickOnPreviousDataAvailablePopUp(bool isClickedOnYes) {
 
 void EventManage::showCoins(int coins) {
     setText(totalcoinTxt, coins);
-    setText(frdAddCoinsBtn, coins);
+    setText(onlineEntry().frdAddCoinsBtn, coins);
 }
 
 void EventManage::showWallet() {
     showCoins(appState().TotalCoins);
-    setText(txtAvailable_Coins, appState().TotalCoins);
+    setText(onlineEntry().txtAvailable_Coins, appState().TotalCoins);
 }
 
 void EventManage::showProgress() {
@@ -216,16 +221,6 @@ Task EventManage::IncreaseCoin(double coins) {
 void EventManage::updateTotalUsersInGameMode() {
     setActive(totalUsers, WebServices::IfInternetIsConnected());
     setText(txtcountOnlineUser, appState().totalOnlinePlayerInGame);
-}
-
-void EventManage::showFriendsLimits() {
-    // Shown again with the form that creates a room, if that is not made yet.
-    if (!friendsLimitText)
-        return;
-    const QString text = localised(textkey::PlayWithFriendsLimit);
-    showText(friendsLimitText, text.section('/', 0, 0) + QString::number(appState().PlayWithFriendsMinPrice) +
-                                   text.section('/', 1, 1) +
-                                   QString::number(appState().PlayWithFriendsMaxPrice));
 }
 
 void EventManage::ClearPref() {

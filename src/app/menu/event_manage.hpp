@@ -5,7 +5,7 @@
 #include "match/app_state/game_states.hpp"
 #include "match/rules/colour.hpp"
 
-struct BetTable;
+class OnlineEntry;
 
 /// The main menu's controller, made anew on every visit. Each group below has a source file of its own.
 class EventManage : public Behaviour {
@@ -22,6 +22,8 @@ public:
 
     /// Reports a tap on one of the menu's entries.
     static void logTap(const char* entry);
+    /// The way into online matches, which every menu declares beside this.
+    static OnlineEntry& onlineEntry();
 
     // The shell: event_manage.cpp
 
@@ -58,7 +60,6 @@ public:
     void UpdatingCoins();
     void UpdateTotalCoinsText();
     void updateTotalUsersInGameMode();
-    void showFriendsLimits();
     void onBackInMainMenu();
     /// Wipes the player's data: no shipped scene binds it.
     void ClearPref();
@@ -88,6 +89,7 @@ public:
     Q_INVOKABLE void ShowMsg();
     Q_INVOKABLE void HideMsg();
     Q_INVOKABLE void hideMyProfileScreen();
+    void endOnlineFlow(const QString& reason);
 
     bool isMsg = false;
 
@@ -95,7 +97,6 @@ private:
     void onBackKey() override;
     void leaveWheel();
     void leaveOnlineFlow();
-    void endOnlineFlow(const QString& reason);
 
     // Settings: event_manage_settings.cpp
 
@@ -259,10 +260,13 @@ public:
     Q_INVOKABLE void GenderSlection(const QString& gender);
     Q_INVOKABLE void GenderPlay();
     void disableAllComputerScreens();
+    /// After the colour's choice: goes on to the match, the tables or the friends room.
+    Task WaitForPlay();
 
     int playerCount = 2;
     int modeCount = 1;
     int counter = 2;
+    std::optional<Colour> selectedColorComputer;
 
 signals:
     void setUpChanged();
@@ -277,133 +281,13 @@ private:
     std::vector<std::pair<Colour, QQuickItem*>> localSeats() const;
     void SetPlayername();
     void SetGamePlay();
-    Task WaitForPlay();
     bool isOnlineSetUp() const;
     QString markedColour() const;
     QStringList threePlayerColours() const;
 
-    std::optional<Colour> selectedColorComputer;
     bool isColourMarked_ = false;
     bool isFirstSelection_ = true;
     std::array<Colour, 3> threePlayerColours_{Colour::Red, Colour::Green, Colour::Yellow};
-
-    // The way to a random match, and what friends rooms share with it:
-    // online/lobby/tables/event_manage_online.cpp
-
-    SCENE_REF(QQuickItem, batingScreen)
-    SCENE_REF(QQuickItem, txtAvailable_Coins)
-    SCENE_REF(QQuickItem, notEnoughCoinPanel)
-    SCENE_REF(QQuickItem, onlinePlayerSearchingScreen)
-    SCENE_REF(QQuickItem, backButtonInSearchingScreen)
-
-public:
-    Q_INVOKABLE void OnlinePlayer();
-    void goForBating();
-    /// Takes the table's stakes and opens the search. The fee is paid only when the match begins.
-    void handleBatings(const BetTable& room);
-    Q_INVOKABLE void showNotEnoughCoinPanel(bool isShow);
-    Q_INVOKABLE void gotoMainMenu();
-    Task leaveCurrentRoom();
-    void cancelOnlineEntry();
-
-private:
-    /// The connecting, creating or joining that is under way. Leaving the online screens ends it.
-    static constexpr auto onlineEntryTask = "onlineEntry";
-
-    bool InitializeOnlineMultiplayer();
-    void enterOnlineMode(GameMode mode);
-    void startOnlineEntry(Task steps);
-    Task WaitForPhotonServer();
-    /// False, with a popup shown, when the real-time service was not reached.
-    TaskOf<bool> connectToRooms(QString region);
-    void showPlayerSearchingScreen();
-    void UpdateAllCoinText();
-    /// Shows what would be left after paying `coin`.
-    void updateCoinTextOnBattingScreen(int coin);
-
-    // The friends screens: online/lobby/friends/event_manage_friends.cpp
-
-    SCENE_REF_AS(QQuickItem, PlayWithFriendsScreen, playWithFriendsScreen)
-    SCENE_REF(QQuickItem, frdCreateRoom)
-    SCENE_REF(QQuickItem, frdJoinRoom)
-    SCENE_REF(QQuickItem, frdPlayerSelection)
-    SCENE_REF(QQuickItem, frdPrivateRoom)
-    SCENE_REF(QQuickItem, frdRoomMatchDetails)
-    SCENE_REF(QQuickItem, frdAddCoinsBtn)
-    SCENE_REF(QQuickItem, frdStartBtn)
-    /// The form that creates a room makes its fee, its limits and their buttons at its first showing, and
-    /// hands them in then.
-    SCENE_OPTIONAL_AS(QQuickItem, TxtFrdCreateEntryFee, txtFrdCreateEntryFee)
-    SCENE_OPTIONAL(QQuickItem, friendsLimitText)
-    SCENE_OPTIONAL(QQuickItem, minus_button)
-    SCENE_OPTIONAL(QQuickItem, plus_button)
-    /// The join form makes its field at its first showing and hands it in then.
-    SCENE_OPTIONAL(QQuickItem, roomCodeInput)
-    SCENE_REF(QQuickItem, comfirmationScreen)
-
-public:
-    Q_INVOKABLE void FriendsPlayer();
-    void DisabledAllFriendsScreen();
-    /// Closes the friends screen with all its panels.
-    void hideFriendsScreens();
-    Q_INVOKABLE void GoToCreateRoom();
-    Q_INVOKABLE void PlusAmount();
-    Q_INVOKABLE void MinusAmount();
-    QString enteredFriendsAmount() const { return textOf(TxtFrdCreateEntryFee); }
-    Q_INVOKABLE void firstJoinClick();
-    Q_INVOKABLE void OnEditting();
-    Q_INVOKABLE void pasteRoomCode();
-    Q_INVOKABLE void copyRoomCode();
-    Q_INVOKABLE static int GetFriendsWinningPrize(int players, int entryFee);
-    static void SetFriendsBettingPrize(int players, int entryFee);
-    void showComfirmationMessage(bool isShow);
-    Q_INVOKABLE void CancleRoomLeaving();
-    Q_INVOKABLE void exitFromRoomCodeScreen();
-
-    bool isJoiningRoom = false;
-    /// A room is being made, so the back key asks before it leaves.
-    bool isSubmited = false;
-
-private:
-    void OnlineFriendsMultiPlayer();
-    void showFriendsForm(QQuickItem* form);
-    void UpdateAmount();
-    void GoToJoinRoom();
-    void SetInputText();
-    /// After a resume: puts the typed room code back into the join screen.
-    void restoreRoomCode();
-    void ShowMatchDetailsScreen();
-    void InsufficientCoinsPopUp();
-
-    int amountIndex = 0; ///< Into `friendsFees`.
-    QString roomCodeEntered;
-
-    // Creating, joining and starting a friends room: online/lobby/friends/event_manage_rooms.cpp
-
-public:
-    Q_INVOKABLE void CreateRoomClick();
-    /// Joins the room of the typed code; after creating one, goes on to its prizes.
-    Q_INVOKABLE void secondJoinClick();
-    /// The match server has named the new room.
-    void setRoomID();
-    /// The room's fee is known: asks for its prizes.
-    void showRoomValue();
-    /// The prizes are known: on to the search screen.
-    void showBatingPrice();
-    /// The start is announced: the match is for those who are there.
-    void SetFriendPlayerCount();
-    /// The master starts before the room is full.
-    Q_INVOKABLE void StartFriendMatch();
-
-private:
-    Task PhotonCreateRoom();
-    Task requestForRoomCode();
-    void requestToJoin(const QString& roomName);
-    Task PhotonJoinRoom(QString roomName);
-    bool turnAwayForLackOfCoins();
-    void StartJoining();
-    void takePlayerCount(int players);
-    Task PhotonForceStartMatch();
 };
 
 /// Switches a screen that the menu may lack.

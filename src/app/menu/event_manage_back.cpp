@@ -1,14 +1,16 @@
-#include "app/app_keys.hpp"
+#include "app/back_key_router.hpp"
 #include "app/gates/agrement_script.hpp"
 #include "app/menu/event_manage.hpp"
-#include "app/profile/countries.hpp"
 #include "app/profile/fb_holder.hpp"
+#include "match/app_state/countries.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/message_script.hpp"
+#include "match/app_state/pref_keys.hpp"
 #include "meta/ads/vx_ad_support_manager.hpp"
 #include "meta/ads/vx_admob_manager.hpp"
 #include "meta/bonus/video_reward.hpp"
 #include "meta/wheel/fortune_wheel_result.hpp"
+#include "online/lobby/online_entry.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
 #include "texts/common.hpp"
@@ -63,7 +65,7 @@ void EventManage::BackClick() {
     switch (state.gameStates) {
     case MAINMENU:
         buttonClick();
-        return state.ShowexitScreem();
+        return backkey::showExitScreen(state);
     case ONLINE_MULTIPLAYER:
         return leaveOnlineFlow();
     case WHEEL_SCREEN:
@@ -105,8 +107,9 @@ void EventManage::leaveWheel() {
 void EventManage::leaveOnlineFlow() {
     buttonClick();
     VXAdmobManager::Instance().DestroyBannerAd();
-    if (isShowing(onlinePlayerSearchingScreen)) {
-        setActive(onlinePlayerSearchingScreen, false);
+    OnlineEntry& entry = onlineEntry();
+    if (isShowing(entry.onlinePlayerSearchingScreen)) {
+        setActive(entry.onlinePlayerSearchingScreen, false);
         WebSocketController::SharedInstance()->resetConnection("Back click from searching screen.... ");
         leaveRealTimeService();
     }
@@ -117,27 +120,27 @@ void EventManage::leaveOnlineFlow() {
         disableAllComputerScreens();
         return endOnlineFlow("BackClick Event 4");
     }
-    if (isSubmited || isShowing(comfirmationScreen))
-        return showComfirmationMessage(!isShowing(comfirmationScreen));
+    if (entry.isSubmited || isShowing(entry.comfirmationScreen))
+        return entry.showComfirmationMessage(!isShowing(entry.comfirmationScreen));
 
     const bool hasRewardToClaim = isShowing(RewardScreen);
-    hideFriendsScreens();
+    entry.hideFriendsScreens();
     if (!hasRewardToClaim)
         return endOnlineFlow("BackClick Event 3");
     WebSocketController::SharedInstance()->resetConnection("BackClick Event 2");
     appState().gameStates = GameStates::MAINMENU;
     claimVideoReward();
-    FriendsPlayer();
+    entry.FriendsPlayer();
     leaveRealTimeService();
 }
 
 void EventManage::endOnlineFlow(const QString& reason) {
-    cancelOnlineEntry();
+    onlineEntry().cancelOnlineEntry();
     WebSocketController::SharedInstance()->resetConnection(reason);
     appState().gameStates = GameStates::MAINMENU;
     leaveRealTimeService();
-    if (isShowing(notEnoughCoinPanel))
-        return showNotEnoughCoinPanel(false);
+    if (isShowing(onlineEntry().notEnoughCoinPanel))
+        return onlineEntry().showNotEnoughCoinPanel(false);
     showLoadingScreen(false);
     if (MessageScript* popup = MessageScript::SharedInstance())
         popup->closeMsgPanel();
@@ -154,7 +157,7 @@ void EventManage::btnYesClick() {
 
 void EventManage::btnNoClick() {
     buttonClick();
-    appState().HideexitScreem();
+    backkey::hideExitScreen(appState());
 }
 
 void EventManage::ShowMsg() {

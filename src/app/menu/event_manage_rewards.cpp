@@ -1,4 +1,3 @@
-#include "app/app_keys.hpp"
 #include "app/menu/event_manage.hpp"
 #include "app/profile/fb_holder.hpp"
 #include "app/rest/web_services.hpp"
@@ -11,6 +10,7 @@
 #include "meta/bonus/video_reward.hpp"
 #include "meta/game_services/google_play_integration.hpp"
 #include "meta/wheel/set_timer_for_spin_wheel.hpp"
+#include "online/lobby/online_entry.hpp"
 #include "texts/menu.hpp"
 #include "texts/rewards.hpp"
 
@@ -112,7 +112,7 @@ void EventManage::earnFromStore(StoreWay way) {
         buttonClick();
         return showDailyRewards(true);
     case OnlineTables:
-        return OnlinePlayer();
+        return onlineEntry().OnlinePlayer();
     }
 }
 
@@ -148,7 +148,7 @@ void EventManage::leaveOverlay(QQuickItem* screen) {
     setActive(screen, false);
     GameControler& state = appState();
     const bool isInFriendsFlow = state.isPlayfriends && state.gameStates == GameStates::ONLINE_MULTIPLAYER;
-    if (!isInFriendsFlow && !isShowing(batingScreen))
+    if (!isInFriendsFlow && !isShowing(onlineEntry().batingScreen))
         state.gameStates = GameStates::MAINMENU;
 }
 

@@ -1,4 +1,3 @@
-#include "app/app_keys.hpp"
 #include "app/menu/event_manage.hpp"
 #include "app/menu/scroll_position.hpp"
 #include "app/profile/fb_holder.hpp"
@@ -7,6 +6,7 @@
 #include "match/app_state/pref_keys.hpp"
 #include "meta/ads/vx_admob_manager.hpp"
 #include "meta/game_services/google_play_integration.hpp"
+#include "online/lobby/online_entry.hpp"
 #include "texts/menu.hpp"
 
 void EventManage::showSettingScreen() {
@@ -77,7 +77,7 @@ void EventManage::SetLanguage() {
     appState().SetLanguageTextFile();
     prefs().setString(pref::Language, world().texts().language());
     showVersion();
-    showFriendsLimits();
+    onlineEntry().showFriendsLimits();
 }
 
 void EventManage::showVersion() {

@@ -1,10 +1,10 @@
-#include "app/app_keys.hpp"
 #include "app/gates/age_gate_manager.hpp"
 #include "app/gates/agrement_script.hpp"
 #include "app/menu/event_manage.hpp"
 #include "app/profile/fb_holder.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
+#include "match/app_state/pref_keys.hpp"
 #include "meta/ads/vx_ad_mediation_manager.hpp"
 
 using AgeGate::AgeGateManager;

@@ -1,4 +1,3 @@
-#include "app/app_keys.hpp"
 #include "app/app_links.hpp"
 #include "app/menu/event_manage.hpp"
 #include "app/profile/dropdown_manager.hpp"

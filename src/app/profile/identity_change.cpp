@@ -1,6 +1,5 @@
 #include "app/profile/identity_change.hpp"
 
-#include "app/app_keys.hpp"
 #include "engine/json.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/pref_keys.hpp"

@@ -1,10 +1,10 @@
 #include "app/profile/updata_user_profile.hpp"
 
-#include "app/app_keys.hpp"
 #include "app/menu/event_manage.hpp"
 #include "app/menu/scroll_position.hpp"
-#include "app/profile/avatars.hpp"
 #include "app/profile/fb_holder.hpp"
+#include "match/app_state/avatars.hpp"
+#include "match/app_state/pref_keys.hpp"
 
 void UpdataUserProfile::onEnable() {
     setText(lblName, prefs().getString(pref::fbname));

@@ -1,9 +1,8 @@
 #include "app/rest/request_records.hpp"
 
-#include "app/app_keys.hpp"
-#include "app/profile/avatars.hpp"
-#include "app/profile/countries.hpp"
 #include "app/profile/player_names.hpp"
+#include "match/app_state/avatars.hpp"
+#include "match/app_state/countries.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/pref_keys.hpp"
 #include "shared/rest_words.hpp"

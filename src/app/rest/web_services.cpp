@@ -1,6 +1,5 @@
 #include "app/rest/web_services.hpp"
 
-#include "app/app_keys.hpp"
 #include "app/menu/event_manage.hpp"
 #include "app/profile/fb_holder.hpp"
 #include "app/rest/request_records.hpp"
@@ -37,7 +36,6 @@ void WebServices::onWake() {
     if (SharedInstance() != this)
         return destroy();
     surviveSceneLoads();
-    listenForPlayerDetails();
 }
 
 QString WebServices::accountToken() const {

@@ -5,7 +5,7 @@
 #include "app/rest/server_answer.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "match/app_state/match_records.hpp"
-#include "online/transport/photon_player_details.hpp"
+#include "match/app_state/photon_player_details.hpp"
 
 /// The client of the game server's REST interface. It lasts for the run, so an answer may find the screen
 /// that asked for it gone. Results arrive through the preferences, the app state and the screens that still
@@ -65,26 +65,6 @@ public:
     void getGameConstant();
     void PlayWithFriendsDetails();
 
-    // The roster of the coming online match, the player included: online/lobby/roster/web_services_roster.cpp
-
-    /// Looks up those who wait in the room. Ignored once the start is announced.
-    void DownloadPlayerRecord(const std::vector<int>& ids);
-    /// The ids are the seats of the match, for good: a participant's `indexNumber` is its position here. The
-    /// match starts when all are looked up.
-    void OnMatchStartEventFound(const std::vector<int>& ids);
-    /// Fetches every picture that the roster still lacks, and then hands a complete roster over.
-    Task WaitAndDownloadProfilePic();
-    void ClearOnlinePlayersRecords();
-    /// Before the start: drops those whose seat in the real-time room has run out.
-    void forgetExpiredPlayers();
-    /// Repeats, for the board, who left before the match ran.
-    void NotifyPlayersAlreadyLeft();
-    /// Null when the roster lacks that id.
-    PlayerDetailsPtr findOnlinePlayer(int id) const;
-
-    /// One entry for each id.
-    std::vector<PlayerDetailsPtr> onlinePlayersRecords;
-
 private:
     void onWake() override;
 
@@ -120,24 +100,8 @@ private:
     Task fetchGameConstants();
     Task fetchFriendsPrizes();
 
-    void listenForPlayerDetails();
-    void startRosterDownload(const std::vector<int>& ids);
-    Task Photon_WaitAndDownloadOnlinePlayersRecord(std::vector<int> ids);
-    void OnPhotonUserDetails(const QString& data);
-    Task WaitAndDownloadOnlinePlayersRecord(std::vector<int> ids);
-    TaskOf<std::optional<PhotonPlayerDetails>> fetchProfile(int id);
-    /// Numbers the player by the announced seats. False for one who is not among them.
-    bool takeSeat(PlayerDetails& player) const;
-    void SetOnlinePlayersRecords(const PlayerDetailsPtr& player);
-    void showRoster() const;
-    Task DownloadProfilePic(PlayerDetailsPtr playerData);
-    void OnDownloadCompleteUserRecords();
-
     std::optional<AccountRecord> previousPlayerData; ///< The device's account, while the player decides.
     AccountTokens tokens_;
     std::vector<Await<bool>::Done> tokenWaiters_; ///< Told whether the server answered.
     bool hasAskedToSignIn_ = false;
-    std::vector<int> matchSeats_;        ///< Empty until the start is announced.
-    bool iSMatchStartEventFound = false; ///< Announced, and not yet handed over.
-    std::size_t picturesFetched_ = 0;
 };

@@ -1,4 +1,3 @@
-#include "app/app_keys.hpp"
 #include "app/menu/event_manage.hpp"
 #include "app/profile/dropdown_manager.hpp"
 #include "app/profile/fb_holder.hpp"

@@ -1,4 +1,3 @@
-#include "app/app_keys.hpp"
 #include "app/menu/event_manage.hpp"
 #include "app/rest/request_records.hpp"
 #include "app/rest/web_services.hpp"
@@ -11,6 +10,7 @@
 #include "match/app_state/pref_keys.hpp"
 #include "meta/wheel/fortune_wheel_result.hpp"
 #include "meta/wheel/set_timer_for_spin_wheel.hpp"
+#include "online/lobby/online_entry.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
 #include "online/transport/web_socket_controller.hpp"
 #include "shared/rest_words.hpp"
@@ -186,8 +186,8 @@ Task WebServices::fetchGameConstants() {
     state.PlayWithFriendsMaxPrice = *most;
     state.PlayWithFriendsMinPrice = *least;
     storeFriendsLimits();
-    if (EventManage* menu = EventManage::SharedInstance())
-        menu->showFriendsLimits();
+    if (OnlineEntry* entry = OnlineEntry::instance())
+        entry->showFriendsLimits();
 }
 
 void WebServices::PlayWithFriendsDetails() {
@@ -198,22 +198,22 @@ Task WebServices::fetchFriendsPrizes() {
     const ServerAnswer answer = co_await post(WebServicesConstants::instance().PLAY_WITH_FRIENDS_BATING_PRICE,
                                               request::PlayWithFriends());
     // A late answer finds the player gone, or in a match whose prizes are settled.
-    EventManage* menu = EventManage::SharedInstance();
-    if (!menu || !isShowing(menu->PlayWithFriendsScreen))
+    OnlineEntry* entry = OnlineEntry::instance();
+    if (!entry || !isShowing(entry->PlayWithFriendsScreen))
         co_return;
-    menu->showLoadingScreen(false);
+    EventManage::SharedInstance()->showLoadingScreen(false);
     const Json& prizes = element(answer[rest::key::results], 0);
     const auto first = asInt(member(prizes, rest::key::firstPrize));
     const auto second = asInt(member(prizes, rest::key::secondPrize));
     const auto third = asInt(member(prizes, rest::key::thirdPrize));
     if (answer.isSuccess() && first && second && third) {
         appState().playWithFriendWinningPrice = {*first, *second, *third, 0};
-        co_return menu->showBatingPrice();
+        co_return entry->showBatingPrice();
     }
     appState().gameMode = GameMode::NONE;
     appState().gameStates = GameStates::MAINMENU;
-    menu->hideFriendsScreens();
-    menu->cancelOnlineEntry();
+    entry->hideFriendsScreens();
+    entry->cancelOnlineEntry();
     WebSocketController::SharedInstance()->resetConnection("PlayWithFriendsDetails");
     if (MessageScript* popup = MessageScript::SharedInstance())
         popup->showMessage(textkey::playwithFriendsResponseErrorMessage, textkey::txterrorheading);

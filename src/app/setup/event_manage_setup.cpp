@@ -8,6 +8,7 @@
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/pref_keys.hpp"
 #include "meta/ads/vx_admob_manager.hpp"
+#include "online/lobby/online_entry.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
 #include "online/transport/photon_controller.hpp"
 
@@ -71,8 +72,8 @@ void EventManage::Offline() {
 
 void EventManage::disableAllComputerScreens() {
     stopTask(waitForPlayTask);
-    cancelOnlineEntry();
-    setActive(batingScreen, false);
+    onlineEntry().cancelOnlineEntry();
+    setActive(onlineEntry().batingScreen, false);
     setActiveIfPresent(GenderScreen, false);
     setActive(ComputerScreen, false);
     if (OnlinePlayerDataManager* search = OnlinePlayerDataManager::instance())
@@ -102,7 +103,7 @@ void EventManage::NextOfflineClick(int step) {
 }
 
 void EventManage::SelectPlayer(int count) {
-    if (!isJoiningRoom)
+    if (!onlineEntry().isJoiningRoom)
         buttonClick();
     appState().totalPlayersCount = playerCount = count;
     if (!appState().isPlayfriends)
@@ -219,7 +220,7 @@ void EventManage::SelectedColorInComputer(const QString& colour) {
 
     const bool isOnline = pref::matchKind() == MatchKind::Online;
     if (PhotonController::IsEnabled() && isOnline && !state.isPlayfriends)
-        startOnlineEntry(WaitForPhotonServer());
+        onlineEntry().startRandomMatchEntry();
     if (!isOnline || !PhotonController::CanPerformAction()) {
         stopTask(waitForPlayTask);
         startTask(waitForPlayTask, WaitForPlay());
@@ -243,10 +244,10 @@ Task EventManage::WaitForPlay() {
     co_await wait(200ms);
     if (!appState().isPlayfriends)
         Play();
-    else if (isJoiningRoom)
-        GoToJoinRoom();
+    else if (onlineEntry().isJoiningRoom)
+        onlineEntry().GoToJoinRoom();
     else
-        CreateRoomClick();
+        onlineEntry().CreateRoomClick();
 }
 
 // The board's style
@@ -298,7 +299,7 @@ void EventManage::Play() {
     if (style != normalBoard && style != fancyBoard)
         return;
     if (isOnlineSetUp())
-        return goForBating();
+        return onlineEntry().goForBating();
     if (style == normalBoard)
         buttonClick();
     showLoadingScreen(true);

@@ -1,17 +1,13 @@
 #include "match/app_state/game_controler.hpp"
 
-#include "app/rest/web_services.hpp"
-#include "app/rest/web_services_constants.hpp"
 #include "engine/files.hpp"
-#include "engine/parse.hpp"
 #include "engine/scene/scenes.hpp"
 #include "match/app_state/firebase_analytics_integration.hpp"
 #include "match/app_state/log_handller.hpp"
 #include "match/app_state/pref_keys.hpp"
+#include "match/turns/match_events.hpp"
+#include "match/turns/match_host.hpp"
 #include "match/turns/match_link.hpp"
-#include "meta/reminders/local_push_notification_manager.hpp"
-#include "meta/reminders/rate_us_manager.hpp"
-#include "meta/share/vx_social_share.hpp"
 #include "vxplugins/core/native/vx_push_notification.hpp"
 #include "vxplugins/core/vx_plugins_manager.hpp"
 
@@ -25,11 +21,6 @@ bool readSwitch(const char* key) {
     if (!prefs().has(key))
         prefs().setInt(key, 1);
     return prefs().getInt(key) == 1;
-}
-
-bool mayMoveTo(const QString& address, const QString& present) {
-    const auto url = parseWebAddress(address);
-    return url && (url->scheme() == "https" || QUrl(present).scheme() != "https");
 }
 
 } // namespace
@@ -97,7 +88,7 @@ void GameControler::loadStoredState() {
 
 void GameControler::onStart() {
     ChangeBaseUrl();
-    WebServices::SharedInstance()->getGameConstant();
+    MatchHost::get().fetchGameConstants();
     if (prefs().getInt(pref::firstSound) == 0) {
         prefs().setString(pref::isOtherSound, "true");
         prefs().setString(pref::isBgSound, "true");
@@ -107,7 +98,6 @@ void GameControler::onStart() {
     for (const Json& word : badWords.at("Words"))
         badWordsData.append(word.get<QString>());
     ReferalCode = prefs().getInt(pref::referalCode);
-    _rateUsPopupManager = std::make_unique<RateUsManager>();
     if (MatchLink::get().IsEnabled())
         MatchLink::get().Init();
 }
@@ -115,41 +105,26 @@ void GameControler::onStart() {
 Task GameControler::InitializeVX() {
     co_await wait(100ms);
     VXPlugins::VXPluginsManager::RegisterVXPushNotification();
-    _lpnManager = std::make_unique<LocalPushNotificationManager>();
     VXPlugins::PushNotification::VXPushNotification::onPushNotificationRegistration().subscribe(
         this, [this](const QString& token) {
             if (!token.isNull())
                 DeviceToken = token;
         });
-    _rateUsPopupManager->IncreaseSessionCount(1);
+    MatchEvents::instance().servicesStarted();
     IsVXIntialised = true;
 }
 
 void GameControler::onPause(bool paused) {
-    if (_lpnManager && paused)
-        _lpnManager->SetReturnNotifications();
-    else if (_lpnManager)
-        _lpnManager->CancelReturnNotifications();
+    MatchEvents::instance().paused(paused);
 }
 
 void GameControler::onQuit() {
     LogHandller::printNormalText("Enter in On application Quit.......");
-    if (_lpnManager)
-        _lpnManager->SetReturnNotifications();
+    MatchEvents::instance().quitting();
 }
 
 void GameControler::ChangeBaseUrl() {
-    WebServicesConstants& endpoints = WebServicesConstants::instance();
-    if (mayMoveTo(baseurl, endpoints.baseURL)) {
-        baseurl = QUrl(baseurl).toString(); // With its scheme in lower case.
-        endpoints.baseURL = baseurl;
-        // The match server speaks plain "ws", also beside an https base.
-        endpoints.socketBaseUrl =
-            QString(baseurl).replace(baseurl.contains("https") ? "https" : "http", "ws");
-    } else if (!baseurl.isEmpty()) {
-        LogHandller::printErrorText("Refused the base address " + std::exchange(baseurl, {}));
-    }
-    endpoints.setApi();
+    MatchHost::get().moveServerTo(baseurl);
 }
 
 void GameControler::mode() {
@@ -188,5 +163,5 @@ void GameControler::ShareScreenshotWithText() {
         FireBaseAnalyticsIntegration::LogFirebaseEvent(analytics::Main_Menu,
                                                        {{analytics::User_Tap, analytics::Share}});
     if (const QString text = sharedText(); !text.isEmpty())
-        VXSocialShare::ShareTextToAll(text, "Brightreel Ludo");
+        MatchHost::get().share(text);
 }

@@ -5,12 +5,10 @@
 #include "engine/scene/behaviour.hpp"
 #include "match/app_state/game_states.hpp"
 #include "match/app_state/match_records.hpp"
+#include "match/app_state/photon_player_details.hpp"
 #include "match/rules/levels.hpp"
-#include "online/transport/photon_player_details.hpp"
 
-class LocalPushNotificationManager;
 class PlayersGroup;
-class RateUsManager;
 
 /// The app state: all that outlives a scene. The splash makes it; the first one stays for the run.
 class GameControler : public Behaviour {
@@ -35,8 +33,6 @@ public:
     Task InitializeVX();
     /// Rebuilds the endpoint table, from `baseurl` when that is an address that may be followed.
     void ChangeBaseUrl();
-    RateUsManager* RateUsPopupManager() const { return _rateUsPopupManager.get(); }
-    LocalPushNotificationManager* LpnManager() const { return _lpnManager.get(); }
     Q_INVOKABLE void ShareScreenshotWithText();
     /// What sharing from here sends; empty where it sends nothing, and where no share button may show.
     QString sharedText() const;
@@ -63,7 +59,7 @@ public:
     QString userCountryPic; ///< A sprite path.
     int TotalDiamond = 0;
 
-    // Screens and the back key: game_controler_back_key.cpp
+    // Screens and the back key: game_controler_screens.cpp. Where the key leads is the app's.
 
     void toggleBackKeyFunction(bool isActivate) { isBackKeyActive = isActivate; }
     bool isBackKeyFuctionalityActive() const { return isBackKeyActive; }
@@ -77,8 +73,6 @@ public:
     void showQuitScreen(bool ProceedResultScreen, bool quitstate);
     /// Closes that dialog.
     void QuitScreen();
-    void ShowexitScreem();
-    void HideexitScreem();
 
     GameStates gameStates = GameStates::NONE;
     bool isBackKeyActive = true;
@@ -219,14 +213,9 @@ private:
     void onQuit() override;
     void onBackKey() override;
 
-    /// What the key and the buttons both do, outside the home screen.
-    void leaveScreenState();
     void loadStoredState();
     /// The first-run defaults: game_controler_defaults.cpp.
     void setKeys();
-
-    std::unique_ptr<LocalPushNotificationManager> _lpnManager;
-    std::unique_ptr<RateUsManager> _rateUsPopupManager;
 };
 
 /// The app state, for code that runs after the splash.

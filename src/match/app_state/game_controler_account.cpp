@@ -1,19 +1,7 @@
-#include "app/profile/fb_holder.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/pref_keys.hpp"
+#include "match/turns/match_host.hpp"
 #include "match/turns/match_link.hpp"
-
-namespace {
-
-void refreshSocialPicture() {
-    FBholder* profile = FBholder::SharedInstance();
-    if (profile && !profile->IsInitialized())
-        profile->InitializeFB();
-    else if (profile && !profile->IsFBPictureLoaded)
-        profile->FBLoadPicUrl();
-}
-
-} // namespace
 
 void GameControler::LoadUserDetails(const Json& userRecord) {
     const Json& user = member(userRecord, "userObject");
@@ -41,7 +29,7 @@ void GameControler::LoadUserDetails(const Json& userRecord) {
         details.emailId = socialId;
     }
     if (isSocialId(storedId))
-        refreshSocialPicture();
+        MatchHost::get().refreshSocialPicture();
 
     details.userDice = asInt(member(user, "userDice")).value_or(static_cast<int>(SelectedDice()));
 }

@@ -1,9 +1,9 @@
-#include "app/menu/event_manage.hpp"
-#include "app/rest/web_services.hpp"
 #include "match/app_state/firebase_analytics_integration.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
 #include "match/app_state/pref_keys.hpp"
+#include "match/turns/match_events.hpp"
+#include "match/turns/match_host.hpp"
 
 namespace {
 
@@ -35,11 +35,11 @@ void GameControler::UpdateCoin(int coin, const QString& source) {
     if (coin != 0 && !source.isEmpty())
         logCoinChange(coin, source, TotalCoins);
 
-    if (EventManage* menu = EventManage::SharedInstance()) {
-        menu->showWallet();
+    if (MatchHost& host = MatchHost::get(); host.isMenuUp()) {
+        host.showWallet();
         LogHandller::printNormalText("Enetr coin   " + QString::number(TotalCoins));
     }
-    WebServices::SharedInstance()->updateGamePoints(isSpinReward);
+    MatchEvents::instance().pointsChanged(isSpinReward);
     if (!isSpinReward)
         LogHandller::printErrorText("updating game points 2");
 }
@@ -60,7 +60,6 @@ void GameControler::UpdateOnlineMatchWinCount() {
 void GameControler::UpdateLevel() {
     levels = getLevel(winMatchesCount, lossMatchesCount);
     prefs().setInt(pref::levelcount, levels);
-    if (EventManage* menu = EventManage::SharedInstance())
-        setText(menu->leveltxt, levels);
-    WebServices::SharedInstance()->updateGamePoints(false);
+    MatchHost::get().showLevel(levels);
+    MatchEvents::instance().pointsChanged(false);
 }

@@ -1,7 +1,7 @@
 #include "match/app_state/message_script.hpp"
 
-#include "app/menu/event_manage.hpp"
 #include "match/app_state/game_controler.hpp"
+#include "match/turns/match_host.hpp"
 #include "match/turns/match_link.hpp"
 
 void MessageScript::showMessage(const QString& message, const QString& heading) {
@@ -10,8 +10,7 @@ void MessageScript::showMessage(const QString& message, const QString& heading) 
         setActive(dialog, true);
     showText(HeadLine, heading);
     showText(Description, message);
-    if (EventManage* menu = EventManage::SharedInstance(); menu && isShowing(menu->loadingScreen))
-        menu->showLoadingScreen(false);
+    MatchHost::get().hideMenuLoading();
 }
 
 void MessageScript::closeMsgPanel() {
@@ -20,19 +19,17 @@ void MessageScript::closeMsgPanel() {
 
 void MessageScript::handleButton() {
     closeMsgPanel();
-    EventManage* menu = EventManage::SharedInstance();
-    if (!menu)
+    MatchHost& menu = MatchHost::get();
+    if (!menu.isMenuUp())
         return;
-    if (isIgnoreBackKey && !isShowing(menu->onlinePlayerSearchingScreen)) {
+    if (isIgnoreBackKey && !menu.isSearchingForPlayers()) {
         isIgnoreBackKey = false;
         return;
     }
-    menu->buttonClick();
+    menu.clickInMenu();
     if (std::exchange(JustClosePopup, false))
         return;
 
-    menu->disableAllComputerScreens();
-    menu->hideFriendsScreens();
-    menu->showComfirmationMessage(false);
+    menu.closeMenuScreens();
     MatchLink::get().resetConnection("handleButton");
 }

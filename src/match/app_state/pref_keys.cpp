@@ -9,3 +9,11 @@ MatchKind pref::matchKind() {
 void pref::setMatchKind(MatchKind kind) {
     prefs().setInt(ActiveComputer, static_cast<int>(kind));
 }
+
+std::optional<Colour> pref::colourAt(const char* key) {
+    return parseColour(prefs().getString(key).toStdString());
+}
+
+Colour pref::boardColour() {
+    return colourAt(Board).value_or(Colour::Blue);
+}

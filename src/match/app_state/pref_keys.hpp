@@ -5,8 +5,42 @@
 
 #include <QString>
 
-/// The preference keys that more than one folder uses. Stored files rely on their spelling.
+#include <optional>
+
+/// Every preference key of the game. Stored files rely on their spelling.
 namespace pref {
+
+// Account
+inline constexpr auto guestUserId = "guestUserId";
+inline constexpr auto MobileNo = "MobileNo";
+inline constexpr auto emailId = "emailId";
+inline constexpr auto isUserLogedIN = "isUserLogedIN";
+inline constexpr auto isUserLogIn = "isUserLogIn";
+inline constexpr auto FirstTimeLogin = "FirstTimeLogin";
+inline constexpr auto isFirstTimeFb = "isFirstTimeFb";
+inline constexpr auto profileBeforeSignIn = "profileBeforeSignIn";
+inline constexpr auto isSigningOut = "isSigningOut";
+
+// Gates
+inline constexpr auto Agreement = "Agreement";
+inline constexpr auto FirstTime = "FirstTime";
+
+// Profile
+inline constexpr auto fbname = "fbname";
+inline constexpr auto countryName = "countryName";
+inline constexpr auto FirstTimeCountry = "FirstTimeCountry";
+inline constexpr auto gender = "gender";
+inline constexpr auto PlayerImageId = "PlayerImageId";
+inline constexpr auto ProfilePictureSource = "ProfilePictureSource"; ///< 0 avatar, 1 social picture.
+inline constexpr auto isLoginWithFacebook = "isLoginWithFacebook";
+inline constexpr auto facebookProfileUrl = "facebookProfileUrl";
+
+// From the server and the menu
+inline constexpr auto baseurl = "baseurl";
+inline constexpr auto isTime = "isTime";
+inline constexpr auto isClaimed = "isClaimed";
+inline constexpr auto forcecancel = "forcecancel";
+inline constexpr auto dailyRewardDay = "dailyRewardDay"; ///< A prefix, for `numbered`.
 
 // Account and settings
 inline constexpr auto userID = "userID";
@@ -69,6 +103,21 @@ inline constexpr auto friendsThirdPlace = "friendsThirdPlace";
 inline QString numbered(const char* prefix, int number) {
     return prefix + QString::number(number);
 }
+
+// The boards
+/// The face index of the last roll of any die.
+inline constexpr auto dicevalue = "dicevalue";
+/// The player count before any removal, which a replay restores.
+inline constexpr auto playersNumber = "playersNumber";
+/// 1 once the remove-player screen has been opened in this match.
+inline constexpr auto Remove = "Remove";
+// 1 once the hint has been followed.
+inline constexpr auto DiceTuto = "DiceTuto";
+inline constexpr auto TokenTuto = "TokenTuto";
+
+std::optional<Colour> colourAt(const char* key);
+/// The colour for which the last pass-and-play board was laid out. It moves first in every offline match.
+Colour boardColour();
 
 MatchKind matchKind();
 void setMatchKind(MatchKind kind);

@@ -5,8 +5,8 @@
 #include "match/seats/player.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/turns/match_host.hpp"
 #include "match/turns/match_log.hpp"
-#include "meta/ads/vx_ad_support_manager.hpp"
 #include "vxplugins/core/plugins_manager.hpp"
 
 void PlayersGroup::readDiceVariables() {
@@ -20,7 +20,7 @@ void PlayersGroup::readDiceVariables() {
 int PlayersGroup::getRandomNumber() {
     const int face = generator_.roll(manager->positions(), colour(),
                                      [this](int low, int high) { return world().random().range(low, high); });
-    if (VXAdSupportManager::state().ENABLE_TESTING_ALGO == 1) {
+    if (MatchHost::get().reportsDiceOdds()) {
         if (const QString report = QString::fromStdString(generator_.report()); !report.isEmpty()) {
             qCDebug(matchConsole).noquote() << report;
             setText(manager->stringtoPrint, report);

@@ -1,3 +1,4 @@
+#include "match/app_state/chat_wire.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
 #include "match/dice/colour_dice.hpp"
@@ -5,9 +6,9 @@
 #include "match/seats/players_group.hpp"
 #include "match/seats/seat_panel.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/turns/match_host.hpp"
 #include "match/turns/match_link.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
-#include "online/lobby/chat/chating_handller.hpp"
 #include "texts/online_board.hpp"
 
 void PlayersGroup::setUserData(PlayerDetailsPtr details) {
@@ -51,7 +52,7 @@ void PlayersGroup::receiveMessage(const ChatLine& line, int from) {
     const int own = appState().USER_ID;
     if (line.target == ChatLine::everyone || line.target == own || from == own)
         panel->showMessage(line.text);
-    ChatingHandller::instane()->receiveMessage(line, *userDetails);
+    MatchHost::get().chatLineReceived(line, *userDetails);
 }
 
 void PlayersGroup::removeLife(const QString& caller) {

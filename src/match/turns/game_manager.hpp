@@ -188,7 +188,7 @@ public:
     void btnNoClick();
     void goToMainMenu();
     void ReplayMatch();
-    /// Asks for the interstitial of a result screen, unless its double-up video was just watched.
+    /// Announces that a result is left, unless its double-up video was just watched: an interstitial follows.
     static void showResultInterstitial();
 
     QPointer<QQuickItem> btnDoubleUp;

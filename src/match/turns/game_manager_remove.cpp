@@ -1,5 +1,5 @@
+#include "match/app_state/pref_keys.hpp"
 #include "match/turns/game_manager.hpp"
-#include "match/turns/match_keys.hpp"
 #include "match/view/screens/board_container.hpp"
 #include "match/view/screens/computer_board_handler.hpp"
 

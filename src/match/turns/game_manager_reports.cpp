@@ -2,8 +2,8 @@
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/pref_keys.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/turns/match_host.hpp"
 #include "match/turns/match_log.hpp"
-#include "meta/ads/vx_admob_manager.hpp"
 
 namespace {
 
@@ -51,8 +51,7 @@ QString GameManager::rewardSource() const {
 }
 
 void GameManager::showInGameBanner() const {
-    VXAdmobManager::Instance().ShowAdMobBanner(wordsFor(getCurrentMatchDetails().gameType).banner,
-                                               AdPosition::Top);
+    MatchHost::get().showBanner(wordsFor(getCurrentMatchDetails().gameType).banner, AdPosition::Top);
 }
 
 void GameManager::reportMatchStart() const {
@@ -74,9 +73,9 @@ void GameManager::sendwinLoseEvent(const QString& isWin) {
     QString outcome = isWin.toLower();
     if (outcome != Win && outcome != Lose && outcome != Drop)
         outcome = Quit;
-    VXAdmobManager::Instance().DestroyBannerAd();
+    MatchHost::get().hideBanner();
     if (outcome == Win)
-        VXAdmobManager::Instance().ShowAdMobBanner("Banner_WinScreen", AdPosition::Bottom);
+        MatchHost::get().showBanner("Banner_WinScreen", AdPosition::Bottom);
 
     FireBaseAnalyticsIntegration::LogFirebaseEvent(Match_End,
                                                    {{Match_Type, words.matchType},

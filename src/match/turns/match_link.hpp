@@ -5,8 +5,7 @@
 #include <vector>
 
 /// What a match asks of the network: the transport that carries its messages, and the room service where one
-/// runs. Unless something else was provided through `World::provide` first, `get` provides the online
-/// transport's own, in `online/transport/match_link.cpp`.
+/// runs. The app provides the online transport's through `World::provide` when the game starts.
 class MatchLink {
 public:
     virtual ~MatchLink() = default;

@@ -7,6 +7,7 @@
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/pref_keys.hpp"
 #include "meta/decorations/coin_collect.hpp"
+#include "online/lobby/online_entry.hpp"
 
 void VideoReward::ShowRewardMsg(const QString& rewardMsg) {
     showText(txtreward, rewardMsg);
@@ -24,7 +25,7 @@ void VideoReward::ClaimedReward() {
     menu.buttonClick();
     if (std::exchange(menu.isFixedRateVideo, false))
         return CoinCollect::countUp(appState().homeAddValue);
-    if (isShowing(menu.PlayWithFriendsScreen) || isShowing(menu.ComputerScreen))
+    if (isShowing(EventManage::onlineEntry().PlayWithFriendsScreen) || isShowing(menu.ComputerScreen))
         return;
     menu.hidePurchaseDeviceBack();
     CoinCollect::countUp(appState().addValue);

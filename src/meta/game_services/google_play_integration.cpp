@@ -1,9 +1,9 @@
 #include "meta/game_services/google_play_integration.hpp"
 
-#include "app/app_keys.hpp"
 #include "app/menu/event_manage.hpp"
 #include "app/rest/web_services.hpp"
 #include "engine/net/http.hpp"
+#include "match/app_state/pref_keys.hpp"
 #include "platform/game_services/game_services.hpp"
 #include "texts/game_services.hpp"
 #include "vxplugins/core/native/android_util.hpp"

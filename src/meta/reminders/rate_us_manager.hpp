@@ -5,6 +5,9 @@
 /// Counts sessions, and knows when to ask the player for a rating.
 class RateUsManager {
 public:
+    /// The current `World`'s.
+    static RateUsManager& instance() { return World::current().local<RateUsManager>(); }
+
     /// Raised at the end of a match when the offer is due.
     static Event<>& OnRateUsAvailable() { return World::current().local<Events>().available; }
     /// Raised by the back key while the popup is up.

@@ -10,17 +10,17 @@ void RateUsPopup::SureBtnClicked() {
         return;
     setActive(dialog, false);
     urlOpener().open(appState().PlayStoreLink);
-    appState().RateUsPopupManager()->setRateUsDone();
+    RateUsManager::instance().setRateUsDone();
 }
 
 void RateUsPopup::NotNowBtnClicked() {
     setActive(dialog, false);
-    appState().RateUsPopupManager()->ResetCounts();
+    RateUsManager::instance().ResetCounts();
 }
 
 void RateUsPopup::DontBtnClicked() {
     setActive(dialog, false);
-    appState().RateUsPopupManager()->setDontRateUs();
+    RateUsManager::instance().setDontRateUs();
 }
 
 void RateUsPopup::BackKeyClicked() {

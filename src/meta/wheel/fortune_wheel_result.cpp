@@ -1,6 +1,5 @@
 #include "meta/wheel/fortune_wheel_result.hpp"
 
-#include "app/app_keys.hpp"
 #include "app/menu/event_manage.hpp"
 #include "engine/time/tween.hpp"
 #include "match/app_state/analytics_names.hpp"

@@ -1,6 +1,5 @@
 #include "meta/wheel/set_timer_for_spin_wheel.hpp"
 
-#include "app/app_keys.hpp"
 #include "app/menu/event_manage.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/pref_keys.hpp"

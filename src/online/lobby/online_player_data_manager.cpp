@@ -1,11 +1,12 @@
 #include "online/lobby/online_player_data_manager.hpp"
 
-#include "app/app_keys.hpp"
 #include "app/menu/event_manage.hpp"
 #include "app/rest/web_services.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/pref_keys.hpp"
 #include "online/lobby/lobby_popups.hpp"
+#include "online/lobby/online_entry.hpp"
+#include "online/lobby/roster/roster.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
 #include "texts/lobby.hpp"
@@ -67,12 +68,12 @@ void OnlinePlayerDataManager::connectWithFriends() {
 }
 
 void OnlinePlayerDataManager::activateSearchingScreen(const QString& roomCode) {
-    const EventManage* menu = EventManage::SharedInstance();
+    const OnlineEntry* entry = OnlineEntry::instance();
     setItemProperty(onlineMultiplyerPanel, "isFriendsRoom", isFriendsRoom());
     setItemProperty(onlineMultiplyerPanel, "roomCode", roomCode);
     setItemProperty(onlineMultiplyerPanel, "isStarting", false);
-    setActive(menu->backButtonInSearchingScreen, true);
-    for (QQuickItem* item : {menu->frdStartBtn, lblTimeOut, timerObj})
+    setActive(entry->backButtonInSearchingScreen, true);
+    for (QQuickItem* item : {entry->frdStartBtn, lblTimeOut, timerObj})
         setActive(item, false);
     setActive(onlineMultiplyerPanel, true);
 
@@ -80,7 +81,7 @@ void OnlinePlayerDataManager::activateSearchingScreen(const QString& roomCode) {
     showStakes(appState().currentBatingPrice, appState().currentWiningPrice);
     showText(frdWillStartGame, textkey::txtwaitingplayer);
     // A random match begins with empty seats, whatever an earlier room has left in the roster.
-    ShowOppoentRecords(isFriendsRoom() ? WebServices::SharedInstance()->onlinePlayersRecords
+    ShowOppoentRecords(isFriendsRoom() ? Roster::instance()->onlinePlayersRecords
                                        : std::vector<PlayerDetailsPtr>());
 }
 
@@ -99,7 +100,7 @@ TaskOf<bool> OnlinePlayerDataManager::prepareToJoin() {
 }
 
 Task OnlinePlayerDataManager::PhotonJoinRoom() {
-    co_await EventManage::SharedInstance()->leaveCurrentRoom();
+    co_await OnlineEntry::instance()->leaveCurrentRoom();
     const bool isReachable = co_await prepareToJoin();
     if (!isReachable)
         co_return;

@@ -1,7 +1,7 @@
-#include "app/menu/event_manage.hpp"
-#include "app/rest/web_services.hpp"
 #include "match/app_state/game_controler.hpp"
+#include "online/lobby/online_entry.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
+#include "online/lobby/roster/roster.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
 #include "texts/common.hpp"
@@ -28,11 +28,11 @@ constexpr auto entryAmountKey = "EntryAmount";
 constexpr auto winningPrizeKey = "WinningPrize";
 
 int PlayersConnected() {
-    return std::max(1, static_cast<int>(WebServices::SharedInstance()->onlinePlayersRecords.size()));
+    return std::max(1, static_cast<int>(Roster::instance()->onlinePlayersRecords.size()));
 }
 
 QString GetUserName(int id) {
-    const PlayerDetailsPtr player = WebServices::SharedInstance()->findOnlinePlayer(id);
+    const PlayerDetailsPtr player = Roster::instance()->findOnlinePlayer(id);
     return player ? player->userName : QString();
 }
 
@@ -105,23 +105,23 @@ void OnlinePlayerDataManager::tickFriendsRoom() {
     PhotonController* photon = PhotonController::Live();
     if (!photon || PhotonController::IsMatchStartTriggered())
         return;
-    WebServices::SharedInstance()->forgetExpiredPlayers();
+    Roster::instance()->forgetExpiredPlayers();
     const bool isMaster = PhotonController::IsMaster();
     const bool hasCompany = PhotonController::UsersConnectedInRoom() >= 2;
     const int fee = appState().playWithFriendsBatingPrice;
-    const int prize = EventManage::GetFriendsWinningPrize(PlayersConnected(), fee);
+    const int prize = OnlineEntry::GetFriendsWinningPrize(PlayersConnected(), fee);
 
     if (hasCompany || currentTime < oneMinute)
         showStakes(fee, prize);
     else if (currentTime > oneMinute && currentTime % friendsRoomBroadcastInterval == 0)
         broadcastTime(currentTime);
 
-    if (hasCompany && isMaster && !isActive(EventManage::SharedInstance()->frdStartBtn))
+    if (hasCompany && isMaster && !isActive(OnlineEntry::instance()->frdStartBtn))
         photon->BroadcastMessage({{wire::msg, wire::syncAmount},
                                   {entryAmountKey, fee},
                                   {winningPrizeKey, prize},
                                   {wire::TimeRemaining, currentTime}});
-    if (hasCompany || isActive(EventManage::SharedInstance()->frdStartBtn))
+    if (hasCompany || isActive(OnlineEntry::instance()->frdStartBtn))
         showWhoStarts();
 
     const bool isReminderDue = std::ranges::find(startReminders, currentTime) != startReminders.end();
@@ -135,7 +135,7 @@ void OnlinePlayerDataManager::showWhoStarts() {
     const auto& master = PhotonController::Instance()->MasterPlayer;
     const QString name = master ? GetUserName(master->ID()) : QString();
     const bool isAlone = PhotonController::UsersConnectedInRoom() < 2;
-    setActive(EventManage::SharedInstance()->frdStartBtn, PhotonController::IsMaster() && !isAlone);
+    setActive(OnlineEntry::instance()->frdStartBtn, PhotonController::IsMaster() && !isAlone);
     if (isAlone)
         showText(frdWillStartGame, textkey::txtwaitingplayer);
     else if (PhotonController::IsMaster())
@@ -158,7 +158,7 @@ void OnlinePlayerDataManager::SyncAmount(const QString& serverResponse) {
         fee == PhotonController::RoomBet() && fee == appState().playWithFriendsBatingPrice;
     if (!isFriendsRoom() || !isInRoomBeforeStart() || !prize || !fee || !isAgreedFee)
         return;
-    EventManage::SetFriendsBettingPrize(PlayersConnected(), *fee);
+    OnlineEntry::SetFriendsBettingPrize(PlayersConnected(), *fee);
     showStakes(*fee, *prize);
     showWhoStarts();
     takeRemainingTime(broadcast);
@@ -179,7 +179,7 @@ void OnlinePlayerDataManager::pauseTimer() {
     stopTask(joinTask);
     stopTask(countdownTask);
     setActive(txtconnection, false);
-    setActive(EventManage::SharedInstance()->frdStartBtn, false);
+    setActive(OnlineEntry::instance()->frdStartBtn, false);
     setItemProperty(onlineMultiplyerPanel, "isStarting", true);
     showStakes(appState().currentBatingPrice, appState().currentWiningPrice);
     startTask(rosterTask, waitForRoster());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/transport/photon_player_details.hpp"
+#include "match/app_state/photon_player_details.hpp"
 
 #include <optional>
 

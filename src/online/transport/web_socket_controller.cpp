@@ -1,6 +1,5 @@
 #include "online/transport/web_socket_controller.hpp"
 
-#include "app/menu/event_manage.hpp"
 #include "app/rest/web_services.hpp"
 #include "app/rest/web_services_constants.hpp"
 #include "engine/net/web_socket.hpp"
@@ -9,7 +8,9 @@
 #include "match/app_state/log_handller.hpp"
 #include "match/turns/game_manager.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
+#include "online/lobby/online_entry.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
+#include "online/lobby/roster/roster.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "texts/common.hpp"
 #include "texts/transport.hpp"
@@ -26,8 +27,8 @@ bool isFriendsMatch() {
 }
 
 bool isJoiningByCode() {
-    const EventManage* menu = EventManage::SharedInstance();
-    return menu && menu->isJoiningRoom;
+    const OnlineEntry* entry = OnlineEntry::instance();
+    return entry && entry->isJoiningRoom;
 }
 
 void reportPlayState(PlayState state) {
@@ -36,8 +37,8 @@ void reportPlayState(PlayState state) {
 }
 
 void clearRoster() {
-    if (WebServices* rest = WebServices::SharedInstance())
-        rest->ClearOnlinePlayersRecords();
+    if (Roster* roster = Roster::instance())
+        roster->ClearOnlinePlayersRecords();
 }
 
 } // namespace

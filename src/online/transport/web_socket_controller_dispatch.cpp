@@ -1,5 +1,4 @@
 #include "app/menu/event_manage.hpp"
-#include "app/rest/web_services.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
 #include "match/app_state/message_script.hpp"
@@ -8,7 +7,9 @@
 #include "match/turns/game_manager.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
 #include "online/lobby/chat/chating_handller.hpp"
+#include "online/lobby/online_entry.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
+#include "online/lobby/roster/roster.hpp"
 #include "online/transport/messages/dispatch_rules.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
@@ -142,8 +143,8 @@ void WebSocketController::apply(const msg::RoomBet& bet) {
     // The relay holds a room's fee as it was made, whatever the answer says: everybody pays that one.
     const int fee = isInRoom ? PhotonController::RoomBet().value_or(bet.bet) : bet.bet;
     appState().playWithFriendsBatingPrice = appState().currentBatingPrice = fee;
-    if (auto* menu = EventManage::SharedInstance())
-        menu->showRoomValue();
+    if (auto* entry = OnlineEntry::instance())
+        entry->showRoomValue();
 }
 
 void WebSocketController::apply(const msg::Chat& chat) {
@@ -166,8 +167,8 @@ void WebSocketController::apply(const msg::FirstUser&) {
     app.isFirstUser = true;
     if (isFriends) {
         app.FRIENDS_MATCH_ID = MATCH_ID;
-        if (auto* menu = EventManage::SharedInstance())
-            menu->setRoomID();
+        if (auto* entry = OnlineEntry::instance())
+            entry->setRoomID();
     }
     if (auto* photon = PhotonController::Available(); photon && !PhotonController::CanPerformAction())
         photon->JoinCustomRoom(MATCH_ID, app.totalPlayersCount,
@@ -183,8 +184,8 @@ void WebSocketController::apply(const msg::Waiting& waiting) {
     if (seats == 2 || ids.size() == 1)
         appState().isFirstUser = true;
     // A late list would take back the announced start, and the roster would then never begin the match.
-    if (auto* rest = WebServices::SharedInstance(); rest && seats > 2 && !ids.empty() && !isCallingSecondTime)
-        rest->DownloadPlayerRecord(ids);
+    if (auto* roster = Roster::instance(); roster && seats > 2 && !ids.empty() && !isCallingSecondTime)
+        roster->DownloadPlayerRecord(ids);
 }
 
 void WebSocketController::apply(const msg::Broadcast& broadcast) {
@@ -203,9 +204,9 @@ void WebSocketController::apply(const msg::MatchStarts& start) {
     if (isCallingSecondTime)
         return;
     // The seats of a friends room that starts early are those who came.
-    if (auto* menu = EventManage::SharedInstance();
-        menu && app.gameMode == GameMode::PLAY_WITH_FRIEND && PhotonController::Live())
-        menu->SetFriendPlayerCount();
+    if (auto* entry = OnlineEntry::instance();
+        entry && app.gameMode == GameMode::PLAY_WITH_FRIEND && PhotonController::Live())
+        entry->SetFriendPlayerCount();
     const int seats = app.totalPlayersCount;
     if (seats < 2 || seats > wire::maxSeats)
         return LogHandller::printErrorText(
@@ -217,8 +218,8 @@ void WebSocketController::apply(const msg::MatchStarts& start) {
         return;
     isCallingSecondTime = true;
     totalPlayerRequire = static_cast<int>(std::ranges::count_if(ids, [](int id) { return id > 0; }));
-    if (auto* rest = WebServices::SharedInstance())
-        rest->OnMatchStartEventFound(ids);
+    if (auto* roster = Roster::instance())
+        roster->OnMatchStartEventFound(ids);
 }
 
 void WebSocketController::apply(const msg::AllReady& ready) {
@@ -231,7 +232,7 @@ void WebSocketController::apply(const msg::AllReady& ready) {
         board->playerReady();
     photon->NotifyMatchRunning();
     invoke("NotifyPlayersAlreadyLeft", 1s, [] {
-        if (auto* rest = WebServices::SharedInstance())
-            rest->NotifyPlayersAlreadyLeft();
+        if (auto* roster = Roster::instance())
+            roster->NotifyPlayersAlreadyLeft();
     });
 }

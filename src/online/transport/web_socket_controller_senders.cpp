@@ -1,11 +1,10 @@
-#include "app/app_keys.hpp"
-#include "app/menu/event_manage.hpp"
-#include "app/profile/countries.hpp"
 #include "engine/net/web_socket.hpp"
+#include "match/app_state/countries.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
 #include "match/app_state/pref_keys.hpp"
 #include "match/turns/game_manager.hpp"
+#include "online/lobby/online_entry.hpp"
 #include "online/transport/messages/json_texts.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
@@ -132,10 +131,10 @@ void WebSocketController::sendRequest() {
 
 void WebSocketController::requestForRoom() {
     isIgnoreWatingForOpponent = true;
-    const EventManage* menu = EventManage::SharedInstance();
+    const OnlineEntry* entry = OnlineEntry::instance();
     sendOnSocket(jsonText({{wire::username, ownId()},
                            {wire::matchplayer, tableSize()},
-                           {wire::bettingPrize, menu ? menu->enteredFriendsAmount() : QString()},
+                           {wire::bettingPrize, entry ? entry->enteredFriendsAmount() : QString()},
                            {"version", wire::protocolVersion}}));
 }
 

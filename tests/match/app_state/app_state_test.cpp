@@ -1,3 +1,4 @@
+#include "app/match_ports.hpp"
 #include "app/rest/web_services_constants.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
@@ -10,6 +11,8 @@ namespace {
 
 /// The app state alone, as it is before anything else has run.
 struct AppState : testing::Test {
+    AppState() { connectMatch(client.world()); }
+
     GameControler& wake() { return *client.world().create<GameControler>(); }
     static QString log() { return QString::fromUtf8(readFile(LogHandller::filePath()).value()); }
 

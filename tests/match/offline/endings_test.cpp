@@ -105,7 +105,7 @@ TEST(OfflineEnd, OnlyTheClassicBoardsResultSharesAndItsRateUsPopupTakesTheBackKe
          {std::pair(MatchKind::Computer, false), {MatchKind::Computer, true}, {MatchKind::Local, true}}) {
         SCOPED_TRACE(isFancy ? "fancy" : "classic");
         OfflineGame game(kind, 2, false, isFancy);
-        appState().RateUsPopupManager()->IncreaseSessionCount(3);
+        RateUsManager::instance().IncreaseSessionCount(3);
         game.finishSeat();
         ASSERT_TRUE(game.advanceUntil([&] { return game.shows("RateUsPopup"); }));
         game.back();

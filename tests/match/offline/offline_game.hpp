@@ -1,10 +1,10 @@
 #pragma once
 
+#include "match/app_state/pref_keys.hpp"
 #include "match/dice/colour_dice.hpp"
 #include "match/seats/player.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
-#include "match/turns/match_keys.hpp"
 #include "support/test_game.hpp"
 
 /// An offline board on which a test sets the pawns and decides the faces.

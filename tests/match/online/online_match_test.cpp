@@ -5,6 +5,7 @@
 #include "match/view/screens/board_rotation_handller.hpp"
 #include "meta/reminders/rate_us_manager.hpp"
 #include "online/lobby/chat/chating_handller.hpp"
+#include "platform/desktop/desktop_analytics.hpp"
 #include "platform/system/clipboard.hpp"
 
 namespace {
@@ -181,7 +182,7 @@ TEST(OnlineMatch, AWinnerLearntFromAReportOrAReconnectEndsTheMatchAsALoss) {
 TEST(OnlineMatch, TheResultSharesAndItsRateUsPopupTakesTheBackKeyAlone) {
     CheckedTable table(2, 2);
     GameClient& own = table[0];
-    table.on(0, [] { appState().RateUsPopupManager()->IncreaseSessionCount(3); });
+    table.on(0, [] { RateUsManager::instance().IncreaseSessionCount(3); });
     table[1].tap("btnBack");
     table[1].tap("btnYes");
     ASSERT_TRUE(own.advanceUntil([&] { return own.shows("RateUsPopup"); }, 2min));
@@ -194,6 +195,23 @@ TEST(OnlineMatch, TheResultSharesAndItsRateUsPopupTakesTheBackKeyAlone) {
     EXPECT_EQ(own.text("Toast"), "You can’t go back right now.");
     own.tap("btnShare");
     EXPECT_TRUE(table.on(0, [] { return clipboard().text(); }).startsWith("I Am Enjoying Brightreel Ludo"));
+}
+
+TEST(OnlineMatch, AWinCountsTowardsTheOnlineAchievementsAndItsBestScore) {
+    CheckedTable table(2, 2);
+    table[1].tap("btnBack");
+    table[1].tap("btnYes");
+    ASSERT_TRUE(table[0].advanceUntil([&] { return table[0].shows("winnerScreen"); }, 2min));
+    const QStringList unlocked = table.on(0, [] {
+        QStringList ids;
+        for (const auto& entry : loggedAnalyticsEvents(World::current(), "unlock_achievement"))
+            ids.append(asText(member(entry.parameters, "achievement_id")).value_or(QString()));
+        return ids;
+    });
+    EXPECT_EQ(unlocked, QStringList{"online_wins_1"});
+    const QString bestScores = table.on(0, [] { return prefs().getString("bestScores_online"); });
+    EXPECT_TRUE(bestScores.startsWith(QString::number(OnlineTable::prizes[0]) + ' '))
+        << bestScores.toStdString();
 }
 
 TEST(OnlineMatch, AFinishWhileTheLinkIsDownIsPaidOnlyOnceTheOthersHaveHeardOfIt) {

@@ -1,7 +1,7 @@
-#include "app/rest/web_services.hpp"
 #include "engine/files.hpp"
 #include "lobby_fixture.hpp"
 #include "match/app_state/log_handller.hpp"
+#include "online/lobby/roster/roster.hpp"
 #include "online/lobby/roster/roster_entries.hpp"
 #include "online/transport/bots.hpp"
 #include "online/transport/photon_controller.hpp"
@@ -165,8 +165,8 @@ TEST_F(Lobby, TheAnnouncedSeatsCutTheRosterAndOutlastLateWaitingLists) {
             userDetailsAnswer(PhotonPlayerDetails{.id = id, .actorNumber = 4, .userName = "Someone"}));
     };
     introduce(900);
-    WebServices::SharedInstance()->OnMatchStartEventFound({901, appState().USER_ID});
-    WebServices::SharedInstance()->DownloadPlayerRecord({900});
+    Roster::instance()->OnMatchStartEventFound({901, appState().USER_ID});
+    Roster::instance()->DownloadPlayerRecord({900});
     introduce(902);
     introduce(901);
     introduce(901);
@@ -215,8 +215,7 @@ TEST_F(Lobby, OnTheMatchServersPathTheRosterComesFromTheGameServer) {
         [](World&) { PhotonController::switches() = {.IsEnabled = false, .CanPerformAction = false}; });
     const World::Scope scope(player.world());
     walk(player, toTable(4));
-    WebServices::SharedInstance()->OnMatchStartEventFound(
-        {stateOf(other).USER_ID, -199, appState().USER_ID, -400});
+    Roster::instance()->OnMatchStartEventFound({stateOf(other).USER_ID, -199, appState().USER_ID, -400});
     ASSERT_TRUE(reachesBoard(player));
     EXPECT_EQ(appState().names[Colour::Green], stateOf(other).photonPlayerDetails.userName);
     EXPECT_EQ(appState().names[Colour::Yellow], botDetails(-199)->userName);

@@ -7,6 +7,7 @@ Backdrop {
     // These outlive the scene.
     GameControler {}
     WebServices {}
+    Roster {}
     WebSocketController {}
     VXAdSupportManager {}
     GooglePlayIntegration {}

@@ -7,6 +7,7 @@ Backdrop {
     id: home
 
     required property EventManage menu
+    required property OnlineEntry entry
     required property FBholder profile
     // The dock gives up its place to a banner.
     property bool hasBanner: false
@@ -100,7 +101,7 @@ Backdrop {
             colour: Theme.blue
             source: "art/online"
             text: Texts.get("homeOnline")
-            onClicked: home.menu.OnlinePlayer()
+            onClicked: home.entry.OnlinePlayer()
 
             Well {
                 id: onlineBadge
@@ -126,7 +127,7 @@ Backdrop {
             colour: Theme.red
             source: "art/friends"
             text: Texts.get("homeFriends")
-            onClicked: home.menu.FriendsPlayer()
+            onClicked: home.entry.FriendsPlayer()
         }
 
         ModeTile {

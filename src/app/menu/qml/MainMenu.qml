@@ -38,21 +38,6 @@ Node {
         offlineScreen: localSetUp
         modeScreen: boardStyles
 
-        batingScreen: tables
-        txtAvailable_Coins: tables.coins
-        notEnoughCoinPanel: notEnoughCoins
-        onlinePlayerSearchingScreen: search
-        backButtonInSearchingScreen: search.backButton
-        frdStartBtn: search.startButton
-        playWithFriendsScreen: friends
-        frdCreateRoom: friends.createForm
-        frdJoinRoom: friends.joinForm
-        frdPlayerSelection: friends.choices
-        frdPrivateRoom: friends.privateRoom
-        frdRoomMatchDetails: friends.details
-        frdAddCoinsBtn: friends.coins
-        comfirmationScreen: leaveRoom
-
         settingScreen: settings
         soundImage: [settings.soundToggle]
         musicImage: [settings.musicToggle]
@@ -68,6 +53,25 @@ Node {
         errorMsgScreen: errorPanel
         exitScreen: exit
         accountBlockPopUp: blockPopup
+    }
+
+    OnlineEntry {
+        id: onlineEntry
+
+        batingScreen: tables
+        txtAvailable_Coins: tables.coins
+        notEnoughCoinPanel: notEnoughCoins
+        onlinePlayerSearchingScreen: search
+        backButtonInSearchingScreen: search.backButton
+        frdStartBtn: search.startButton
+        playWithFriendsScreen: friends
+        frdCreateRoom: friends.createForm
+        frdJoinRoom: friends.joinForm
+        frdPlayerSelection: friends.choices
+        frdPrivateRoom: friends.privateRoom
+        frdRoomMatchDetails: friends.details
+        frdAddCoinsBtn: friends.coins
+        comfirmationScreen: leaveRoom
     }
 
     FBholder {
@@ -111,7 +115,7 @@ Node {
 
     VideoReward { id: rewards; txtreward: videoReward.message; txtreward_FBLike: likeReward.message }
 
-    HomeScreen { id: home; hasBanner: dailyBonus.active || exit.active || previousData.active; menu: eventManage; profile: fbHolder }
+    HomeScreen { id: home; hasBanner: dailyBonus.active || exit.active || previousData.active; menu: eventManage; entry: onlineEntry; profile: fbHolder }
 
     ComputerSetUp { id: computerSetUp; menu: eventManage }
 
@@ -121,11 +125,11 @@ Node {
 
     BetTablesScreen { id: tables; menu: eventManage }
 
-    FriendsScreen { id: friends; menu: eventManage }
+    FriendsScreen { id: friends; menu: eventManage; entry: onlineEntry }
 
-    SearchScreen { id: search; menu: eventManage }
+    SearchScreen { id: search; menu: eventManage; entry: onlineEntry }
 
-    NotEnoughCoinsDialog { id: notEnoughCoins; menu: eventManage }
+    NotEnoughCoinsDialog { id: notEnoughCoins; entry: onlineEntry }
 
     WheelScreen { id: wheel; menu: eventManage; coins: home.topBar.coins.text }
 
@@ -182,7 +186,7 @@ Node {
 
     LoadingOverlay { id: loading; objectName: "loadingScreen" }
 
-    LeaveRoomDialog { id: leaveRoom; menu: eventManage }
+    LeaveRoomDialog { id: leaveRoom; entry: onlineEntry }
 
     NoticeDialog {
         id: errorPanel

@@ -5,10 +5,9 @@
 #include "match/seats/board_view.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/turns/match_events.hpp"
 #include "match/view/end/result_screen.hpp"
 #include "match/view/screens/board_container.hpp"
-#include "meta/ads/vx_ad_support_manager.hpp"
-#include "meta/reminders/rate_us_manager.hpp"
 #include "texts/board.hpp"
 
 bool GameManager::endMatch() {
@@ -62,8 +61,7 @@ void GameManager::showResult(bool isWin, const QString& title) {
             {seat(colour).winnerName, board->shownColour(colour), rows.size() < finishingOrder.size()});
     result->show(isWin, title, rows);
     appState().gameStates = GameStates::GAME_COMPLETE;
-    if (appState().RateUsPopupManager()->IsRateUsAvailable())
-        RateUsManager::OnRateUsAvailable()();
+    MatchEvents::instance().resultShown();
 }
 
 QString GameManager::placeText(int place) const {
@@ -134,5 +132,5 @@ void GameManager::leaveFor(const QString& sceneName) {
 
 void GameManager::showResultInterstitial() {
     if (!std::exchange(appState().isdoubleupAdsScene, false))
-        VXAdSupportManager::ShowInterstitialAd(VXAdSupportManager::PLACEMENT_RESULT_SCREEN);
+        MatchEvents::instance().resultLeft();
 }

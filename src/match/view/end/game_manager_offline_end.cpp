@@ -3,9 +3,8 @@
 #include "match/app_state/pref_keys.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/turns/match_events.hpp"
 #include "match/view/end/result_screen.hpp"
-#include "meta/game_services/achievement_script.hpp"
-#include "meta/game_services/google_play_integration.hpp"
 #include "texts/board.hpp"
 
 namespace {
@@ -53,17 +52,14 @@ void GameManager::settleComputerMatch() {
         ++app.consecutuiveComputerWin;
         result->showPrize(prizeText(prize));
 
-        if (place == 0)
-            AchievementScript::UnlockAchievement(AchievementScript::firstComputerWin, 100);
-        if (auto* services = GooglePlayIntegration::SharedInstance(); services && (place == 0 || isyouWin))
-            services->submitScoreComputer(computerPrizes.front());
+        MatchEvents::instance().wonAgainstComputer(static_cast<int>(place), isyouWin, computerPrizes.front());
     }
     sendwinLoseEvent(isWin ? analytics::Win : analytics::Lose);
 
     app.win_com_MatchesCount = prefs().getInt(pref::WinComputerMatchCount);
     app.loss_com_MatchesCount = prefs().getInt(pref::LossComputerMatchCount);
     result->showCounters(app.win_com_MatchesCount, app.loss_com_MatchesCount);
-    AchievementScript::totalWinVsComputer();
+    MatchEvents::instance().computerMatchCounted();
 }
 
 void GameManager::settleLocalMatch() {

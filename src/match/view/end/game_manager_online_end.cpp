@@ -5,12 +5,11 @@
 #include "match/rules/turn.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/turns/match_events.hpp"
+#include "match/turns/match_host.hpp"
 #include "match/turns/match_link.hpp"
 #include "match/view/end/result_screen.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
-#include "meta/game_services/achievement_script.hpp"
-#include "meta/game_services/google_play_integration.hpp"
-#include "online/lobby/chat/chating_handller.hpp"
 #include "texts/board.hpp"
 
 bool GameManager::isPlayerWon(int id) const {
@@ -114,7 +113,7 @@ void GameManager::showWinnerScreen() {
     else
         settleOnlineWin(static_cast<int>(own - winners.begin()));
     result->showCounters(app.winMatchesCount, app.lossMatchesCount);
-    ChatingHandller::instane()->UpdateChatRoom();
+    MatchHost::get().updateChatRoom();
     invoke("waitAndCloseScreen", 1s, [&screen] {
         LogHandller::printErrorText("Closing Screen 2 ");
         screen.closeConnectionLostPanel();
@@ -139,10 +138,7 @@ void GameManager::settleOnlineWin(int place) {
     app.UpdateLevel();
     app.UpdateCoin(prize, rewardSource());
 
-    if (auto* services = GooglePlayIntegration::SharedInstance())
-        services->submitScoreMultiplayer(app.currentWiningPrice);
-    AchievementScript::UnlockAchievement(AchievementScript::firstOnlineWin, 100);
-    AchievementScript::totalWinVsMultiplayer();
+    MatchEvents::instance().wonOnline(app.currentWiningPrice);
 }
 
 void GameManager::settleOnlineLoss() {

@@ -2,8 +2,8 @@
 
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/pref_keys.hpp"
+#include "match/turns/match_host.hpp"
 #include "match/view/screens/character.hpp"
-#include "meta/ads/vx_ad_support_manager.hpp"
 
 void ResultScreen::show(bool isWin, const QString& title, const std::vector<Row>& rows) {
     QVariantList model;
@@ -34,7 +34,7 @@ void ResultScreen::SetCharacterImages(bool isWin) {
 void ResultScreen::showPrize(const QString& text) {
     showText(txtdoubleUp, text);
     setActive(prize, true);
-    setActive(doubleUpButton, VXAdSupportManager::state().Result_Screen_Reward_Double_cap_value > 0);
+    setActive(doubleUpButton, MatchHost::get().offersDoubleUp());
 }
 
 void ResultScreen::showCounters(int wins, int losses) {

@@ -2,7 +2,6 @@
 
 #include "engine/scene/scenes.hpp"
 #include "match/app_state/game_controler.hpp"
-#include "meta/reminders/rate_us_manager.hpp"
 
 void InGameAudioPlay::onStart() {
     if (appState().isMusicOn)
@@ -16,29 +15,6 @@ void InGameAudioPlay::onPause(bool paused) {
         audioSource->pause();
     else
         audioSource->unpause();
-}
-
-void RateUsHost::onEnable() {
-    if (!goRateUsPopup)
-        return;
-    RateUsManager::OnRateUsAvailable().subscribe(this, [this] {
-        stopAllTasks();
-        startTask(ShowRateUsPopup());
-    });
-    RateUsManager::DeactiveRateUsPopup().subscribe(this, [this] {
-        setActive(goRateUsPopup, false);
-        appState().RateUsPopupManager()->ResetCounts();
-    });
-}
-
-void RateUsHost::onDisable() {
-    RateUsManager::OnRateUsAvailable().unsubscribe(this);
-    RateUsManager::DeactiveRateUsPopup().unsubscribe(this);
-}
-
-Task RateUsHost::ShowRateUsPopup() {
-    co_await waitRealTime(200ms);
-    setActive(goRateUsPopup, true);
 }
 
 double ScreenSet::scaleFor(QSizeF screen) {

@@ -17,18 +17,6 @@ private:
     void onQuit() override { audioSource->stop(); }
 };
 
-/// Opens and closes the rate-us popup when `RateUsManager` says so.
-class RateUsHost : public Behaviour {
-    Q_OBJECT
-    QML_ELEMENT
-    SCENE_OPTIONAL(QQuickItem, goRateUsPopup)
-
-private:
-    void onEnable() override;
-    void onDisable() override;
-    Task ShowRateUsPopup();
-};
-
 /// Squeezes the board on a few landscape screens.
 class ScreenSet : public Behaviour {
     Q_OBJECT

@@ -1,13 +1,12 @@
 #include "match/view/screens/board_container.hpp"
 
-#include "app/rest/web_services.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/message_script.hpp"
+#include "match/app_state/pref_keys.hpp"
 #include "match/turns/game_manager.hpp"
-#include "match/turns/match_keys.hpp"
+#include "match/turns/match_host.hpp"
 #include "match/view/end/double_up_button.hpp"
 #include "match/view/end/result_screen.hpp"
-#include "meta/ads/vx_ad_support_manager.hpp"
 #include "texts/common.hpp"
 
 void BoardContainer::buttonClick() {
@@ -20,9 +19,9 @@ void BoardContainer::buttonClick() {
 
 void BoardContainer::doubleUpCoinsWin(QQuickItem* doubleupButton) {
     buttonClick();
-    if (WebServices::IfInternetIsConnected()) {
+    if (world().network().isReachable()) {
         GameManager::SharedInstance()->btnDoubleUp = doubleupButton;
-        VXAdSupportManager::ShowVideoRewardAd(DoubleUpButton::resultPlacement);
+        MatchHost::get().playDoubleUpVideo();
     } else if (MessageScript* popup = MessageScript::SharedInstance()) {
         popup->showMessage(textkey::ServerConectionValidation, textkey::ServerConectionValidationHeading);
     }

@@ -1,10 +1,10 @@
 #include "match/view/screens/board_rotation_handller.hpp"
 
-#include "app/rest/web_services.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/seats/board_view.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/turns/match_host.hpp"
 #include "match/turns/match_link.hpp"
 #include "match/turns/match_log.hpp"
 #include "texts/common.hpp"
@@ -25,7 +25,7 @@ constexpr Seconds noticeTime = 2s;
 void BoardRotationHandller::onWake() {
     MatchLink::get().togglePause(false);
     rotateBoardTo();
-    WebServices::SharedInstance()->makePlayerOnline(1);
+    MatchHost::get().reportPlayerOnline();
 }
 
 void BoardRotationHandller::rotateBoardTo() {
@@ -42,7 +42,7 @@ void BoardRotationHandller::rotateBoardTo() {
 void BoardRotationHandller::onStart() {
     MatchLink& socket = MatchLink::get();
     setText(MatchNumber, socket.matchId());
-    if (!WebServices::IfInternetIsConnected()) {
+    if (!world().network().isReachable()) {
         connectionLost(textkey::InternetConectionValidation, textkey::InternetConectionValidationHeading);
         return socket.resetConnection("HandleCanvas Start");
     }
@@ -54,7 +54,7 @@ void BoardRotationHandller::onStart() {
 
 void BoardRotationHandller::checkNetworkConnection() {
     MatchLink& socket = MatchLink::get();
-    if (WebServices::IfInternetIsConnected()) {
+    if (world().network().isReachable()) {
         failedNetworkCount = 0;
         return socket.CheckSocketConnection();
     }

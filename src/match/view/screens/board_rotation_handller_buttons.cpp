@@ -1,13 +1,11 @@
-#include "app/rest/web_services.hpp"
 #include "match/app_state/analytics_names.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/turns/match_host.hpp"
 #include "match/turns/match_link.hpp"
 #include "match/view/screens/board_container.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
-#include "meta/ads/vx_admob_manager.hpp"
-#include "online/lobby/chat/chating_handller.hpp"
 
 void BoardRotationHandller::onBackKey() {
     // When the key is off, the app state has said so already.
@@ -21,19 +19,18 @@ void BoardRotationHandller::handleBackButton() {
 }
 
 void BoardRotationHandller::goBack(bool mayLeaveResult) {
-    ChatingHandller& chat = *ChatingHandller::instane();
-    if (isShowing(userProfilePanel)) {
-        closeUserProfile();
-    } else if (chat.isShowingGiftPanel) {
-        chat.showGiftPanel(false);
-    } else if (isShowing(connectionLostPanel) || isShowing(manager->waitingScreen)) {
+    if (isShowing(userProfilePanel))
+        return closeUserProfile();
+    if (MatchHost::get().closeGiftPanel())
+        return;
+    if (isShowing(connectionLostPanel) || isShowing(manager->waitingScreen)) {
         leaveBoard();
     } else if (isShowing(manager->winnerScreen)) {
         mayLeaveResult ? leaveBoard() : GameControler::refuseBackKey();
     } else if (isShowing(manager->QuitScreen)) {
         appState().QuitScreen();
     } else {
-        VXAdmobManager::Instance().DestroyBannerAd();
+        MatchHost::get().hideBanner();
         appState().showQuitScreen(manager->canPlayerExit, false);
     }
 }
@@ -54,7 +51,7 @@ void BoardRotationHandller::handleCompleteMenu() {
 
 void BoardRotationHandller::handleWinMenu() {
     manager->container->buttonClick();
-    if (WebServices::IfInternetIsConnected())
+    if (world().network().isReachable())
         GameManager::showResultInterstitial();
     leaveBoard();
 }
@@ -62,7 +59,7 @@ void BoardRotationHandller::handleWinMenu() {
 void BoardRotationHandller::handleEvents(const QString& eventName) {
     if (eventName != "back" && eventName != "mainmenu")
         return LogHandller::printErrorText("Event Name not found .. . " + eventName);
-    VXAdmobManager::Instance().DestroyBannerAd();
+    MatchHost::get().hideBanner();
     manager->container->buttonClick();
     manager->PlayeventSound();
     if (eventName == "back") {
@@ -76,5 +73,5 @@ void BoardRotationHandller::handleEvents(const QString& eventName) {
 }
 
 void BoardRotationHandller::handleChating() {
-    ChatingHandller::instane()->showPanel();
+    MatchHost::get().showChat();
 }

@@ -1,7 +1,7 @@
-#include "app/profile/countries.hpp"
 #include "engine/files.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/stored_json.hpp"
+#include "match/app_state/countries.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
 #include "match/seats/players_group.hpp"

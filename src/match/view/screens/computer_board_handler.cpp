@@ -1,14 +1,13 @@
 #include "match/view/screens/computer_board_handler.hpp"
 
-#include "app/profile/avatars.hpp"
-#include "app/rest/web_services.hpp"
+#include "match/app_state/avatars.hpp"
 #include "match/app_state/game_controler.hpp"
+#include "match/app_state/pref_keys.hpp"
 #include "match/seats/board_view.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
-#include "match/turns/match_keys.hpp"
+#include "match/turns/match_host.hpp"
 #include "match/view/screens/board_container.hpp"
-#include "meta/ads/vx_admob_manager.hpp"
 
 void ComputerBoardHandler::onWake() {
     const GameControler& app = appState();
@@ -56,9 +55,9 @@ void ComputerBoardHandler::handleBackButton() {
 }
 
 void ComputerBoardHandler::goMainMenu() {
-    VXAdmobManager::Instance().DestroyBannerAd();
+    MatchHost::get().hideBanner();
     manager->container->buttonClick();
-    if (WebServices::IfInternetIsConnected())
+    if (world().network().isReachable())
         GameManager::showResultInterstitial();
     manager->goToMainMenu();
 }
@@ -66,7 +65,7 @@ void ComputerBoardHandler::goMainMenu() {
 void ComputerBoardHandler::handleQuit(const QString& eventname) {
     if (eventname != "yes" && eventname != "no")
         return;
-    VXAdmobManager::Instance().DestroyBannerAd();
+    MatchHost::get().hideBanner();
     manager->container->buttonClick();
     manager->PlayeventSound();
     if (eventname == "yes")

@@ -1,5 +1,5 @@
-#include "app/rest/web_services.hpp"
 #include "match/app_state/analytics_names.hpp"
+#include "match/app_state/chat_wire.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
 #include "match/dice/colour_dice.hpp"
@@ -8,7 +8,6 @@
 #include "match/turns/game_manager.hpp"
 #include "match/turns/match_link.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
-#include "online/lobby/chat/chat_wire.hpp"
 #include "texts/online_board.hpp"
 #include "texts/transport.hpp"
 
@@ -23,7 +22,7 @@ PlayersGroup* GameManager::ownSeat() const {
 }
 
 void GameManager::waitForPlayers() {
-    setActive(waitingScreen, WebServices::IfInternetIsConnected());
+    setActive(waitingScreen, world().network().isReachable());
     invoke(joinWait, GameControler::MAX_TIME_FOR_WAITING_OPPONENT, [this] {
         stopWaitingForPlayers();
         BoardRotationHandller::instance()->connectionLost(textkey::timeOutMessage,

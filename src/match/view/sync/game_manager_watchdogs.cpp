@@ -1,13 +1,13 @@
+#include "match/app_state/dice_codes.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
 #include "match/dice/colour_dice.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/turns/match_host.hpp"
 #include "match/turns/match_link.hpp"
 #include "match/view/screens/board_container.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
-#include "online/lobby/chat/chating_handller.hpp"
-#include "online/transport/messages/move_request.hpp"
 #include "texts/online_board.hpp"
 
 namespace {
@@ -216,5 +216,5 @@ void GameManager::opponentLeft(int opponentId) {
         }
         checkisAllPlayersGone();
     }
-    ChatingHandller::instane()->UpdateChatRoom();
+    MatchHost::get().updateChatRoom();
 }

@@ -2,8 +2,8 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/scene/behaviour.hpp"
+#include "match/app_state/chat_wire.hpp"
 #include "match/app_state/match_records.hpp"
-#include "online/lobby/chat/chat_wire.hpp"
 
 class PlayersGroup;
 

@@ -8,6 +8,7 @@ Page {
     id: page
 
     required property EventManage menu
+    required property OnlineEntry entry
     readonly property alias startButton: start
     property bool isFriendsRoom: false
     property bool isStarting: false
@@ -44,7 +45,7 @@ Page {
         isSearching: !timeOut.active
     }
 
-    RoomCodeCard { id: codeCard; active: page.isFriendsRoom; y: -4; width: parent.width; menu: page.menu }
+    RoomCodeCard { id: codeCard; active: page.isFriendsRoom; y: -4; width: parent.width; menu: page.menu; entry: page.entry }
 
     StakesBar { id: stakes; y: page.isFriendsRoom ? codeCard.height + Theme.gap + 2 : 0; width: parent.width }
 
@@ -91,7 +92,7 @@ Page {
             width: 320
             sprite: "icons/play"
             text: Texts.get("searchStart")
-            onClicked: page.menu.StartFriendMatch()
+            onClicked: page.entry.StartFriendMatch()
         }
     }
 

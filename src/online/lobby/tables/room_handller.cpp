@@ -1,10 +1,10 @@
 #include "online/lobby/tables/room_handller.hpp"
 
-#include "app/menu/event_manage.hpp"
 #include "app/rest/web_services.hpp"
 #include "app/rest/web_services_constants.hpp"
 #include "match/app_state/game_controler.hpp"
 #include "online/lobby/lobby_popups.hpp"
+#include "online/lobby/online_entry.hpp"
 #include "shared/rest_words.hpp"
 #include "texts/lobby.hpp"
 
@@ -47,5 +47,5 @@ QVariantList RoomHandller::entries() const {
 }
 
 void RoomHandller::choose(int entry) {
-    EventManage::SharedInstance()->handleBatings(tables_.at(entry));
+    OnlineEntry::instance()->handleBatings(tables_.at(entry));
 }

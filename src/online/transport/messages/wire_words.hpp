@@ -1,17 +1,16 @@
 #pragma once
 
+#include "match/app_state/chat_wire.hpp"
+
 #include <array>
 
-/// The words of the match protocol. Peers rely on their spelling, mistakes included.
+/// The words of the match protocol. Peers rely on their spelling, mistakes included. The markers of the texts
+/// that players send are with the chat's lines.
 namespace wire {
 
 inline constexpr auto protocolVersion = "0.1.1";
 inline constexpr int maxSeats = 4;
 inline constexpr int pawnsPerSeat = 4;
-
-inline constexpr auto chatMarker = "CHAT-LUDO-SOVRAN_";
-inline constexpr auto giftMarker = "GIFT-LUDO-SOVRAN_";
-inline constexpr auto livesRequestMarker = "PLAYER-REQUEST-LUDO-SOVRAN_";
 
 /// A seat or a result that the match does not have.
 inline constexpr auto noSeat = "NA";

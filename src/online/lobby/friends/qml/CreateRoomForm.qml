@@ -9,18 +9,19 @@ Node {
     id: form
 
     required property EventManage menu
+    required property OnlineEntry entry
 
     objectName: "frdCreateRoom"
 
-    // Made at the first showing, when the menu is handed the fee and its limits and buttons.
+    // Made at the first showing, when the online entry is handed the fee and its limits and buttons.
     Deferred {
         Item {
             anchors.fill: parent
             Component.onCompleted: {
-                form.menu.txtFrdCreateEntryFee = fee;
-                form.menu.friendsLimitText = limits;
-                form.menu.minus_button = minus;
-                form.menu.plus_button = plus;
+                form.entry.txtFrdCreateEntryFee = fee;
+                form.entry.friendsLimitText = limits;
+                form.entry.minus_button = minus;
+                form.entry.plus_button = plus;
             }
 
             PlayerCountPanel { width: parent.width; menu: form.menu; counts: [2, 3, 4] }
@@ -50,7 +51,7 @@ Node {
                     height: 66
                     source: "icons/minus"
                     text: Texts.get("friendsLowerFee")
-                    onClicked: form.menu.MinusAmount()
+                    onClicked: form.entry.MinusAmount()
                 }
 
                 Well {
@@ -71,7 +72,7 @@ Node {
                     height: 66
                     source: "icons/plus"
                     text: Texts.get("friendsHigherFee")
-                    onClicked: form.menu.PlusAmount()
+                    onClicked: form.entry.PlusAmount()
                 }
 
                 Row {
@@ -85,7 +86,7 @@ Node {
                         objectName: "WinPrice"
                         height: 34
                         size: Theme.fontBody + 2
-                        text: form.menu.GetFriendsWinningPrize(form.menu.playerCount, Number(fee.text))
+                        text: form.entry.GetFriendsWinningPrize(form.menu.playerCount, Number(fee.text))
                     }
                 }
             }
@@ -97,7 +98,7 @@ Node {
                 height: 76
                 size: Theme.fontTitle - 2
                 text: Texts.get("friendsCreateRoom")
-                onClicked: form.menu.CreateRoomClick()
+                onClicked: form.entry.CreateRoomClick()
             }
         }
     }

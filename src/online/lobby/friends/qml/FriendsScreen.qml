@@ -9,6 +9,7 @@ Page {
     id: page
 
     required property EventManage menu
+    required property OnlineEntry entry
     readonly property alias createForm: createForm
     readonly property alias joinForm: joinForm
     readonly property alias choices: choices
@@ -36,7 +37,7 @@ Page {
                     checked: createForm.active
                     sprite: "icons/plus"
                     text: Texts.get("friendsCreate")
-                    onClicked: if (!checked) page.menu.GoToCreateRoom()
+                    onClicked: if (!checked) page.entry.GoToCreateRoom()
                 }
 
                 Choice {
@@ -46,7 +47,7 @@ Page {
                     checked: joinForm.active
                     sprite: "icons/door"
                     text: Texts.get("friendsJoin")
-                    onClicked: if (!checked) page.menu.firstJoinClick()
+                    onClicked: if (!checked) page.entry.firstJoinClick()
                 }
 
                 FriendsColourRow { y: 432; width: parent.width; menu: page.menu }
@@ -54,9 +55,9 @@ Page {
         }
     }
 
-    CreateRoomForm { id: createForm; anchors { fill: parent; topMargin: 74; bottomMargin: 12 } menu: page.menu }
+    CreateRoomForm { id: createForm; anchors { fill: parent; topMargin: 74; bottomMargin: 12 } menu: page.menu; entry: page.entry }
 
-    JoinRoomForm { id: joinForm; anchors.fill: createForm; menu: page.menu }
+    JoinRoomForm { id: joinForm; anchors.fill: createForm; entry: page.entry }
 
     WalletBar { id: wallet; active: choices.active || details.active; y: 624; width: parent.width }
 
@@ -75,14 +76,14 @@ Page {
 
                 Sprite { anchors.horizontalCenter: parent.horizontalCenter; width: 240; height: 240; source: "art/friends" }
 
-                RoomCodeCard { y: 280; width: parent.width; menu: page.menu; code: privateRoom.code }
+                RoomCodeCard { y: 280; width: parent.width; menu: page.menu; entry: page.entry; code: privateRoom.code }
 
                 Button {
                     objectName: "btnContinue"
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
                     width: 360
                     text: Texts.get("friendsContinue")
-                    onClicked: page.menu.secondJoinClick()
+                    onClicked: page.entry.secondJoinClick()
                 }
             }
         }
@@ -113,7 +114,7 @@ Page {
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
                     width: 360
                     text: Texts.get("lobbyMainMenu")
-                    onClicked: page.menu.gotoMainMenu()
+                    onClicked: page.entry.gotoMainMenu()
                 }
             }
         }

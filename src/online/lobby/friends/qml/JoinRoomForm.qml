@@ -8,15 +8,15 @@ import Ludo.Ui
 Node {
     id: form
 
-    required property EventManage menu
+    required property OnlineEntry entry
 
     objectName: "frdJoinRoom"
 
-    // Made at the first showing, when the menu is handed the field.
+    // Made at the first showing, when the online entry is handed the field.
     Deferred {
         Item {
             anchors.fill: parent
-            Component.onCompleted: form.menu.roomCodeInput = input
+            Component.onCompleted: form.entry.roomCodeInput = input
 
             Panel {
                 width: parent.width
@@ -39,8 +39,8 @@ Node {
                     font.pixelSize: Theme.fontTitle
                     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                     placeholderText: Texts.get("friendsRoomCode")
-                    onTextEdited: form.menu.OnEditting()
-                    onAccepted: if (Reach.includes(input)) form.menu.secondJoinClick()
+                    onTextEdited: form.entry.OnEditting()
+                    onAccepted: if (Reach.includes(input)) form.entry.secondJoinClick()
                 }
 
                 IconButton {
@@ -53,7 +53,7 @@ Node {
                     height: 68
                     source: "icons/paste"
                     text: Texts.get("friendsPaste")
-                    onClicked: form.menu.pasteRoomCode()
+                    onClicked: form.entry.pasteRoomCode()
                 }
             }
 
@@ -64,7 +64,7 @@ Node {
                 height: 76
                 size: Theme.fontTitle - 2
                 text: Texts.get("friendsJoinRoom")
-                onClicked: form.menu.secondJoinClick()
+                onClicked: form.entry.secondJoinClick()
             }
         }
     }

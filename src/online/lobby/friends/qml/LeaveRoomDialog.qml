@@ -7,7 +7,7 @@ import Ludo.Ui
 Dialog {
     id: dialog
 
-    required property EventManage menu
+    required property OnlineEntry entry
 
     objectName: "comfirmationScreen"
     title: Texts.get("friendsLeaveHeading")
@@ -27,14 +27,14 @@ Dialog {
                     width: (dialog.innerWidth - Theme.gap) / 2
                     colour: Theme.danger
                     text: Texts.get("yes")
-                    onClicked: dialog.menu.exitFromRoomCodeScreen()
+                    onClicked: dialog.entry.exitFromRoomCodeScreen()
                 }
 
                 Button {
                     objectName: "btnNo"
                     width: (dialog.innerWidth - Theme.gap) / 2
                     text: Texts.get("no")
-                    onClicked: dialog.menu.CancleRoomLeaving()
+                    onClicked: dialog.entry.CancleRoomLeaving()
                 }
             }
         }

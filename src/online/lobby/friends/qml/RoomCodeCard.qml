@@ -9,6 +9,7 @@ Panel {
     id: card
 
     required property EventManage menu
+    required property OnlineEntry entry
     property string code
 
     objectName: "RoomCodeInfo"
@@ -39,7 +40,7 @@ Panel {
                 anchors { right: share.left; rightMargin: 10; verticalCenter: parent.verticalCenter }
                 source: "icons/copy"
                 text: Texts.get("friendsCopy")
-                onClicked: card.menu.copyRoomCode()
+                onClicked: card.entry.copyRoomCode()
             }
 
             IconButton {

@@ -7,7 +7,7 @@ import Ludo.Ui
 Dialog {
     id: dialog
 
-    required property EventManage menu
+    required property OnlineEntry entry
 
     objectName: "notEnoughCoinPanel"
     title: Texts.get("InsufficientCoinsHeading")
@@ -30,14 +30,14 @@ Dialog {
                     width: (dialog.innerWidth - Theme.gap) / 2
                     colour: Theme.secondary
                     text: Texts.get("lobbyMainMenu")
-                    onClicked: dialog.menu.gotoMainMenu()
+                    onClicked: dialog.entry.gotoMainMenu()
                 }
 
                 Button {
                     objectName: "btnOk"
                     width: (dialog.innerWidth - Theme.gap) / 2
                     text: Texts.get("ok")
-                    onClicked: dialog.menu.showNotEnoughCoinPanel(false)
+                    onClicked: dialog.entry.showNotEnoughCoinPanel(false)
                 }
             }
         }

@@ -4,6 +4,13 @@
 
 #include <optional>
 
+/// Peers rely on their spelling.
+namespace wire {
+inline constexpr auto chatMarker = "CHAT-LUDO-SOVRAN_";
+inline constexpr auto giftMarker = "GIFT-LUDO-SOVRAN_";
+inline constexpr auto livesRequestMarker = "PLAYER-REQUEST-LUDO-SOVRAN_";
+} // namespace wire
+
 /// A chat line as it travels: the text, a marker, and who it is for.
 struct ChatLine {
     static constexpr int everyone = -1;

@@ -7,6 +7,7 @@
 #include "meta/ads/vx_admob_manager.hpp"
 #include "online/lobby/friends/room_name.hpp"
 #include "online/lobby/lobby_popups.hpp"
+#include "online/lobby/online_entry.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
@@ -48,9 +49,9 @@ bool isInLiveFriendsMatch() {
 
 // Creating
 
-void EventManage::CreateRoomClick() {
+void OnlineEntry::CreateRoomClick() {
     VXAdmobManager::Instance().DestroyBannerAd();
-    buttonClick();
+    menu().buttonClick();
     UpdateAmount();
     const int fee = appState().playWithFriendsBatingPrice;
     prefs().setString(chosenFeeKey, QString::number(fee));
@@ -69,7 +70,7 @@ void EventManage::CreateRoomClick() {
     isJoiningRoom = false;
     isSubmited = true;
     DisabledAllFriendsScreen();
-    showLoadingScreen(true);
+    menu().showLoadingScreen(true);
     cancelOnlineEntry();
     if (PhotonController::Available())
         startTask(onlineEntryTask, PhotonCreateRoom());
@@ -77,7 +78,7 @@ void EventManage::CreateRoomClick() {
         startTask(onlineEntryTask, requestForRoomCode());
 }
 
-Task EventManage::PhotonCreateRoom() {
+Task OnlineEntry::PhotonCreateRoom() {
     GameControler& state = appState();
     const bool isConnected = co_await connectToRooms(QString());
     if (!isConnected)
@@ -107,24 +108,24 @@ Task EventManage::PhotonCreateRoom() {
     secondJoinClick();
 }
 
-Task EventManage::requestForRoomCode() {
+Task OnlineEntry::requestForRoomCode() {
     co_await wait(500ms);
     setItemProperty(frdPrivateRoom, "code", QString());
     setActive(frdPrivateRoom, true);
     WebSocketController::SharedInstance()->init();
 }
 
-void EventManage::setRoomID() {
+void OnlineEntry::setRoomID() {
     if (!isShowing(frdPrivateRoom))
         return;
     setItemProperty(frdPrivateRoom, "code", appState().FRIENDS_MATCH_ID);
     prefs().setString(pref::SavedRoomId, appState().FRIENDS_MATCH_ID);
-    showLoadingScreen(false);
+    menu().showLoadingScreen(false);
 }
 
 // Joining
 
-void EventManage::secondJoinClick() {
+void OnlineEntry::secondJoinClick() {
     VXAdmobManager::Instance().DestroyBannerAd();
     if (isJoiningRoom) {
         // Codes are digits and lower-case letters, and a friend may type them in capitals.
@@ -133,14 +134,14 @@ void EventManage::secondJoinClick() {
         showRoomValue();
         DisabledAllFriendsScreen();
     }
-    prefs().setInt(pref::playercount, playerCount);
+    prefs().setInt(pref::playercount, menu().playerCount);
 }
 
-void EventManage::requestToJoin(const QString& roomName) {
-    buttonClick();
+void OnlineEntry::requestToJoin(const QString& roomName) {
+    menu().buttonClick();
     if (roomName.isEmpty())
-        return showErrorMessage(localised(textkey::RoomValidationHeading),
-                                localised(textkey::RoomValidationDescription));
+        return menu().showErrorMessage(localised(textkey::RoomValidationHeading),
+                                       localised(textkey::RoomValidationDescription));
     if (readRoomName(roomName).fee.value_or(0) > appState().GetTotalCoins())
         return InsufficientCoinsPopUp();
 
@@ -152,8 +153,8 @@ void EventManage::requestToJoin(const QString& roomName) {
         WebSocketController::SharedInstance()->connectWithFriends();
 }
 
-Task EventManage::PhotonJoinRoom(QString roomName) {
-    showLoadingScreen(true);
+Task OnlineEntry::PhotonJoinRoom(QString roomName) {
+    menu().showLoadingScreen(true);
     co_await wait(200ms);
 
     PhotonController* photon = PhotonController::Instance();
@@ -166,7 +167,7 @@ Task EventManage::PhotonJoinRoom(QString roomName) {
 
     if (PhotonController::CanPerformAction())
         WebSocketController::SharedInstance()->connectWithFriends();
-    const auto seats = static_cast<quint8>(playerCount);
+    const auto seats = static_cast<quint8>(menu().playerCount);
     photon->JoinCustomRoom(roomName, seats, seats, false);
     co_await awaitRoomRequest();
 
@@ -178,18 +179,18 @@ Task EventManage::PhotonJoinRoom(QString roomName) {
 
 // From the room to the search screen
 
-void EventManage::showRoomValue() {
+void OnlineEntry::showRoomValue() {
     if (!isShowing(PlayWithFriendsScreen))
         return;
     if (isJoiningRoom)
         GoToJoinRoom();
     if (turnAwayForLackOfCoins())
         return;
-    showLoadingScreen(true);
+    menu().showLoadingScreen(true);
     WebServices::SharedInstance()->PlayWithFriendsDetails();
 }
 
-bool EventManage::turnAwayForLackOfCoins() {
+bool OnlineEntry::turnAwayForLackOfCoins() {
     if (!isJoiningRoom || appState().TotalCoins >= appState().playWithFriendsBatingPrice)
         return false;
     // The seat is given up, or the match would start around a player who cannot pay.
@@ -199,7 +200,7 @@ bool EventManage::turnAwayForLackOfCoins() {
     return true;
 }
 
-void EventManage::showBatingPrice() {
+void OnlineEntry::showBatingPrice() {
     if (!isShowing(PlayWithFriendsScreen) || turnAwayForLackOfCoins())
         return;
     isSubmited = false;
@@ -207,47 +208,47 @@ void EventManage::showBatingPrice() {
     StartJoining();
 }
 
-void EventManage::StartJoining() {
+void OnlineEntry::StartJoining() {
     cancelOnlineEntry();
     if (PhotonController::Live())
         prefs().setString(pref::SavedRoomId, PhotonController::CurrentRoomName());
     hideFriendsScreens();
     showComfirmationMessage(false);
-    showLoadingScreen(false);
+    menu().showLoadingScreen(false);
     OnlinePlayerDataManager::instance()->connectWithFriends();
     WebSocketController::SharedInstance()->sendConncetionRequest();
 }
 
 // The start
 
-void EventManage::takePlayerCount(int players) {
-    appState().totalPlayersCount = playerCount = players;
+void OnlineEntry::takePlayerCount(int players) {
+    appState().totalPlayersCount = menu().playerCount = players;
     prefs().setInt(pref::playercount, players);
 }
 
-void EventManage::SetFriendPlayerCount() {
+void OnlineEntry::SetFriendPlayerCount() {
     if (!isInLiveFriendsMatch())
         return;
     takePlayerCount(PhotonController::PlayersConnected());
-    SetFriendsBettingPrize(playerCount, appState().playWithFriendsBatingPrice);
+    SetFriendsBettingPrize(menu().playerCount, appState().playWithFriendsBatingPrice);
     // The last to join fills the room, and may hear of the start before the game server names the prizes.
     showBatingPrice();
 }
 
-void EventManage::StartFriendMatch() {
+void OnlineEntry::StartFriendMatch() {
     if (!PhotonController::IsNetworkAvailable())
         return showNoInternetPopup();
     if (!isInLiveFriendsMatch() || !PhotonController::IsMaster() || PhotonController::IsUserRoomFull() ||
         PhotonController::PlayersConnected() < 2)
         return;
-    buttonClick();
+    menu().buttonClick();
     takePlayerCount(PhotonController::PlayersConnected());
     startOnlineEntry(PhotonForceStartMatch());
 }
 
-Task EventManage::PhotonForceStartMatch() {
-    showLoadingScreen(true);
+Task OnlineEntry::PhotonForceStartMatch() {
+    menu().showLoadingScreen(true);
     co_await wait(500ms);
     PhotonController::Instance()->ForceStartMatch();
-    showLoadingScreen(false);
+    menu().showLoadingScreen(false);
 }

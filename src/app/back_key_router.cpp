@@ -1,3 +1,5 @@
+#include "app/back_key_router.hpp"
+
 #include "app/menu/event_manage.hpp"
 #include "app/profile/fb_holder.hpp"
 #include "engine/scene/scenes.hpp"
@@ -9,14 +11,11 @@
 #include "meta/ads/vx_admob_manager.hpp"
 #include "meta/bonus/daily_bonus_script.hpp"
 #include "meta/bonus/video_reward.hpp"
-#include "texts/board.hpp"
-#include "texts/common.hpp"
-#include "vxplugins/core/native/android_util.hpp"
 #include "vxplugins/liveops/more_games/vx_more_game_manger.hpp"
 
 namespace {
 
-constexpr auto quitBanner = "Banner_QuitGame";
+constexpr auto exitBanner = "Banner_QuitGame";
 
 bool isSceneActive(const char* name) {
     return World::current().scenes().activeName() == name;
@@ -42,6 +41,8 @@ bool claimDailyReward(const EventManage& menu) {
     return true;
 }
 
+void leaveScreenState(GameControler& app);
+
 void backKeyInMenu(EventManage& menu) {
     if (isShowing(menu.SettingMsgScreen) && menu.isMsg)
         menu.HideMsg();
@@ -56,7 +57,7 @@ void backKeyInMenu(EventManage& menu) {
     else if (isShowing(menu.CreditScreen))
         setActive(menu.CreditScreen, false);
     else if (!isShowing(menu.loadingScreen) && !claimDailyReward(menu))
-        appState().ShowexitScreem();
+        backkey::showExitScreen(appState());
 }
 
 void backButtonInMenu(EventManage& menu) {
@@ -65,20 +66,16 @@ void backButtonInMenu(EventManage& menu) {
     else if (isShowing(menu.SettingScreen))
         menu.hideSettingScreen();
     else if (!claimDailyReward(menu) && !VXMoreGames::VXMoreGameManger::isOpen())
-        appState().ShowexitScreem();
+        backkey::showExitScreen(appState());
 }
 
 } // namespace
 
-void GameControler::refuseBackKey() {
-    VXPlugins::Utilities::AndroidUtil::ShowToast(localised(textkey::BackButtonValidation));
-}
-
-void GameControler::onBackKey() {
-    if (!isBackKeyActive)
-        return refuseBackKey();
+void backkey::onBackKey(GameControler& app) {
+    if (!app.isBackKeyActive)
+        return GameControler::refuseBackKey();
     VXAdmobManager::Instance().DestroyBannerAd();
-    if (isDoubleSound)
+    if (app.isDoubleSound)
         cutClickSound();
     // The online board answers the key itself, and a popup over a result, such as the rate-us offer, takes it
     // before it comes here.
@@ -88,37 +85,41 @@ void GameControler::onBackKey() {
         return;
 
     LogHandller::printNormalText("Enter in Escape");
-    LogHandller::printNormalText("Enter in Escape " + QString::number(static_cast<int>(gameStates)));
+    LogHandller::printNormalText("Enter in Escape " + QString::number(static_cast<int>(app.gameStates)));
     EventManage* menu = EventManage::SharedInstance();
     GameManager* match = GameManager::SharedInstance();
-    if (gameStates == GameStates::MAINMENU && menu) {
+    if (app.gameStates == GameStates::MAINMENU && menu) {
         backKeyInMenu(*menu);
-    } else if (gameStates == GameStates::GAME_COMPLETE) {
-        refuseBackKey();
+    } else if (app.gameStates == GameStates::GAME_COMPLETE) {
+        GameControler::refuseBackKey();
     } else {
         const bool wasRemoving = match && match->cancelRemoval();
-        if (!wasRemoving || gameStates == GameStates::QUIT)
-            leaveScreenState();
+        if (!wasRemoving || app.gameStates == GameStates::QUIT)
+            leaveScreenState(app);
     }
 }
 
-void GameControler::handleManualbackButton() {
+void backkey::onBackButton(GameControler& app) {
     if (isSceneActive(scene::OnLineMultiplayer) || isLoginOpen())
         return;
-    if (EventManage* menu = EventManage::SharedInstance(); menu && gameStates == GameStates::MAINMENU)
+    if (EventManage* menu = EventManage::SharedInstance(); menu && app.gameStates == GameStates::MAINMENU)
         backButtonInMenu(*menu);
     else
-        leaveScreenState();
+        leaveScreenState(app);
 }
 
-void GameControler::leaveScreenState() {
+namespace {
+
+/// What the key and the buttons both do, outside the home screen.
+void leaveScreenState(GameControler& app) {
+    GameStates& gameStates = app.gameStates;
     switch (gameStates) {
     case GameStates::INGAME:
         if (const GameManager* match = GameManager::SharedInstance())
-            showQuitScreen(match->canPlayerExit, true);
+            app.showQuitScreen(match->canPlayerExit, true);
         break;
     case GameStates::QUIT:
-        QuitScreen();
+        app.QuitScreen();
         gameStates = GameStates::INGAME;
         break;
     case GameStates::MODE_SCREEN:
@@ -126,14 +127,14 @@ void GameControler::leaveScreenState() {
             setActive(menu->modeScreen, false);
             menu->SetMode(1);
         }
-        isclick = true;
+        app.isclick = true;
         gameStates = GameStates::MAINMENU;
         break;
     case GameStates::EXIT:
-        HideexitScreem();
+        backkey::hideExitScreen(app);
         break;
     case GameStates::UPDATE_PROFILE_SCREEN:
-        refuseBackKey();
+        GameControler::refuseBackKey();
         break;
     case GameStates::STATIC_SCREEN:
         gameStates = GameStates::MAINMENU;
@@ -145,45 +146,26 @@ void GameControler::leaveScreenState() {
     }
 }
 
-void GameControler::showQuitScreen(bool ProceedResultScreen, bool quitstate) {
-    GameManager* match = GameManager::SharedInstance();
-    // A result is on its way, and leaving now would lose its prize.
-    if (!match || match->isMatchOver())
-        return;
-    setActive(match->QuitScreen, true);
-    VXAdmobManager::Instance().ShowAdMobBanner(quitBanner, AdPosition::Bottom);
-    showText(match->txtofflinequitGame,
-             ProceedResultScreen ? textkey::gamefinished : textkey::txtofflinequitGame);
-    match->StopSoundIngame();
-    if (quitstate)
-        gameStates = GameStates::QUIT;
-}
+} // namespace
 
-void GameControler::QuitScreen() {
-    if (GameManager* match = GameManager::SharedInstance()) {
-        setActive(match->QuitScreen, false);
-        match->PlaySoundIngame();
-    }
-}
-
-void GameControler::ShowexitScreem() {
+void backkey::showExitScreen(GameControler& app) {
     if (VXMoreGames::VXMoreGameManger::isOpen()) {
         VXMoreGames::VXMoreGameManger::hide();
         if (EventManage* menu = EventManage::SharedInstance())
             menu->onBackInMainMenu();
         return;
     }
-    if (!exitScreen)
+    if (!app.exitScreen)
         return;
-    VXAdmobManager::Instance().ShowAdMobBanner(quitBanner, AdPosition::Bottom);
-    setActive(exitScreen, true);
+    VXAdmobManager::Instance().ShowAdMobBanner(exitBanner, AdPosition::Bottom);
+    setActive(app.exitScreen, true);
     VXAdSupportManager::ShowInterstitialAd(VXAdSupportManager::PLACEMENT_GAME_EXIT);
-    gameStates = GameStates::EXIT;
+    app.gameStates = GameStates::EXIT;
 }
 
-void GameControler::HideexitScreem() {
+void backkey::hideExitScreen(GameControler& app) {
     VXAdmobManager::Instance().DestroyBannerAd();
-    if (exitScreen)
-        setActive(exitScreen, false);
-    gameStates = GameStates::MAINMENU;
+    if (app.exitScreen)
+        setActive(app.exitScreen, false);
+    app.gameStates = GameStates::MAINMENU;
 }

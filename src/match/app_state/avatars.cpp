@@ -1,8 +1,8 @@
-#include "app/profile/avatars.hpp"
+#include "match/app_state/avatars.hpp"
 
-#include "app/app_keys.hpp"
 #include "engine/world.hpp"
-#include "online/transport/photon_player_details.hpp"
+#include "match/app_state/photon_player_details.hpp"
+#include "match/app_state/pref_keys.hpp"
 
 int storedAvatar() {
     const int avatar = prefs().getInt(pref::PlayerImageId);

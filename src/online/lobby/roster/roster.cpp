@@ -1,4 +1,5 @@
-#include "app/menu/event_manage.hpp"
+#include "online/lobby/roster/roster.hpp"
+
 #include "app/rest/request_records.hpp"
 #include "app/rest/web_services.hpp"
 #include "app/rest/web_services_constants.hpp"
@@ -6,6 +7,7 @@
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
 #include "meta/ads/vx_admob_manager.hpp"
+#include "online/lobby/online_entry.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
 #include "online/lobby/roster/roster_entries.hpp"
 #include "online/transport/bots.hpp"
@@ -24,25 +26,32 @@ Json lookUpRequest(int id) {
 
 } // namespace
 
-void WebServices::listenForPlayerDetails() {
+void Roster::onWake() {
+    if (instance() != this)
+        return destroy();
+    surviveSceneLoads();
+    listenForPlayerDetails();
+}
+
+void Roster::listenForPlayerDetails() {
     if (PhotonController::IsEnabled())
         PhotonController::notices().OnPhotonUserDetails.subscribe(
             this, [this](const QString& data) { OnPhotonUserDetails(data); });
 }
 
-void WebServices::ClearOnlinePlayersRecords() {
+void Roster::ClearOnlinePlayersRecords() {
     stopTask(rosterDownload);
     onlinePlayersRecords.clear();
     matchSeats_.clear();
     iSMatchStartEventFound = false;
 }
 
-PlayerDetailsPtr WebServices::findOnlinePlayer(int id) const {
+PlayerDetailsPtr Roster::findOnlinePlayer(int id) const {
     const auto found = std::ranges::find(onlinePlayersRecords, id, &PlayerDetails::id);
     return found == onlinePlayersRecords.end() ? nullptr : *found;
 }
 
-void WebServices::forgetExpiredPlayers() {
+void Roster::forgetExpiredPlayers() {
     const auto hasExpired = [](const PlayerDetailsPtr& player) {
         return !PhotonController::Instance()->GetPhotonPlayer(QString::number(player->id));
     };
@@ -50,13 +59,13 @@ void WebServices::forgetExpiredPlayers() {
         showRoster();
 }
 
-void WebServices::DownloadPlayerRecord(const std::vector<int>& ids) {
+void Roster::DownloadPlayerRecord(const std::vector<int>& ids) {
     LogHandller::printNormalText("....DownloadPlayerRecord....");
     if (matchSeats_.empty())
         startRosterDownload(ids);
 }
 
-void WebServices::OnMatchStartEventFound(const std::vector<int>& ids) {
+void Roster::OnMatchStartEventFound(const std::vector<int>& ids) {
     stopTask(rosterDownload);
     matchSeats_ = ids;
     iSMatchStartEventFound = true;
@@ -64,8 +73,8 @@ void WebServices::OnMatchStartEventFound(const std::vector<int>& ids) {
                   [this](const PlayerDetailsPtr& player) { return !takeSeat(*player); });
     if (OnlinePlayerDataManager* search = OnlinePlayerDataManager::instance())
         search->pauseTimer();
-    if (EventManage* menu = EventManage::SharedInstance())
-        setActive(menu->backButtonInSearchingScreen, false);
+    if (OnlineEntry* entry = OnlineEntry::instance())
+        setActive(entry->backButtonInSearchingScreen, false);
     appState().toggleBackKeyFunction(false);
     showRoster();
     for (const PlayerDetailsPtr& player : onlinePlayersRecords)
@@ -73,7 +82,7 @@ void WebServices::OnMatchStartEventFound(const std::vector<int>& ids) {
     startRosterDownload(ids);
 }
 
-void WebServices::startRosterDownload(const std::vector<int>& ids) {
+void Roster::startRosterDownload(const std::vector<int>& ids) {
     if (PhotonController::Available())
         startTask(rosterDownload, Photon_WaitAndDownloadOnlinePlayersRecord(ids));
     if (!PhotonController::CanPerformAction())
@@ -82,7 +91,7 @@ void WebServices::startRosterDownload(const std::vector<int>& ids) {
 
 // Over the real-time service
 
-Task WebServices::Photon_WaitAndDownloadOnlinePlayersRecord(std::vector<int> ids) {
+Task Roster::Photon_WaitAndDownloadOnlinePlayersRecord(std::vector<int> ids) {
     for (const int id : ids) {
         PhotonController::Instance()->SendUserDetails(QString::number(id),
                                                       QString::fromUtf8(writeJson(lookUpRequest(id))));
@@ -90,7 +99,7 @@ Task WebServices::Photon_WaitAndDownloadOnlinePlayersRecord(std::vector<int> ids
     }
 }
 
-void WebServices::OnPhotonUserDetails(const QString& data) {
+void Roster::OnPhotonUserDetails(const QString& data) {
     const Json answer = parseJson(data).value_or(Json());
     const Json& user = member(answer, wire::userObject);
     if (member(answer, wire::status) == true && asInt(member(user, wire::userId)))
@@ -100,7 +109,7 @@ void WebServices::OnPhotonUserDetails(const QString& data) {
 
 // From the game server
 
-Task WebServices::WaitAndDownloadOnlinePlayersRecord(std::vector<int> ids) {
+Task Roster::WaitAndDownloadOnlinePlayersRecord(std::vector<int> ids) {
     for (int index = 0; index < std::ssize(ids); ++index) {
         const int id = ids[index];
         LogHandller::printNormalText(QString("downloading records i = %1  id = %2").arg(index).arg(id));
@@ -127,9 +136,9 @@ Task WebServices::WaitAndDownloadOnlinePlayersRecord(std::vector<int> ids) {
     OnDownloadCompleteUserRecords();
 }
 
-TaskOf<std::optional<PhotonPlayerDetails>> WebServices::fetchProfile(int id) {
-    const ServerAnswer answer =
-        co_await post(WebServicesConstants::instance().GET_USER_RECORDS, lookUpRequest(id));
+TaskOf<std::optional<PhotonPlayerDetails>> Roster::fetchProfile(int id) {
+    const ServerAnswer answer = co_await WebServices::SharedInstance()->post(
+        WebServicesConstants::instance().GET_USER_RECORDS, lookUpRequest(id));
     const QString text = QString::fromUtf8(answer.body);
     LogHandller::printNormalText("Downloading user reords www = " + text);
     if (answer.isSuccess())
@@ -142,14 +151,14 @@ TaskOf<std::optional<PhotonPlayerDetails>> WebServices::fetchProfile(int id) {
 
 // The roster itself
 
-bool WebServices::takeSeat(PlayerDetails& player) const {
+bool Roster::takeSeat(PlayerDetails& player) const {
     const auto seat = std::ranges::find(matchSeats_, player.id);
     if (seat != matchSeats_.end())
         player.indexNumber = static_cast<int>(seat - matchSeats_.begin());
     return seat != matchSeats_.end() || matchSeats_.empty();
 }
 
-void WebServices::SetOnlinePlayersRecords(const PlayerDetailsPtr& player) {
+void Roster::SetOnlinePlayersRecords(const PlayerDetailsPtr& player) {
     if (findOnlinePlayer(player->id) || !takeSeat(*player) ||
         onlinePlayersRecords.size() >= mostRosterEntries)
         return;
@@ -159,12 +168,12 @@ void WebServices::SetOnlinePlayersRecords(const PlayerDetailsPtr& player) {
     startTask(rosterDownload, DownloadProfilePic(player));
 }
 
-void WebServices::showRoster() const {
+void Roster::showRoster() const {
     if (OnlinePlayerDataManager* search = OnlinePlayerDataManager::instance())
         search->ShowOppoentRecords(onlinePlayersRecords);
 }
 
-Task WebServices::DownloadProfilePic(PlayerDetailsPtr playerData) {
+Task Roster::DownloadProfilePic(PlayerDetailsPtr playerData) {
     constexpr int keptSide = 256;
     if (!lacksSocialPicture(*playerData))
         co_return;
@@ -190,21 +199,21 @@ Task WebServices::DownloadProfilePic(PlayerDetailsPtr playerData) {
     showRoster();
 }
 
-Task WebServices::WaitAndDownloadProfilePic() {
+Task Roster::WaitAndDownloadProfilePic() {
     const auto roster = onlinePlayersRecords; // A copy: players come and go while a picture is on its way.
     for (const PlayerDetailsPtr& player : roster)
         co_await DownloadProfilePic(player);
     OnDownloadCompleteUserRecords();
 }
 
-void WebServices::OnDownloadCompleteUserRecords() {
+void Roster::OnDownloadCompleteUserRecords() {
     OnlinePlayerDataManager* search = OnlinePlayerDataManager::instance();
     if (search && std::ssize(onlinePlayersRecords) >= appState().totalPlayersCount &&
         std::exchange(iSMatchStartEventFound, false))
         search->startMatch(onlinePlayersRecords);
 }
 
-void WebServices::NotifyPlayersAlreadyLeft() {
+void Roster::NotifyPlayersAlreadyLeft() {
     if (PhotonController* photon = PhotonController::Live())
         photon->NotifyPlayersAlreadyLeft();
 }

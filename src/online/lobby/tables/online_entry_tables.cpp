@@ -5,6 +5,7 @@
 #include "match/app_state/pref_keys.hpp"
 #include "meta/ads/vx_admob_manager.hpp"
 #include "online/lobby/lobby_popups.hpp"
+#include "online/lobby/online_entry.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
 #include "online/lobby/tables/bet_table.hpp"
 #include "online/transport/photon_controller.hpp"
@@ -31,17 +32,21 @@ void takeStakes(const BetTable& table) {
 
 } // namespace
 
-void EventManage::OnlinePlayer() {
-    logTap(analytics::Online_Multiplayer);
+EventManage& OnlineEntry::menu() {
+    return *EventManage::SharedInstance();
+}
+
+void OnlineEntry::OnlinePlayer() {
+    EventManage::logTap(analytics::Online_Multiplayer);
     if (!InitializeOnlineMultiplayer())
         return;
     enterOnlineMode(GameMode::ONLINE_MULTIPLAYER);
-    showComputerScreen();
-    buttonClick();
+    menu().showComputerScreen();
+    menu().buttonClick();
     VXAdmobManager::Instance().ShowAdMobBanner("Online_ChooseColor", AdPosition::Bottom);
 }
 
-bool EventManage::InitializeOnlineMultiplayer() {
+bool OnlineEntry::InitializeOnlineMultiplayer() {
     UpdateAllCoinText();
     WebServices::SharedInstance()->checkIfUserBlock();
     if (!WebServices::IfInternetIsConnected()) {
@@ -54,7 +59,7 @@ bool EventManage::InitializeOnlineMultiplayer() {
     return true;
 }
 
-void EventManage::enterOnlineMode(GameMode mode) {
+void OnlineEntry::enterOnlineMode(GameMode mode) {
     GameControler& state = appState();
     state.gameMode = mode;
     state.isPlayfriends = mode == GameMode::PLAY_WITH_FRIEND;
@@ -65,26 +70,30 @@ void EventManage::enterOnlineMode(GameMode mode) {
     OnlinePlayerDataManager::instance()->Reset();
 }
 
-void EventManage::startOnlineEntry(Task steps) {
+void OnlineEntry::startOnlineEntry(Task steps) {
     cancelOnlineEntry();
     startTask(onlineEntryTask, std::move(steps));
 }
 
-void EventManage::cancelOnlineEntry() {
+void OnlineEntry::startRandomMatchEntry() {
+    startOnlineEntry(WaitForPhotonServer());
+}
+
+void OnlineEntry::cancelOnlineEntry() {
     stopTask(onlineEntryTask);
 }
 
-Task EventManage::WaitForPhotonServer() {
+Task OnlineEntry::WaitForPhotonServer() {
     const bool isConnected = co_await connectToRooms(QString());
-    showLoadingScreen(false);
+    menu().showLoadingScreen(false);
     if (isConnected)
-        co_await WaitForPlay();
+        co_await menu().WaitForPlay();
 }
 
-TaskOf<bool> EventManage::connectToRooms(QString region) {
+TaskOf<bool> OnlineEntry::connectToRooms(QString region) {
     constexpr Seconds longestWaitForName = 5s;
     constexpr int livesAtStart = 3;
-    showLoadingScreen(true);
+    menu().showLoadingScreen(true);
     PhotonController::Init();
     co_await leaveCurrentRoom();
 
@@ -110,25 +119,25 @@ TaskOf<bool> EventManage::connectToRooms(QString region) {
     co_return PhotonController::IsUserConnected();
 }
 
-Task EventManage::leaveCurrentRoom() {
+Task OnlineEntry::leaveCurrentRoom() {
     if (!PhotonController::IsUserConnectedToRoom())
         co_return;
-    showLoadingScreen(true);
+    menu().showLoadingScreen(true);
     PhotonController::Disconnect(true, false);
     while (PhotonController::IsUserConnectedToRoom())
         co_await wait(1s);
 }
 
-void EventManage::goForBating() {
-    buttonClick();
-    setActive(ComputerScreen, false);
+void OnlineEntry::goForBating() {
+    menu().buttonClick();
+    setActive(menu().ComputerScreen, false);
     setActive(batingScreen, true);
 }
 
-void EventManage::handleBatings(const BetTable& room) {
-    buttonClick();
+void OnlineEntry::handleBatings(const BetTable& room) {
+    menu().buttonClick();
     WebSocketController::SharedInstance()->isCallingSecondTime = false;
-    showLoadingScreen(false);
+    menu().showLoadingScreen(false);
     if (PhotonController::Live() && !PhotonController::IsConnectedToMaster())
         return showNoServerPopup();
 
@@ -140,35 +149,35 @@ void EventManage::handleBatings(const BetTable& room) {
         hideFriendsScreens();
     } else {
         VXAdmobManager::Instance().ShowAdMobBanner("Online_SearchPlayer", AdPosition::Bottom);
-        disableAllComputerScreens();
+        menu().disableAllComputerScreens();
     }
     showPlayerSearchingScreen();
 }
 
-void EventManage::showPlayerSearchingScreen() {
+void OnlineEntry::showPlayerSearchingScreen() {
     appState().gameStates = GameStates::ONLINE_MULTIPLAYER;
     OnlinePlayerDataManager::instance()->startSearchingPlayers();
 }
 
-void EventManage::UpdateAllCoinText() {
+void OnlineEntry::UpdateAllCoinText() {
     updateCoinTextOnBattingScreen(0);
 }
 
-void EventManage::updateCoinTextOnBattingScreen(int coin) {
+void OnlineEntry::updateCoinTextOnBattingScreen(int coin) {
     for (QQuickItem* label : {txtAvailable_Coins, frdAddCoinsBtn})
         setText(label, appState().TotalCoins - coin);
 }
 
-void EventManage::showNotEnoughCoinPanel(bool isShow) {
+void OnlineEntry::showNotEnoughCoinPanel(bool isShow) {
     if (!isShow)
-        buttonClick();
+        menu().buttonClick();
     setActive(notEnoughCoinPanel, isShow);
     hideFriendsScreens();
 }
 
-void EventManage::gotoMainMenu() {
+void OnlineEntry::gotoMainMenu() {
     showNotEnoughCoinPanel(false);
-    disableAllComputerScreens();
+    menu().disableAllComputerScreens();
     PhotonController::Disconnect(true, false);
     appState().gameStates = GameStates::MAINMENU;
     appState().gameMode = GameMode::NONE;

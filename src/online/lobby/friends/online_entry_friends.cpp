@@ -4,41 +4,43 @@
 #include "match/app_state/pref_keys.hpp"
 #include "online/lobby/friends/room_name.hpp"
 #include "online/lobby/lobby_popups.hpp"
+#include "online/lobby/online_entry.hpp"
 #include "platform/system/clipboard.hpp"
 #include "shared/friends_prizes.hpp"
 #include "texts/common.hpp"
 #include "texts/lobby.hpp"
+#include "texts/menu.hpp"
 #include "vxplugins/core/native/android_util.hpp"
 
-void EventManage::FriendsPlayer() {
-    logTap(analytics::Play_With_Friends);
+void OnlineEntry::FriendsPlayer() {
+    EventManage::logTap(analytics::Play_With_Friends);
     if (!InitializeOnlineMultiplayer())
         return;
     enterOnlineMode(GameMode::PLAY_WITH_FRIEND);
     OnlineFriendsMultiPlayer();
 }
 
-void EventManage::OnlineFriendsMultiPlayer() {
-    SetMode(1);
+void OnlineEntry::OnlineFriendsMultiPlayer() {
+    menu().SetMode(1);
     setActive(PlayWithFriendsScreen, true);
-    setActive(ComputerScreen, false);
-    setActive(OfflineScreen, false);
-    appState().playerSelectedColor = selectedColorComputer = std::nullopt;
+    setActive(menu().ComputerScreen, false);
+    setActive(menu().OfflineScreen, false);
+    appState().playerSelectedColor = menu().selectedColorComputer = std::nullopt;
     GoToCreateRoom();
 }
 
-void EventManage::DisabledAllFriendsScreen() {
+void OnlineEntry::DisabledAllFriendsScreen() {
     for (QQuickItem* panel :
          {frdCreateRoom, frdJoinRoom, frdPlayerSelection, frdPrivateRoom, frdRoomMatchDetails})
         setActive(panel, false);
 }
 
-void EventManage::hideFriendsScreens() {
+void OnlineEntry::hideFriendsScreens() {
     DisabledAllFriendsScreen();
     setActive(PlayWithFriendsScreen, false);
 }
 
-void EventManage::showFriendsForm(QQuickItem* form) {
+void OnlineEntry::showFriendsForm(QQuickItem* form) {
     DisabledAllFriendsScreen();
     setActive(form, true);
     setActive(frdPlayerSelection, true);
@@ -47,32 +49,42 @@ void EventManage::showFriendsForm(QQuickItem* form) {
 
 // The form that creates a room
 
-void EventManage::GoToCreateRoom() {
+void OnlineEntry::GoToCreateRoom() {
     isJoiningRoom = false;
     isSubmited = false;
-    counter = 4;
-    SelectPlayer(counter);
+    menu().counter = 4;
+    menu().SelectPlayer(menu().counter);
     amountIndex = 0;
     // Shown first, since the form is made at its first showing.
     showFriendsForm(frdCreateRoom);
     UpdateAmount();
     showFriendsLimits();
-    SelectedColorInComputer(nameOf(selectedColorComputer.value_or(allColours.front())));
+    menu().SelectedColorInComputer(nameOf(menu().selectedColorComputer.value_or(allColours.front())));
 }
 
-void EventManage::PlusAmount() {
-    buttonClick();
+void OnlineEntry::showFriendsLimits() {
+    // Shown again with the form that creates a room, if that is not made yet.
+    if (!friendsLimitText)
+        return;
+    const QString text = localised(textkey::PlayWithFriendsLimit);
+    showText(friendsLimitText, text.section('/', 0, 0) + QString::number(appState().PlayWithFriendsMinPrice) +
+                                   text.section('/', 1, 1) +
+                                   QString::number(appState().PlayWithFriendsMaxPrice));
+}
+
+void OnlineEntry::PlusAmount() {
+    menu().buttonClick();
     amountIndex = std::min(amountIndex + 1, static_cast<int>(friendsFees.size()) - 1);
     UpdateAmount();
 }
 
-void EventManage::MinusAmount() {
-    buttonClick();
+void OnlineEntry::MinusAmount() {
+    menu().buttonClick();
     amountIndex = std::max(amountIndex - 1, 0);
     UpdateAmount();
 }
 
-void EventManage::UpdateAmount() {
+void OnlineEntry::UpdateAmount() {
     constexpr int highestFeeOnOffer = 2000;
     const int fee = friendsFees.at(amountIndex);
     setItemProperty(minus_button, "enabled", amountIndex > 0);
@@ -83,12 +95,12 @@ void EventManage::UpdateAmount() {
 
 // The form that joins one
 
-void EventManage::firstJoinClick() {
-    buttonClick();
+void OnlineEntry::firstJoinClick() {
+    menu().buttonClick();
     GoToJoinRoom();
 }
 
-void EventManage::GoToJoinRoom() {
+void OnlineEntry::GoToJoinRoom() {
     isJoiningRoom = true;
     roomCodeEntered.clear();
     showFriendsForm(frdJoinRoom);
@@ -96,27 +108,27 @@ void EventManage::GoToJoinRoom() {
     roomCodeInput->forceActiveFocus();
 }
 
-void EventManage::OnEditting() {
+void OnlineEntry::OnEditting() {
     roomCodeEntered = textOf(roomCodeInput);
 }
 
-void EventManage::SetInputText() {
+void OnlineEntry::SetInputText() {
     if (isShowing(frdJoinRoom))
         setText(roomCodeInput, roomCodeEntered);
 }
 
-void EventManage::restoreRoomCode() {
+void OnlineEntry::restoreRoomCode() {
     SetInputText();
     invoke("SetInputText", 500ms, [this] { SetInputText(); });
 }
 
-void EventManage::pasteRoomCode() {
-    buttonClick();
+void OnlineEntry::pasteRoomCode() {
+    menu().buttonClick();
     setText(roomCodeInput, clipboard().text().trimmed());
     OnEditting();
 }
 
-void EventManage::copyRoomCode() {
+void OnlineEntry::copyRoomCode() {
     using namespace VXPlugins::Utilities;
     const QString& name = appState().FRIENDS_MATCH_ID;
     clipboard().setText(name);
@@ -125,11 +137,11 @@ void EventManage::copyRoomCode() {
 
 // Stakes
 
-int EventManage::GetFriendsWinningPrize(int players, int entryFee) {
+int OnlineEntry::GetFriendsWinningPrize(int players, int entryFee) {
     return friendsPrizes(players, entryFee).front();
 }
 
-void EventManage::SetFriendsBettingPrize(int players, int entryFee) {
+void OnlineEntry::SetFriendsBettingPrize(int players, int entryFee) {
     GameControler& state = appState();
     const auto [first, second, third] = friendsPrizes(players, entryFee);
     state.playWithFriendWinningPrice = {first, second, third, 0};
@@ -139,9 +151,9 @@ void EventManage::SetFriendsBettingPrize(int players, int entryFee) {
     state.thirdWinPrice = third;
 }
 
-void EventManage::ShowMatchDetailsScreen() {
+void OnlineEntry::ShowMatchDetailsScreen() {
     GameControler& state = appState();
-    showLoadingScreen(false);
+    menu().showLoadingScreen(false);
     isSubmited = false;
     state.currentWiningPrice = GetFriendsWinningPrize(4, state.playWithFriendsBatingPrice);
     setItemProperty(frdRoomMatchDetails, "fee", state.playWithFriendsBatingPrice);
@@ -152,25 +164,25 @@ void EventManage::ShowMatchDetailsScreen() {
     InsufficientCoinsPopUp();
 }
 
-void EventManage::InsufficientCoinsPopUp() {
+void OnlineEntry::InsufficientCoinsPopUp() {
     showLobbyPopup(localised(textkey::InsufficientCoinsDescription), textkey::InsufficientCoinsHeading,
                    AfterPopup::Stay);
 }
 
 // Leaving while a room is being made
 
-void EventManage::showComfirmationMessage(bool isShow) {
+void OnlineEntry::showComfirmationMessage(bool isShow) {
     setActive(comfirmationScreen, isShow);
 }
 
-void EventManage::CancleRoomLeaving() {
-    buttonClick();
+void OnlineEntry::CancleRoomLeaving() {
+    menu().buttonClick();
     showComfirmationMessage(false);
 }
 
-void EventManage::exitFromRoomCodeScreen() {
+void OnlineEntry::exitFromRoomCodeScreen() {
     CancleRoomLeaving();
     isSubmited = false;
     hideFriendsScreens();
-    endOnlineFlow("BackClick Event 3");
+    menu().endOnlineFlow("BackClick Event 3");
 }

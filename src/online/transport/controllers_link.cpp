@@ -1,6 +1,5 @@
-#include "match/turns/match_link.hpp"
+#include "online/transport/controllers_link.hpp"
 
-#include "engine/world.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
 
@@ -55,8 +54,6 @@ public:
 
 } // namespace
 
-MatchLink& MatchLink::get() {
-    World& world = World::current();
-    MatchLink* link = world.service<MatchLink>();
-    return link ? *link : world.provide<MatchLink>(std::make_shared<ControllersLink>());
+std::shared_ptr<MatchLink> makeControllersLink() {
+    return std::make_shared<ControllersLink>();
 }

@@ -1,7 +1,6 @@
-#include "online/lobby/chat/chat_wire.hpp"
+#include "match/app_state/chat_wire.hpp"
 
 #include "engine/parse.hpp"
-#include "online/transport/messages/wire_words.hpp"
 
 std::optional<ChatLine> ChatLine::parse(const QString& message) {
     const QStringList parts = message.split(wire::chatMarker);

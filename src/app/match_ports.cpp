@@ -1,0 +1,179 @@
+#include "app/match_ports.hpp"
+
+#include "app/back_key_router.hpp"
+#include "app/menu/event_manage.hpp"
+#include "app/profile/fb_holder.hpp"
+#include "app/rest/web_services.hpp"
+#include "app/rest/web_services_constants.hpp"
+#include "engine/parse.hpp"
+#include "engine/world.hpp"
+#include "match/app_state/game_controler.hpp"
+#include "match/app_state/log_handller.hpp"
+#include "match/turns/match_events.hpp"
+#include "match/turns/match_host.hpp"
+#include "match/view/end/double_up_button.hpp"
+#include "meta/ads/vx_ad_support_manager.hpp"
+#include "meta/ads/vx_admob_manager.hpp"
+#include "meta/game_services/achievement_script.hpp"
+#include "meta/game_services/google_play_integration.hpp"
+#include "meta/reminders/local_push_notification_manager.hpp"
+#include "meta/reminders/rate_us_manager.hpp"
+#include "meta/share/vx_social_share.hpp"
+#include "online/lobby/chat/chating_handller.hpp"
+#include "online/lobby/online_entry.hpp"
+#include "online/transport/controllers_link.hpp"
+
+namespace {
+
+bool mayMoveTo(const QString& address, const QString& present) {
+    const auto url = parseWebAddress(address);
+    return url && (url->scheme() == "https" || QUrl(present).scheme() != "https");
+}
+
+class AppMatchHost final : public MatchHost {
+public:
+    void showBanner(const QString& placement, AdPosition position) override {
+        VXAdmobManager::Instance().ShowAdMobBanner(placement, position);
+    }
+    void hideBanner() override { VXAdmobManager::Instance().DestroyBannerAd(); }
+    bool offersDoubleUp() const override {
+        return VXAdSupportManager::state().Result_Screen_Reward_Double_cap_value > 0;
+    }
+    bool isDoubleUpVideoReady() const override {
+        return VXAdSupportManager::IsVideoAdAvailable(DoubleUpButton::resultPlacement) ||
+               VXAdSupportManager::IsVideoAdAvailable(VXAdSupportManager::PLACEMENT_DAILY_REWARDS_DOUBLE);
+    }
+    void playDoubleUpVideo() override {
+        VXAdSupportManager::ShowVideoRewardAd(DoubleUpButton::resultPlacement);
+    }
+    bool reportsDiceOdds() const override { return VXAdSupportManager::state().ENABLE_TESTING_ALGO == 1; }
+
+    void chatLineReceived(const ChatLine& line, const PlayerDetails& sender) override {
+        ChatingHandller::instane()->receiveMessage(line, sender);
+    }
+    void updateChatRoom() override { ChatingHandller::instane()->UpdateChatRoom(); }
+    void showChat() override { ChatingHandller::instane()->showPanel(); }
+    bool closeGiftPanel() override {
+        ChatingHandller& chat = *ChatingHandller::instane();
+        if (!chat.isShowingGiftPanel)
+            return false;
+        chat.showGiftPanel(false);
+        return true;
+    }
+
+    bool isMenuUp() const override { return EventManage::SharedInstance() != nullptr; }
+    bool isSearchingForPlayers() const override {
+        const OnlineEntry* entry = OnlineEntry::instance();
+        return entry && isShowing(entry->onlinePlayerSearchingScreen);
+    }
+    void hideMenuLoading() override {
+        if (EventManage* menu = EventManage::SharedInstance(); menu && isShowing(menu->loadingScreen))
+            menu->showLoadingScreen(false);
+    }
+    void clickInMenu() override {
+        if (EventManage* menu = EventManage::SharedInstance())
+            menu->buttonClick();
+    }
+    void closeMenuScreens() override {
+        if (EventManage* menu = EventManage::SharedInstance()) {
+            menu->disableAllComputerScreens();
+            EventManage::onlineEntry().hideFriendsScreens();
+            EventManage::onlineEntry().showComfirmationMessage(false);
+        }
+    }
+    void showWallet() override {
+        if (EventManage* menu = EventManage::SharedInstance())
+            menu->showWallet();
+    }
+    void showLevel(int level) override {
+        if (EventManage* menu = EventManage::SharedInstance())
+            setText(menu->leveltxt, level);
+    }
+
+    void fetchGameConstants() override { WebServices::SharedInstance()->getGameConstant(); }
+    void moveServerTo(QString& address) override {
+        WebServicesConstants& endpoints = WebServicesConstants::instance();
+        if (mayMoveTo(address, endpoints.baseURL)) {
+            address = QUrl(address).toString(); // With its scheme in lower case.
+            endpoints.baseURL = address;
+            // The match server speaks plain "ws", also beside an https base.
+            endpoints.socketBaseUrl =
+                QString(address).replace(address.contains("https") ? "https" : "http", "ws");
+        } else if (!address.isEmpty()) {
+            LogHandller::printErrorText("Refused the base address " + std::exchange(address, {}));
+        }
+        endpoints.setApi();
+    }
+    void reportPlayerOnline() override { WebServices::SharedInstance()->makePlayerOnline(1); }
+    void refreshSocialPicture() override {
+        FBholder* profile = FBholder::SharedInstance();
+        if (profile && !profile->IsInitialized())
+            profile->InitializeFB();
+        else if (profile && !profile->IsFBPictureLoaded)
+            profile->FBLoadPicUrl();
+    }
+    void share(const QString& text) override { VXSocialShare::ShareTextToAll(text, "Brightreel Ludo"); }
+
+    void backKey() override { backkey::onBackKey(appState()); }
+    void backButton() override { backkey::onBackButton(appState()); }
+};
+
+/// The notifications that ask the player back, from the moment the plugin framework is up.
+class ReturnReminders final : public QObject {
+public:
+    void start() { reminders_ = std::make_unique<LocalPushNotificationManager>(); }
+    void pause(bool paused) {
+        if (reminders_ && paused)
+            reminders_->SetReturnNotifications();
+        else if (reminders_)
+            reminders_->CancelReturnNotifications();
+    }
+    void quit() {
+        if (reminders_)
+            reminders_->SetReturnNotifications();
+    }
+
+private:
+    std::unique_ptr<LocalPushNotificationManager> reminders_;
+};
+
+void subscribeFeatures(World& world, MatchEvents& events) {
+    events.wonAgainstComputer.subscribe(&world, [](int place, bool hasLeftAhead, int bestPrize) {
+        if (place == 0)
+            AchievementScript::UnlockAchievement(AchievementScript::firstComputerWin, 100);
+        if (auto* services = GooglePlayIntegration::SharedInstance();
+            services && (place == 0 || hasLeftAhead))
+            services->submitScoreComputer(bestPrize);
+    });
+    events.computerMatchCounted.subscribe(&world, &AchievementScript::totalWinVsComputer);
+    events.wonOnline.subscribe(&world, [](int bestPrize) {
+        if (auto* services = GooglePlayIntegration::SharedInstance())
+            services->submitScoreMultiplayer(bestPrize);
+        AchievementScript::UnlockAchievement(AchievementScript::firstOnlineWin, 100);
+        AchievementScript::totalWinVsMultiplayer();
+    });
+    events.resultShown.subscribe(&world, [] {
+        if (RateUsManager::instance().IsRateUsAvailable())
+            RateUsManager::OnRateUsAvailable()();
+    });
+    events.resultLeft.subscribe(
+        &world, [] { VXAdSupportManager::ShowInterstitialAd(VXAdSupportManager::PLACEMENT_RESULT_SCREEN); });
+    events.pointsChanged.subscribe(
+        &world, [](bool isSpinReward) { WebServices::SharedInstance()->updateGamePoints(isSpinReward); });
+
+    auto& reminders = world.provide<ReturnReminders>(std::make_shared<ReturnReminders>());
+    events.servicesStarted.subscribe(&reminders, [&reminders] {
+        reminders.start();
+        RateUsManager::instance().IncreaseSessionCount(1);
+    });
+    events.paused.subscribe(&reminders, [&reminders](bool paused) { reminders.pause(paused); });
+    events.quitting.subscribe(&reminders, [&reminders] { reminders.quit(); });
+}
+
+} // namespace
+
+void connectMatch(World& world) {
+    world.provide<MatchLink>(makeControllersLink());
+    world.provide<MatchHost>(std::make_shared<AppMatchHost>());
+    subscribeFeatures(world, world.local<MatchEvents>());
+}
