@@ -35,8 +35,8 @@ QList<Covered> itemsAround(const QQuickItem& toast) {
     return places;
 }
 
-/// The height, `home` or above, at which the toast covers the least of the controls and then of the texts,
-/// the lowest of equals; a screen full of them still leaves it somewhere out of the way.
+/// The height at which the toast covers the least of the controls and then of the texts, the nearest to
+/// `home` of equals; a screen full of them still leaves it somewhere out of the way.
 qreal clearHeight(const QQuickItem& toast, qreal home) {
     const QList<Covered> items = itemsAround(toast);
     const auto covered = [&](qreal y) {
@@ -47,13 +47,14 @@ qreal clearHeight(const QQuickItem& toast, qreal home) {
                 area += both.width() * both.height() * weight;
         return area;
     };
+    const qreal lowest = std::max(home, toast.parentItem()->height() - clearance - toast.height());
     std::vector<qreal> heights{home};
     for (const auto& [place, weight] : items)
         for (const qreal y : {place.top() - clearance - toast.height(), place.bottom() + clearance})
-            if (y <= home && y >= clearance)
+            if (y <= lowest && y >= clearance)
                 heights.push_back(y);
-    std::ranges::sort(heights, std::greater());
-    return *std::ranges::min_element(heights, {}, covered);
+    return *std::ranges::min_element(heights, {},
+                                     [&](qreal y) { return std::pair(covered(y), std::abs(y - home)); });
 }
 
 } // namespace
