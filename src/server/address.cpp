@@ -39,6 +39,37 @@ bool isLoopback(std::string_view address) {
 
 } // namespace
 
+std::string plainAddress(std::string_view text) {
+    const std::string address(text);
+    std::array<unsigned char, 16> bytes{};
+    std::array<char, INET6_ADDRSTRLEN> written{};
+    if (inet_pton(AF_INET, address.c_str(), bytes.data()) == 1)
+        return inet_ntop(AF_INET, bytes.data(), written.data(), written.size());
+    if (inet_pton(AF_INET6, address.c_str(), bytes.data()) != 1)
+        return {};
+    if (std::memcmp(bytes.data(), ipv4Mapped.data(), ipv4Mapped.size()) == 0)
+        return inet_ntop(AF_INET, bytes.data() + ipv4Mapped.size(), written.data(), written.size());
+    return inet_ntop(AF_INET6, bytes.data(), written.data(), written.size());
+}
+
+std::string forwardedClient(std::string_view peer, std::optional<std::string_view> forwardedFor) {
+    std::string client = plainAddress(peer);
+    if (client.empty())
+        client = peer;
+    if (!forwardedFor || !isLoopback(client))
+        return client;
+    std::string_view named = forwardedFor->substr(forwardedFor->find_last_of(',') + 1);
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
+    while (!named.empty() && isSpace(named.front()))
+        named.remove_prefix(1);
+    while (!named.empty() && isSpace(named.back()))
+        named.remove_suffix(1);
+    if (std::string address = plainAddress(named); !address.empty())
+        return address;
+    // Not an address, so counted as text; every such client of the proxy counts as one.
+    return "unnamed client of " + client;
+}
+
 std::string countedGroup(std::string_view address) {
     return address.empty() || isLoopback(address) ? std::string() : addressGroup(address);
 }

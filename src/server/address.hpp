@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,18 @@ namespace server {
 /// which one subscriber usually holds whole, and an IPv4 address written as IPv6 as the IPv4 address. Text
 /// that is no address stays as it is.
 std::string addressGroup(std::string_view address);
+
+/// The address as text of one form: an IPv4 address written as IPv6 as the IPv4 address, an IPv6 address in
+/// its shortest lower-case form. Empty for text that is not one plain address, such as one with a port,
+/// brackets or a zone.
+std::string plainAddress(std::string_view text);
+
+/// What the server takes for the address of a client that connected from `peer`, given the last
+/// "X-Forwarded-For" header, if it has one. Only a proxy on this machine is believed, and it names the client
+/// last. A value that is not a plain address counts as the proxy's: under one group that is not exempt, so
+/// that a proxy that cannot name its clients neither opens the limits nor gives each client a group of its
+/// own.
+std::string forwardedClient(std::string_view peer, std::optional<std::string_view> forwardedFor);
 
 /// The rule of every limit that counts client addresses: the key under which it counts the client, its
 /// `addressGroup`, or empty for a client that it passes over. Those are this machine's own, which are one

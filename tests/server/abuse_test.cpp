@@ -42,6 +42,48 @@ TEST(AddressGroup, AGroupLiesInOneOfEachWiderWidth) {
         EXPECT_EQ(groupsAtEachWidth(addressGroup(address)), groups) << address;
 }
 
+/// What a proxy on this machine forwards, and what a client could have put there: only a plain address names
+/// a client, and nothing else that it forwards is exempt or a group of its own.
+TEST(AddressGroup, AForwardedAddressIsBelievedOnlyWhenItIsPlain) {
+    const std::string unnamed = "unnamed client of 127.0.0.1";
+    const struct {
+        const char* peer;
+        std::optional<std::string_view> forwardedFor;
+        std::string client;
+    } cases[] = {
+        {"192.0.2.1", std::nullopt, "192.0.2.1"},
+        {"::ffff:192.0.2.1", std::nullopt, "192.0.2.1"},
+        {"::ffff:127.0.0.1", std::nullopt, "127.0.0.1"},
+        {"2001:DB8::1", std::nullopt, "2001:db8::1"},
+        {"192.0.2.1", "198.51.100.7", "192.0.2.1"},
+        {"::ffff:192.0.2.1", "198.51.100.7", "192.0.2.1"},
+        {"127.0.0.1", "198.51.100.7", "198.51.100.7"},
+        {"::ffff:127.0.0.1", "198.51.100.7", "198.51.100.7"},
+        {"::1", "10.0.0.1, 198.51.100.7", "198.51.100.7"},
+        {"127.0.0.1", "10.0.0.1,198.51.100.7 ", "198.51.100.7"},
+        {"127.0.0.1", "::ffff:198.51.100.7", "198.51.100.7"},
+        {"127.0.0.1", "2001:DB8:0:0::7", "2001:db8::7"},
+        {"127.0.0.1", "::ffff:127.0.0.1", "127.0.0.1"},
+        {"127.0.0.1", "198.51.100.7:4000", unnamed},
+        {"127.0.0.1", "[2001:db8::7]", unnamed},
+        {"127.0.0.1", "[2001:db8::7]:4000", unnamed},
+        {"127.0.0.1", "fe80::7%eth0", unnamed},
+        {"127.0.0.1", "unknown", unnamed},
+        {"127.0.0.1", "198.51.100.7,", unnamed},
+        {"127.0.0.1", "198.51.100.7, ", unnamed},
+        {"127.0.0.1", "", unnamed},
+        {"127.0.0.1", "_hidden", unnamed},
+        {"::ffff:127.0.0.1", "unknown", unnamed},
+    };
+    for (const auto& [peer, forwardedFor, client] : cases) {
+        const std::string taken = forwardedClient(peer, forwardedFor);
+        EXPECT_EQ(taken, client) << peer << " forwarding " << forwardedFor.value_or("nothing");
+        if (client == unnamed) {
+            EXPECT_EQ(groupsAtEachWidth(countedGroup(taken)), (AddressGroups{unnamed, "", ""}));
+        }
+    }
+}
+
 class Abuse : public testing::Test {
 protected:
     Response from(const std::string& client, const std::string& path, const Json& body) {

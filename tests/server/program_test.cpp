@@ -255,6 +255,42 @@ TEST(ServerHost, OneAddressCannotTakeEveryConnection) {
     EXPECT_THAT(idle.front().readSome(), StartsWith("HTTP/1.1 200")) << "those let in are served";
 }
 
+/// Guests made through a proxy on this machine, which reaches a server that listens on IPv4 and IPv6 at once
+/// and so sees it as an IPv4 address written as IPv6. What the proxy names is counted, and whatever else a
+/// client got into the header counts under one group of the proxy's: no value opens the limits or a fresh
+/// allowance.
+TEST(ServerProgram, AProxysClientsAreCountedWhateverTheyForward) {
+    const ScratchFolder folder;
+    server::Limits limits;
+    limits.newAccountsPerAddress = 2;
+    const server::Host host({.address = "::", .dataFolder = folder.path, .limits = limits});
+    int devices = 0;
+    const auto newGuestVia = [&](const std::string& forwardedFor) {
+        std::string request = guestRequest("registerUser", "device" + std::to_string(++devices));
+        request.insert(request.find("\r\n") + 2, "X-Forwarded-For: " + forwardedFor + "\r\n");
+        const std::string answer = RawConnection(portOf(host.url()), request).readToEnd();
+        return std::stoi(answer.substr(9, 3));
+    };
+    for (const char* client : {"198.51.100.7", "10.0.0.1, 198.51.100.8"}) {
+        for (int guest = 0; guest < limits.newAccountsPerAddress; ++guest)
+            EXPECT_EQ(newGuestVia(client), 200) << client;
+        EXPECT_EQ(newGuestVia(client), 429) << client;
+    }
+    const std::vector<std::string> unplain = {"198.51.100.9:4000",
+                                              "[2001:db8::9]",
+                                              "fe80::9%eth0",
+                                              "unknown",
+                                              "198.51.100.9,",
+                                              "198.51.100.9, ",
+                                              "",
+                                              "[::1]:80"};
+    for (std::size_t index = 0; index < unplain.size(); ++index)
+        EXPECT_EQ(newGuestVia(unplain[index]), std::cmp_less(index, limits.newAccountsPerAddress) ? 200 : 429)
+            << "forwarding \"" << unplain[index] << "\"";
+    EXPECT_EQ(newGuestVia("198.51.100.9"), 200) << "a client named plainly is a group of its own";
+    EXPECT_EQ(newGuestVia("::ffff:198.51.100.7"), 429) << "the same as 198.51.100.7";
+}
+
 /// The statuses of the whole answers that have come in on one connection.
 class Answers {
 public:

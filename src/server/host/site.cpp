@@ -85,12 +85,11 @@ void Site::Connections::leave(const std::string& group) {
 
 std::string clientAddress(const TcpSocket& socket, const UpgradeRequest& request) {
     ErrorCode error;
-    const auto peer = socket.remote_endpoint(error).address();
+    const std::string peer = socket.remote_endpoint(error).address().to_string();
     const auto [first, last] = request.equal_range("X-Forwarded-For");
-    if (first == last || !peer.is_loopback())
-        return peer.to_string();
-    const std::string chain = std::prev(last)->value();
-    return chain.substr(chain.find_last_of(", ") + 1);
+    if (first == last)
+        return forwardedClient(peer, std::nullopt);
+    return forwardedClient(peer, std::prev(last)->value());
 }
 
 } // namespace server

@@ -126,7 +126,7 @@ using RelaySocket = boost::beast::buffered_read_stream<TcpSocket, boost::beast::
 
 /// Answers the requests of one connection until it ends, misbehaves or falls silent.
 void serveHttp(TcpSocket socket, Site& site, Site::Place place);
-/// The client's address. A proxy on this machine names it last in "X-Forwarded-For"; nobody else is believed.
+/// The client's address, as `forwardedClient` takes it from the socket and the last "X-Forwarded-For".
 std::string clientAddress(const TcpSocket& socket, const UpgradeRequest& request);
 /// Completes the WebSocket handshake and connects the client to the relay. `early` is what the client sent
 /// after the request, which may be its first frames.
