@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <future>
+#include <list>
 
 namespace server {
 namespace {
@@ -54,6 +55,52 @@ TEST(Worker, TheAccountsThreadGivesEachAddressItsShare) {
     EXPECT_TRUE(site.workerOf(Lane::Quick).admit({"player"}));
     EXPECT_TRUE(site.isExempt("127.0.0.1"));
     EXPECT_FALSE(site.isExempt("192.0.2.1"));
+}
+
+/// The /64s, /56s or IPv4 addresses of one network, each within its own share, ask for as many connections
+/// and places on the accounts' thread as they may: the network holds a few times one address's share and no
+/// more, this machine's own hold what they like, and a player elsewhere still gets a place.
+TEST(Worker, ANetworksManyAddressesShareItsConnectionsAndRequests) {
+    TestServer host;
+    const Limits& limits = host.logic->limits();
+    const auto perAddress = [](int limit) { return static_cast<std::size_t>(limit); };
+    const struct {
+        const char* flood;
+        std::function<std::string(int)> addressOf;
+        std::size_t shares; ///< How many times one address's share the flood holds.
+    } cases[] = {
+        {"/64s of one /56", [](int n) { return "2001:db8:1:" + std::to_string(n) + "::1"; }, 2},
+        {"/56s of one /48", [](int n) { return "2001:db8:2:" + std::to_string(n) + "00::1"; }, 4},
+        {"addresses of one /24", [](int n) { return "192.0.2." + std::to_string(n); }, 4},
+        {"/48s", [](int n) { return "2001:db8:" + std::to_string(n + 10) + "::1"; }, 32},
+        {"this machine's", [](int n) { return "127.0.0." + std::to_string(n + 1); }, 32},
+    };
+    constexpr int addresses = 32;
+    for (const auto& [flood, addressOf, shares] : cases) {
+        asio::io_context io;
+        const std::size_t connections = perAddress(limits.connectionsPerAddress);
+        // Exactly as many as the flood asks for.
+        Site site(*host.logic, io, std::chrono::seconds(1), addresses * connections, true);
+        std::list<Site::Place> open;
+        for (int address = 0; address < addresses; ++address)
+            for (std::size_t connection = 0; connection < connections; ++connection)
+                if (auto place = site.enter(asio::ip::make_address(addressOf(address))))
+                    open.push_back(std::move(*place));
+        EXPECT_EQ(open.size(), shares * connections) << flood << ": connections";
+        EXPECT_EQ(site.enter(asio::ip::make_address("2001:db8:99::1")).has_value(), shares < addresses)
+            << flood << ": a player elsewhere";
+
+        Worker& lane = site.workerOf(Lane::Quick);
+        const std::size_t requests = perAddress(limits.requestsPerAddress);
+        std::size_t admitted = 0;
+        for (int address = 0; address < addresses; ++address) {
+            const std::string client = addressOf(address);
+            for (std::size_t request = 0; request < requests; ++request)
+                admitted += lane.admit(groupsAtEachWidth(addressGroup(client)), !site.isExempt(client));
+        }
+        EXPECT_EQ(admitted, shares * requests) << flood << ": requests";
+        EXPECT_TRUE(lane.admit(groupsAtEachWidth(addressGroup("198.51.100.1")))) << flood;
+    }
 }
 
 /// Many addresses of one network ask for the passphrases' lane at once, each within its own share: the

@@ -54,33 +54,51 @@ void Worker::runNext() {
     job();
 }
 
+namespace {
+
+Worker::Shares sharesOf(std::size_t perAddress) {
+    Worker::Shares shares;
+    for (std::size_t width = 0; width < widthCount; ++width)
+        shares[width] = perAddress * Site::widerShare(static_cast<Width>(width));
+    return shares;
+}
+
+} // namespace
+
 Site::Site(Server& server, asio::io_context& io, std::chrono::milliseconds transferTime,
            std::size_t maxConnections, bool isLoopbackExempt)
     : transferTime(transferTime), server_(server), maxConnections_(maxConnections),
       isLoopbackExempt_(isLoopbackExempt),
-      quick_(4096, {static_cast<std::size_t>(server.limits().requestsPerAddress)}), ticker_(io) {}
+      quick_(4096, sharesOf(static_cast<std::size_t>(server.limits().requestsPerAddress))), ticker_(io) {}
 
 bool Site::isExempt(std::string_view address) const {
     return isLoopbackExempt_ && countedGroup(address).empty();
 }
 
 std::optional<Site::Place> Site::enter(const asio::ip::address& peer) {
-    const std::string address = peer.to_string();
+    const std::string address = forwardedClient(peer.to_string(), std::nullopt);
     if (connections_->total >= maxConnections_)
         return std::nullopt;
-    std::string group = isExempt(address) ? std::string() : addressGroup(address);
-    if (!group.empty() && connections_->byGroup[group] >= server_.limits().connectionsPerAddress)
-        return std::nullopt;
+    const AddressGroups client =
+        isExempt(address) ? AddressGroups() : groupsAtEachWidth(addressGroup(address));
+    const auto share = static_cast<std::size_t>(server_.limits().connectionsPerAddress);
+    for (std::size_t width = 0; width < widthCount; ++width)
+        if (const auto open = connections_->byGroup.find(client[width]);
+            open != connections_->byGroup.end() &&
+            static_cast<std::size_t>(open->second) >= share * widerShare(static_cast<Width>(width)))
+            return std::nullopt;
     ++connections_->total;
-    if (!group.empty())
-        ++connections_->byGroup[group];
-    return Place(connections_, std::move(group));
+    for (const std::string& group : client)
+        if (!group.empty())
+            ++connections_->byGroup[group];
+    return Place(connections_, client);
 }
 
-void Site::Connections::leave(const std::string& group) {
+void Site::Connections::leave(const AddressGroups& client) {
     --total;
-    if (!group.empty() && --byGroup[group] == 0)
-        byGroup.erase(group);
+    for (const std::string& group : client)
+        if (!group.empty() && --byGroup[group] == 0)
+            byGroup.erase(group);
 }
 
 std::string clientAddress(const TcpSocket& socket, const UpgradeRequest& request) {

@@ -66,9 +66,13 @@ private:
 /// What all connections of a host share.
 class Site {
 public:
-    /// The connections that are open, in all and by address group.
+    /// A /56 has this many times the share of a /64 among the connections and on the accounts' lane, and a
+    /// /48 or IPv4 /24 `widerShare(slash48)`: enough for a network's many users, and still few of all.
+    static constexpr std::size_t widerShare(Width width) { return std::size_t{1} << width; }
+
+    /// The connections that are open, in all and by address group of each width.
     struct Connections {
-        void leave(const std::string& group);
+        void leave(const AddressGroups& client);
 
         std::size_t total = 0;
         std::unordered_map<std::string, int> byGroup;
@@ -77,21 +81,22 @@ public:
     /// Holds a place among the open connections for as long as it lives, which may be longer than the site.
     class Place {
     public:
-        Place(std::shared_ptr<Connections> connections, std::string group)
-            : connections_(std::move(connections)), group_(std::move(group)) {}
+        Place(std::shared_ptr<Connections> connections, AddressGroups client)
+            : connections_(std::move(connections)), client_(std::move(client)) {}
         Place(Place&&) noexcept = default;
         Place& operator=(Place&&) = delete;
         ~Place() {
             if (connections_)
-                connections_->leave(group_);
+                connections_->leave(client_);
         }
 
     private:
         std::shared_ptr<Connections> connections_;
-        std::string group_;
+        AddressGroups client_;
     };
 
-    /// `maxConnections` counts all, of any address.
+    /// `maxConnections` counts all, of any address; `connectionsPerAddress` bounds a /64 or IPv4 address, and
+    /// `widerShare` times it the wider groups.
     Site(Server& server, asio::io_context& io, std::chrono::milliseconds transferTime,
          std::size_t maxConnections, bool isLoopbackExempt);
 
