@@ -233,8 +233,19 @@ TEST_F(Abuse, ASignInThatMustWaitIsAnsweredAtOnce) {
     EXPECT_EQ(refused->status, 429);
     EXPECT_THAT(refused->body, HasSubstr("Too many wrong passphrases"));
     EXPECT_FALSE(host.logic->answerAtOnce(request("198.51.100.1"))) << "another network";
-    EXPECT_FALSE(host.logic->answerAtOnce(request("203.0.113.1", {{"X-Identity-Proof", "x"}})))
-        << "a proof is looked up on the lane";
+    // A guess with a proof that cannot be one would take a place on the lane for nothing.
+    const std::string proof = Json::parse(signIn("198.51.100.1", "Asha", "open sesame").body).at("proof");
+    for (const std::string& junk : {std::string("x"), proof.substr(1), proof + "0", std::string(32, 'F'),
+                                    std::string(31, 'f') + "g", std::string(32, ' ')}) {
+        const std::optional<Response> answer =
+            host.logic->answerAtOnce(request("203.0.113.1", {{"X-Identity-Proof", junk}}));
+        EXPECT_TRUE(answer && answer->status == 429) << "a proof of \"" << junk << "\"";
+    }
+    for (const std::string& wellFormed : {proof, std::string(32, 'f'), std::string(32, '0')})
+        EXPECT_FALSE(host.logic->answerAtOnce(request("203.0.113.1", {{"X-Identity-Proof", wellFormed}})))
+            << "a proof that could be one is looked up on the lane: " << wellFormed;
+    EXPECT_EQ(host.logic->answer(request("203.0.113.1", {{"X-Identity-Proof", proof}})).status, 401)
+        << "the owner's device, with its own count, is checked";
     EXPECT_FALSE(host.logic->answerAtOnce({"POST", "/identity/signin", {}, "{", "203.0.113.1"}))
         << "its own answer says what is wrong";
     EXPECT_FALSE(host.logic->answerAtOnce({"GET", "/identity/me", {}, "", "203.0.113.1"}));

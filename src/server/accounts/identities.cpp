@@ -61,8 +61,9 @@ Refusal tooManyWrongPassphrases(Uptime wait) {
 } // namespace
 
 std::optional<Response> Identities::answerAtOnce(const Request& request) const {
+    // Only a proof that could be one is worth a look-up, which waits on the lane; any other is none.
     if (request.method != "POST" || request.path() != identityRoot + "signin" ||
-        !request.header("X-Identity-Proof").empty())
+        canBeSecret(request.header("X-Identity-Proof")))
         return std::nullopt;
     try {
         const Body body(request);
@@ -83,7 +84,7 @@ Response Identities::signIn(const Request& request) {
     const std::string name = body.requiredText("name", maxNameSize);
     const std::string passphrase = body.requiredText("passphrase", maxPassphraseSize);
     Attempt attempt = attemptOf(request, name, false);
-    if (const std::string_view proof = request.header("X-Identity-Proof"); !proof.empty()) {
+    if (const std::string_view proof = request.header("X-Identity-Proof"); canBeSecret(proof)) {
         const auto proven = database_.run(
             "SELECT name FROM identities WHERE id = (SELECT identity FROM proofs WHERE hash = ?)",
             {digest(proof)});

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <span>
@@ -29,8 +30,14 @@ const unsigned char* bytesOf(std::string_view text) {
 } // namespace
 
 std::string newSecret(Environment& environment) {
-    const std::array words{environment.random(), environment.random()};
+    const std::array<std::uint64_t, 2> words{environment.random(), environment.random()};
     return toHex(std::bit_cast<std::array<unsigned char, sizeof words>>(words));
+}
+
+bool canBeSecret(std::string_view text) {
+    constexpr std::size_t hexDigitsPerByte = 2;
+    return text.size() == hexDigitsPerByte * sizeof(std::array<std::uint64_t, 2>) &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 std::string randomDigits(Environment& environment, int count) {

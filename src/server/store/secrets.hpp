@@ -8,6 +8,8 @@ namespace server {
 
 /// 32 hexadecimal digits.
 std::string newSecret(Environment& environment);
+/// Whether the text has the form of what `newSecret` makes, so that it could be one.
+bool canBeSecret(std::string_view text);
 /// Decimal digits, the first of which is not 0.
 std::string randomDigits(Environment& environment, int count);
 
