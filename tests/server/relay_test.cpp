@@ -1,3 +1,4 @@
+#include "server/relay/ended_rooms.hpp"
 #include "shared/relay_words.hpp"
 #include "support/test_server.hpp"
 
@@ -486,6 +487,90 @@ TEST_F(Relaying, EveryRequestThatTellsWhetherANameIsTakenCostsAsAMissedJoin) {
     EXPECT_EQ(c.join("6144123456abcdef"), 2);
 }
 
+/// A player kicked from a room learns from each retry that it holds no seat there, whichever way it asks.
+TEST_F(Relaying, AKickedPlayerPaysForEachRetryAsAMissedJoin) {
+    for (const char* verb : {"join", "join-or-create"}) {
+        Caller& owner = connect();
+        owner.create(verb, 4, false);
+        Caller& kicked = connect();
+        EXPECT_EQ(kicked.join(verb), 2);
+        owner.say("kick 2");
+        Caller& knocker = connect(kicked.account);
+        int answers = 0;
+        for (int attempt = 0; attempt < 40 && !knocker.isClosed; ++attempt) {
+            EXPECT_EQ(knocker.ask(verb, {{"name", verb},
+                                         {"maxPlayers", 4},
+                                         {"visible", false},
+                                         {"playerTtl", 0},
+                                         {"emptyRoomTtl", 0},
+                                         {"properties", Json::object()}}),
+                      410)
+                << verb;
+            answers += !knocker.isClosed;
+        }
+        EXPECT_TRUE(knocker.isClosed) << verb;
+        EXPECT_LT(answers, 6) << verb;
+    }
+}
+
+/// A friends room's code stays its maker's for a day after the room ends: a stranger who saw it cannot make a
+/// room of it for the friends who come late to find.
+TEST_F(Relaying, TheNameOfAnEndedRoomStaysItsMakers) {
+    const std::string code = "6144123456abcdef";
+    a.create(code, 4, false);
+    EXPECT_EQ(b.join(code), 2);
+    c.join(code);
+    a.say("leave");
+    b.say("leave");
+    c.say("leave");
+    passTime(7s);
+    EXPECT_EQ(b.join(code), 404) << "the room has ended";
+
+    const Json request{{"name", code},   {"maxPlayers", 4},   {"visible", false},
+                       {"playerTtl", 0}, {"emptyRoomTtl", 0}, {"properties", Json::object()}};
+    EXPECT_EQ(c.ask("create", request), 409);
+    EXPECT_EQ(c.ask("join-or-create", request), 409);
+    EXPECT_EQ(b.join(code), 404) << "a late friend finds no stranger";
+    EXPECT_EQ(c.create("", 4, false), 1) << "the stranger plays on in rooms of its own";
+    EXPECT_NE(c.room["name"], code);
+    c.say("leave");
+
+    EXPECT_EQ(a.create(code, 4, false), 1) << "its maker may make it again";
+    EXPECT_EQ(b.join(code), 2);
+    a.say("leave");
+    b.say("leave");
+    passTime(7s);
+    EXPECT_EQ(c.ask("create", request), 409) << "and it is kept again once that room ends";
+
+    host.advance(Relay::endedRoomLifetime);
+    EXPECT_EQ(connect().ask("create", request), 1) << "a day later the name is free";
+}
+
+/// An attacker who makes many rooms, all of which end, forgets only its own names when the memory is full.
+TEST(EndedRoomNames, AreBoundedAndOneWhoMakesManyPushesOutOnlyItsOwn) {
+    EndedRooms ended(8, 24h);
+    const auto key = [](const std::string& name) { return EndedRooms::Key("a", name); };
+    ended.remember(key("friends"), 1, "v4:198.51.100", Uptime(0));
+    ended.remember(key("other friends"), 2, "v4:203.0.113", Uptime(1));
+    for (int room = 0; room < 100; ++room)
+        ended.remember(key(std::to_string(room)), 3 + room % 4, "v6:2001:db8:1", Uptime(2 + room));
+    EXPECT_EQ(ended.size(), 8U);
+    EXPECT_EQ(ended.makerOf(key("friends"), Uptime(200)), 1);
+    EXPECT_EQ(ended.makerOf(key("other friends"), Uptime(200)), 2);
+    EXPECT_EQ(ended.makerOf(key("99"), Uptime(200)), 3 + 99 % 4) << "the newest stays";
+    EXPECT_EQ(ended.makerOf(key("0"), Uptime(200)), std::nullopt);
+    EXPECT_EQ(ended.makerOf(EndedRooms::Key("b", "friends"), Uptime(200)), std::nullopt) << "another realm";
+
+    ended.remember(key("friends"), 1, "v4:198.51.100", Uptime(300));
+    EXPECT_EQ(ended.size(), 8U) << "a name is kept once";
+    ended.forget(key("99"));
+    EXPECT_EQ(ended.makerOf(key("99"), Uptime(300)), std::nullopt);
+    EXPECT_EQ(ended.makerOf(key("friends"), Uptime(300) + 24h - 1ms), 1);
+    EXPECT_EQ(ended.makerOf(key("friends"), Uptime(300) + 24h), std::nullopt);
+    ended.expire(Uptime(300) + 24h);
+    EXPECT_EQ(ended.size(), 0U);
+}
+
 /// The game makes a friends room under a code that it was given, and may make several in a row.
 TEST_F(Relaying, APlayerWhoMakesFriendsRoomsAsTheGameDoesIsNotRefused) {
     for (int room = 0; room < 20; ++room) {
@@ -536,6 +621,84 @@ TEST_F(Relaying, SeekersMeetThePlayersWhoWait) {
         EXPECT_TRUE(waiting.contains(name)) << name;
         EXPECT_EQ(seekers, 3) << name;
     }
+}
+
+/// An attacker's older rooms, padded with seats that came and went, lose to the rooms where real players wait
+/// with as many connected.
+TEST_F(Relaying, SeekersMeetThePlayersWhoWaitBeforeOlderPaddedRooms) {
+    constexpr int fourSeats = 4 + 100 + 5;
+    for (const char* attacker : {"attacker", "second attacker"}) {
+        const TestServer::Account account = host.signUp(attacker);
+        for (int room = 0; room < Limits().visibleRoomsPerAccount; ++room) {
+            Caller& maker = connect(account);
+            EXPECT_EQ(maker.create("", 4, true, fourSeats), 1);
+            Caller& padding = connect();
+            EXPECT_EQ(padding.join(maker.room["name"]), 2);
+            padding.say("leave");
+        }
+    }
+    std::set<std::string> waiting;
+    for (int player = 0; player < 3; ++player) {
+        Caller& waiter = connect();
+        EXPECT_EQ(waiter.create("", 4, true, fourSeats), 1);
+        waiting.insert(waiter.room["name"]);
+    }
+
+    std::map<std::string, int> seated;
+    for (int seeker = 0; seeker < 9; ++seeker) {
+        Caller& caller = connect();
+        EXPECT_EQ(caller.ask("join-random", {{"gameType", fourSeats}}), 2 + seeker % 3);
+        ++seated[caller.room["name"]];
+    }
+    EXPECT_EQ(seated, (std::map<std::string, int>{
+                          {*waiting.begin(), 3}, {*std::next(waiting.begin()), 3}, {*waiting.rbegin(), 3}}));
+}
+
+/// The maker of visible rooms hands each to another of its accounts and leaves: the rooms still count as its.
+/// A search that it cancelled, which leaves an empty room, does not.
+TEST_F(Relaying, VisibleRoomsCountForTheirMakerWhoeverHoldsThem) {
+    constexpr int fourSeats = 4 + 100 + 5;
+    const int share = Limits().visibleRoomsPerAccount;
+    for (int room = 0; room <= share; ++room) {
+        Caller& maker = connect(a.account);
+        EXPECT_EQ(maker.create("", 4, true, fourSeats), room < share ? 1 : 429) << room;
+        if (room == share)
+            break;
+        EXPECT_EQ(connect(b.account).join(maker.room["name"]), 2);
+        maker.say("leave");
+    }
+    for (int search = 0; search <= share; ++search) {
+        EXPECT_EQ(c.create("", 4, true, fourSeats), 1) << search;
+        c.say("leave");
+    }
+}
+
+/// A game type counts only as a whole number, for the table's seats and for random players alike: 109.0
+/// would pass as no table's and be found as table 109's.
+TEST_F(Relaying, AGameTypeIsReadAsAWholeNumberOnly) {
+    constexpr int fourSeats = 4 + 100 + 5;
+    const auto create = [this](const Json& gameType, bool isVisible) {
+        return connect().ask("create", {{"name", ""},
+                                        {"maxPlayers", 16},
+                                        {"visible", isVisible},
+                                        {"playerTtl", 0},
+                                        {"emptyRoomTtl", 6000},
+                                        {"properties", {{"gameType", gameType}}}});
+    };
+    const std::tuple<Json, bool, int> cases[]{
+        {109.0, true, 400}, {"109", true, 400}, {Json::array({109}), true, 400},
+        {109, true, 400},   {"109", false, 1},  {109.0, false, 1},
+    };
+    for (const auto& [gameType, isVisible, outcome] : cases)
+        EXPECT_EQ(create(gameType, isVisible), outcome) << gameType.dump() << ' ' << isVisible;
+    Caller& hidden = callers.back(); // Its room's game type is 109.0.
+    Caller& other = connect();
+    hidden.heard();
+    hidden.say(R"(set-room {"visible":true})");
+    EXPECT_THAT(hidden.heard(), ElementsAre(R"(room {"properties":{}})")) << "it stays hidden";
+    EXPECT_EQ(connect().ask("join-random", {{"gameType", fourSeats}}), 404);
+    EXPECT_EQ(other.create("", 4, true, fourSeats), 1);
+    EXPECT_EQ(connect().ask("join-random", {{"gameType", fourSeats}}), 2) << "a whole number matches";
 }
 
 /// The game hides a room as it starts a match with fewer players than the table's seats, and changes its

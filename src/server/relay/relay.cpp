@@ -4,6 +4,8 @@
 #include "server/store/secrets.hpp"
 #include "shared/relay_words.hpp"
 
+#include <unordered_set>
+
 namespace server {
 namespace {
 
@@ -30,6 +32,7 @@ constexpr Rejection tooManyRoomsFromNetwork{429, "Too many rooms are open from t
 constexpr Rejection tooManyRooms{503, "The server is full"};
 constexpr Rejection seatsUnlikeTable{400, "A visible room has the seats of its table"};
 constexpr Rejection tooManyVisibleRooms{429, "The player has made too many visible rooms"};
+constexpr Rejection nameKept{409, "A room of that name has ended lately"};
 
 std::string networkOf(const std::string& addressGroup) {
     return groupsAtEachWidth(addressGroup)[slash48];
@@ -124,8 +127,10 @@ void Relay::shutBlocked(const std::vector<int>& accounts) {
     const auto isConnected = [this](int account) { return counts_.connections.of(account) != 0; };
     if (std::ranges::none_of(accounts, isConnected))
         return;
+    // An operator may have blocked many accounts, and many peers are connected.
+    const std::unordered_set<int> blocked(accounts.begin(), accounts.end());
     for (auto& [id, peer] : peers_)
-        if (!peer.isGone() && std::ranges::find(accounts, peer.account()) != accounts.end())
+        if (!peer.isGone() && blocked.contains(peer.account()))
             drop(peer, relay::cause::authenticationFailed);
 }
 
@@ -182,6 +187,7 @@ void Relay::tick() {
         entry = hasEnded ? rooms_.erase(entry) : std::next(entry);
     }
     forgetIdleAllowances(now);
+    endedRooms_.expire(now);
     // An operator blocks an account by writing the database with another program.
     if (const std::int64_t version = tokens_.outsideWrites(); version != databaseVersion_) {
         databaseVersion_ = version;
@@ -191,10 +197,16 @@ void Relay::tick() {
     shedBacklog();
 }
 
+/// The ended room's name is held against its maker's network, or its address or account when it has none.
 void Relay::forgetRoom(const Room& room) {
     createdRooms_.add(room.creator(), -1);
-    if (const std::string network = networkOf(room.creatorAddress()); !network.empty())
+    const std::string network = networkOf(room.creatorAddress());
+    if (!network.empty())
         livingRoomsByNetwork_.add(network, -1);
+    const std::string holder = !network.empty()                 ? network
+                               : !room.creatorAddress().empty() ? room.creatorAddress()
+                                                                : "account " + std::to_string(room.creator());
+    endedRooms_.remember({room.realm(), room.name()}, room.creator(), holder, environment_.uptime());
     const auto [first, last] = roomsByMaker_.equal_range(room.creator());
     roomsByMaker_.erase(
         std::find_if(first, last, [&room](const auto& entry) { return entry.second == &room; }));
@@ -202,8 +214,8 @@ void Relay::forgetRoom(const Room& room) {
 
 int Relay::visibleRoomsOf(int account) const {
     const auto [first, last] = roomsByMaker_.equal_range(account);
-    return static_cast<int>(std::count_if(first, last, [account](const auto& entry) {
-        return entry.second->isVisible() && entry.second->isSeated(account);
+    return static_cast<int>(std::count_if(first, last, [](const auto& entry) {
+        return entry.second->isVisible() && entry.second->hasActiveSeat();
     }));
 }
 
@@ -255,14 +267,16 @@ void Relay::handle(Peer& peer, const command::Create& create) {
     // Whatever else it tells, the answer tells whether a room has the name, as a missed join does.
     if (!create.name.empty() && !(existing && create.mayJoin) && !afford(peer, costOfMissedJoin))
         return drop(peer, relay::cause::flooding);
+    if (existing && create.mayJoin)
+        return rejectJoin(peer, existing->join(peer));
     if (existing)
-        return reject(peer, create.mayJoin ? existing->join(peer) : nameTaken);
+        return reject(peer, nameTaken);
     if (create.name.size() > maxRoomNameSize)
         return reject(peer, badName);
-    const Json& gameType = member(create.settings.properties, relay::key::gameType);
+    if (isKeptFromPeer(peer, create.name))
+        return reject(peer, nameKept);
     if (create.settings.isVisible &&
-        !fitsTable(gameType.is_number_integer() ? std::optional(gameType.get<std::int64_t>()) : std::nullopt,
-                   create.settings.maxPlayers))
+        !fitsTable(member(create.settings.properties, relay::key::gameType), create.settings.maxPlayers))
         return reject(peer, seatsUnlikeTable);
     if (create.settings.isVisible && visibleRoomsOf(peer.account()) >= limits_.visibleRoomsPerAccount)
         return reject(peer, tooManyVisibleRooms);
@@ -278,8 +292,9 @@ void Relay::handle(Peer& peer, const command::Create& create) {
     if (const std::string network = networkOf(peer.addressGroup()); !network.empty())
         livingRoomsByNetwork_.add(network, +1);
     std::string name = create.name;
-    while (name.empty() || findRoom(peer, name))
+    while (name.empty() || findRoom(peer, name) || isKeptFromPeer(peer, name))
         name = randomDigits(environment_, generatedNameDigits);
+    endedRooms_.forget({peer.realm(), name});
     Room& room = rooms_
                      .try_emplace({peer.realm(), name}, name, peer, create.settings, environment_,
                                   Room::Shared{lastNotice_, backlog_})
@@ -303,10 +318,22 @@ std::optional<Rejection> Relay::refusalByAddress(const Peer& peer) const {
     return std::nullopt;
 }
 
-/// A game type that names no table is none that the game's clients look for.
-bool Relay::fitsTable(std::optional<std::int64_t> gameType, int seats) const {
-    const auto table = gameType ? tableSeats_.find(static_cast<int>(*gameType % 256)) : tableSeats_.end();
+/// A game type that names no table is none that the game's clients look for. One that is not a whole number
+/// fits none, as random players match whole numbers only: 109.0 would otherwise pass as no table's here and
+/// be found as table 109's.
+bool Relay::fitsTable(const Json& gameType, int seats) const {
+    if (gameType.is_null())
+        return true;
+    if (!gameType.is_number_integer())
+        return false;
+    const auto table = tableSeats_.find(static_cast<int>(gameType.get<std::int64_t>() % 256));
     return table == tableSeats_.end() || table->second == seats;
+}
+
+/// Its maker may make it again, as friends who come to it are its own.
+bool Relay::isKeptFromPeer(const Peer& peer, const std::string& name) const {
+    const auto maker = endedRooms_.makerOf({peer.realm(), name}, environment_.uptime());
+    return maker && *maker != peer.account();
 }
 
 /// Only a refusal that tells a guesser something costs it: that no room has the name, or that the room holds
@@ -325,23 +352,21 @@ void Relay::handle(Peer& peer, const command::Join& join) {
     rejectJoin(peer, room ? room->join(peer) : noSuchRoom);
 }
 
-/// The room with the most connected players, so that matches start sooner, and of those the oldest. Seats
-/// that are away hold places, but nobody to play with.
+/// The room with the most connected players, so that matches start sooner; of those, the one with the fewest
+/// seats held by players who are away, as they hold places but nobody to play with; and then the oldest.
 void Relay::handle(Peer& peer, const command::JoinRandom& join) {
     if (!mayAskForRoom(peer))
         return;
+    const auto rank = [](const Room& room) {
+        const int connected = room.connectedCount();
+        return std::tuple(-connected, room.playerCount() - connected, room.serial());
+    };
     Room* best = nullptr;
-    int bestCount = 0;
     for (auto entry = rooms_.lower_bound({peer.realm(), {}});
          entry != rooms_.end() && entry->first.first == peer.realm(); ++entry) {
         Room& room = entry->second;
-        if (!room.isOpenToRandom(join.gameType, peer.account()))
-            continue;
-        const int count = room.connectedCount();
-        if (!best || count > bestCount || (count == bestCount && room.serial() < best->serial())) {
+        if (room.isOpenToRandom(join.gameType, peer.account()) && (!best || rank(room) < rank(*best)))
             best = &room;
-            bestCount = count;
-        }
     }
     reject(peer, best ? best->join(peer) : noRandomRoom);
 }
@@ -375,7 +400,7 @@ void Relay::handle(Peer& peer, const command::SetRoom& change) {
         return;
     const bool wasVisible = room->isVisible();
     const bool wouldShow = change.isVisible.value_or(wasVisible);
-    if (wouldShow && (!fitsTable(room->gameType(), change.maxPlayers.value_or(room->maxPlayers())) ||
+    if (wouldShow && (!fitsTable(room->gameTypeProperty(), change.maxPlayers.value_or(room->maxPlayers())) ||
                       (!wasVisible && visibleRoomsOf(room->creator()) >= limits_.visibleRoomsPerAccount))) {
         command::SetRoom kept = change;
         kept.isVisible = wasVisible ? std::optional(false) : std::nullopt;

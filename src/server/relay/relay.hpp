@@ -3,6 +3,7 @@
 #include "server/accounts/guards.hpp"
 #include "server/accounts/tokens.hpp"
 #include "server/limits.hpp"
+#include "server/relay/ended_rooms.hpp"
 #include "server/relay/room.hpp"
 
 #include <map>
@@ -15,12 +16,17 @@ class Relay {
 public:
     using ConnectionId = std::uint64_t;
     static constexpr Uptime tickInterval = 500ms;
+    /// How long the name of a room that has ended is kept for the account that made it: the friends who were
+    /// given its code may still come to it. A few hundred bytes each.
+    static constexpr Uptime endedRoomLifetime = 24h;
+    static constexpr std::size_t maxEndedRooms = 100'000;
 
     /// `tableSeats` are the seats of each game type that names a table.
     Relay(Environment& environment, const Tokens& tokens, const Limits& limits,
           std::map<int, int> tableSeats = {})
         : environment_(environment), tokens_(tokens), limits_(limits), tableSeats_(std::move(tableSeats)),
-          roomsFromAddresses_({limits.roomsPerAddress, limits.roomsPer56, limits.roomsPer48}) {}
+          roomsFromAddresses_({limits.roomsPerAddress, limits.roomsPer56, limits.roomsPer48}),
+          endedRooms_(maxEndedRooms, endedRoomLifetime) {}
     Relay(const Relay&) = delete;
 
     /// `address` is the client's, as text.
@@ -58,8 +64,10 @@ private:
     void rejectJoin(Peer& peer, const std::optional<Rejection>& rejection);
     /// Why the peer's address may not make another room now, if it may not.
     std::optional<Rejection> refusalByAddress(const Peer& peer) const;
-    /// Whether random players may find a room of these seats and game type.
-    bool fitsTable(std::optional<std::int64_t> gameType, int seats) const;
+    /// Whether random players may find a room of these seats and game type, as the room's properties hold it.
+    bool fitsTable(const Json& gameType, int seats) const;
+    /// Whether the name is kept for another account, as that of a room that it made which has ended.
+    bool isKeptFromPeer(const Peer& peer, const std::string& name) const;
     /// Drops the seats that hold back the most, late ones first, until the relay's backlog fits its budget.
     void shedBacklog();
     /// Drops the late seats that hold back the most of an account or an address group beyond its share.
@@ -67,7 +75,7 @@ private:
     /// Closes the connections of accounts that have been blocked since they said hello.
     void shutBlocked(const std::vector<int>& accounts);
     void forgetRoom(const Room& room);
-    /// Visible rooms that the account has made and holds an active seat in.
+    /// Visible rooms that the account has made which have an active seat, whoever holds it.
     int visibleRoomsOf(int account) const;
     Room* findRoom(const Peer& peer, const std::string& name);
     /// Erases a peer, and lists its account for `forgetIdleAllowances`.
@@ -84,6 +92,7 @@ private:
     AddressAllowance roomsFromAddresses_;
     Tally<std::string> livingRoomsByNetwork_; ///< By the /48 or IPv4 /24 of their creators' addresses.
     std::multimap<int, const Room*> roomsByMaker_;
+    EndedRooms endedRooms_;
     std::map<int, Allowance> allowances_; ///< Of accounts with connections, or whose allowance is not whole.
     std::vector<int> released_;           ///< Accounts that lost a connection since their allowance was kept.
     std::size_t backlog_ = 0;

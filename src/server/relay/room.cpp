@@ -19,9 +19,9 @@ constexpr Rejection roomClosed{423, "The room is closed"};
 
 Room::Room(std::string name, const Peer& creator, command::RoomSettings settings,
            const Environment& environment, Shared shared)
-    : name_(std::move(name)), creator_(creator.account()), creatorAddress_(creator.addressGroup()),
-      settings_(std::move(settings)), environment_(environment), lastNotice_(shared.lastNotice),
-      relayBacklog_(shared.backlog), serial_(shared.lastNotice) {
+    : name_(std::move(name)), realm_(creator.realm()), creator_(creator.account()),
+      creatorAddress_(creator.addressGroup()), settings_(std::move(settings)), environment_(environment),
+      lastNotice_(shared.lastNotice), relayBacklog_(shared.backlog), serial_(shared.lastNotice) {
     properties_.merge(std::exchange(settings_.properties, {}));
 }
 
@@ -61,14 +61,15 @@ Room::Seat* Room::seatOfAccount(int account) {
     return found == seats_.end() ? nullptr : &*found;
 }
 
-std::optional<std::int64_t> Room::gameType() const {
-    const Json& type = member(properties_.json(), relay::key::gameType);
-    return type.is_number_integer() ? std::optional(type.get<std::int64_t>()) : std::nullopt;
+const Json& Room::gameTypeProperty() const {
+    return member(properties_.json(), relay::key::gameType);
 }
 
+/// A game type matches only as a whole number, as the relay checks a visible room's seats by it.
 bool Room::isOpenToRandom(int gameType, int account) const {
+    const Json& type = gameTypeProperty();
     return isOpen_ && settings_.isVisible && playerCount() < settings_.maxPlayers &&
-           member(properties_.json(), relay::key::gameType) == gameType &&
+           type.is_number_integer() && type.get<std::int64_t>() == gameType &&
            std::ranges::any_of(seats_, &Seat::peer) &&
            std::ranges::count(seats_, account, &Seat::account) == 0;
 }

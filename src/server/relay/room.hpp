@@ -57,7 +57,10 @@ public:
     const std::string& creatorAddress() const { return creatorAddress_; }
     /// Rises with each room made, over all rooms.
     std::uint64_t serial() const { return serial_; }
-    std::optional<std::int64_t> gameType() const;
+    /// As the room's properties hold it, whatever its type, or null.
+    const Json& gameTypeProperty() const;
+    const std::string& name() const { return name_; }
+    const std::string& realm() const { return realm_; }
     int maxPlayers() const { return settings_.maxPlayers; }
     bool isVisible() const { return settings_.isVisible; }
     /// What the room keeps for its seats that are behind.
@@ -68,10 +71,8 @@ public:
     void dropBehind(int actor);
     /// All seats, active or not, as each holds a place.
     int playerCount() const { return static_cast<int>(seats_.size()); }
-    bool isSeated(int account) const {
-        return std::ranges::any_of(
-            seats_, [account](const Seat& seat) { return seat.account == account && !seat.isInactive; });
-    }
+    /// A seat that is connected or in its grace period.
+    bool hasActiveSeat() const { return std::ranges::any_of(seats_, std::not_fn(&Seat::isInactive)); }
     int connectedCount() const { return static_cast<int>(std::ranges::count_if(seats_, &Seat::peer)); }
 
     /// A user who holds a seat gets it back.
@@ -149,6 +150,7 @@ private:
     void forget(const Notice& notice);
 
     std::string name_;
+    std::string realm_;
     int creator_;
     std::string creatorAddress_;
     command::RoomSettings settings_;
