@@ -17,7 +17,7 @@ public:
     using ConnectionId = std::uint64_t;
     static constexpr Uptime tickInterval = 500ms;
     /// How long the name of a room that has ended is kept for the account that made it: the friends who were
-    /// given its code may still come to it. A few hundred bytes each.
+    /// given its code may still come to it.
     static constexpr Uptime endedRoomLifetime = 24h;
     static constexpr std::size_t maxEndedRooms = 100'000;
 
