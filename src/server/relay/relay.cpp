@@ -304,8 +304,8 @@ void Relay::handle(Peer& peer, const command::Create& create) {
 }
 
 /// An account's first living room is not charged to its address, so that a player who makes one room at a
-/// time is never held back by a neighbour behind the same address, however fast that one asks. The network's
-/// share of the table counts them all.
+/// time never waits for the allowance that a neighbour behind the same address uses up, however fast that one
+/// asks. The network's share of the table counts them all, so a full share refuses a first room too.
 std::optional<Rejection> Relay::refusalByAddress(const Peer& peer) const {
     if (peer.addressGroup().empty())
         return std::nullopt;
