@@ -207,7 +207,7 @@ private:
     void updateHomeOffer();
     void leaveOverlay(QQuickItem* screen);
 
-    // Match set-up: setup/event_manage_setup.cpp. The screens draw their marks from the properties.
+    // Match set-up: event_manage_setup.cpp. The screens draw their marks from the properties.
 
     SCENE_REF_AS(QQuickItem, ComputerScreen, computerScreen)
     SCENE_REF_AS(QQuickItem, OfflineScreen, offlineScreen)

@@ -157,7 +157,7 @@ public:
     /// What analytics calls a prize of this match.
     QString rewardSource() const;
 
-    // The end, offline: view/end/game_manager_offline_end.cpp
+    // The end, offline: game_manager_offline_end.cpp
 
     /// Gives the seat the next place and its badge.
     void setRank(PlayersGroup& finisher);
@@ -165,7 +165,7 @@ public:
     std::vector<Colour> finishingOrder;
     bool canPlayerExit = false; ///< The player has placed, and may leave with the prize.
 
-    // The end, online: view/end/game_manager_online_end.cpp
+    // The end, online: game_manager_online_end.cpp
 
     void checkIfWinner();
     void showWinnerScreen();
@@ -173,7 +173,7 @@ public:
     void addWinner(PlayersGroup& winner);
     bool isPlayerWon(int id) const;
 
-    // Leaving: view/end/game_manager_exits.cpp
+    // Leaving: game_manager_exits.cpp
 
     /// No turn runs any more, and nothing more is paid or counted.
     bool isMatchOver() const { return gameState == GameState::GAME_OVER; }
@@ -193,7 +193,7 @@ public:
 
     QPointer<QQuickItem> btnDoubleUp;
 
-    // Online turn sync: view/sync/game_manager_sync.cpp
+    // Online turn sync: game_manager_sync.cpp
 
     /// One list for each participant, by `PlayerDetails::indexNumber`; those beyond the table's size are
     /// empty.
@@ -219,7 +219,7 @@ public:
     bool isIgnoreOnceValueUpdatation = false;
     bool isPlayerMissedChance = false;
 
-    // Watchdogs, pause, reconnect and leavers: view/sync/game_manager_watchdogs.cpp
+    // Watchdogs, pause, reconnect and leavers: game_manager_watchdogs.cpp
 
     void startFinishResponseCount();
     void stopFinishResponseCount();
