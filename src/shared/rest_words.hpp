@@ -85,7 +85,24 @@ inline constexpr auto roomCode = "room_code";
 namespace header {
 inline constexpr auto authorization = "Authorization";
 inline constexpr auto bearer = "Bearer ";
+/// Carries a proof of a name signed in to under identity::root.
+inline constexpr auto identityProof = "X-Identity-Proof";
 } // namespace header
+
+/// The sign-in with a name and a passphrase that stands in for a social network's where the game has none. It
+/// lies at the top of the server, beside root, not below it.
+namespace identity {
+inline constexpr auto root = "/identity/";
+inline constexpr auto signIn = "signin";
+/// The signed-in identity, in place of its id.
+inline constexpr auto me = "me";
+
+namespace key {
+inline constexpr auto name = "name";
+inline constexpr auto passphrase = "passphrase";
+inline constexpr auto proof = "proof";
+} // namespace key
+} // namespace identity
 
 /// Phrases that clients look for in an answer.
 namespace phrase {

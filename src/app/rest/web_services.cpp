@@ -116,7 +116,7 @@ TaskOf<ServerAnswer> WebServices::logIn(bool isSocial) {
 TaskOf<ServerAnswer> WebServices::postIdentity(QString url, Json record, bool isSocial) {
     HttpRequest request = jsonPost(url, record);
     if (isSocial && tokens_.isHome(url))
-        request.headers.append({"X-Identity-Proof", SocialLogin::current().identityProof()});
+        request.headers.append({rest::header::identityProof, SocialLogin::current().identityProof()});
     const ServerAnswer answer = noticed(ServerAnswer(co_await fetch(request)));
 
     const auto account = asInt(member(answer.user(), rest::key::userId));

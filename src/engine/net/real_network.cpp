@@ -1,6 +1,7 @@
 #include "engine/net/real_network.hpp"
 
 #include "engine/parse.hpp"
+#include "shared/rest_words.hpp"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -86,8 +87,9 @@ Subscription RealNetwork::send(const HttpRequest& request, std::function<void(Ht
         outgoing.setRawHeader(name, value);
     outgoing.setMaximumRedirectsAllowed(maxRedirects);
     // Either way a redirect leads to http or https only; credentials never follow one to another server.
-    const bool hasCredentials = !request.body.isEmpty() || outgoing.hasRawHeader("Authorization") ||
-                                outgoing.hasRawHeader("X-Identity-Proof");
+    const bool hasCredentials = !request.body.isEmpty() ||
+                                outgoing.hasRawHeader(rest::header::authorization) ||
+                                outgoing.hasRawHeader(rest::header::identityProof);
     outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                           hasCredentials ? QNetworkRequest::SameOriginRedirectPolicy
                                          : QNetworkRequest::NoLessSafeRedirectPolicy);

@@ -3,6 +3,7 @@
 #include "engine/parse.hpp"
 #include "online/transport/messages/json_texts.hpp"
 #include "online/transport/messages/wire_words.hpp"
+#include "shared/rest_words.hpp"
 
 #include <variant>
 
@@ -31,19 +32,19 @@ const ProfileForm propertyForm{{"id", &Profile::id},
                                {"isBlocked", &Profile::isBlocked},
                                {"userDice", &Profile::userDice}};
 
-const ProfileForm userObjectForm{{"userId", &Profile::id},
-                                 {"userName", &Profile::userName},
-                                 {"emailId", &Profile::emailId},
-                                 {"userLevel", &Profile::userLevel},
-                                 {"userProfile", &Profile::userProfileUrl},
-                                 {"countryName", &Profile::countryName},
-                                 {"win", &Profile::winMatches},
-                                 {"loss", &Profile::loseMatches},
-                                 {"isBlocked", &Profile::isBlocked},
+const ProfileForm userObjectForm{{rest::key::userId, &Profile::id},
+                                 {rest::key::userName, &Profile::userName},
+                                 {rest::key::emailId, &Profile::emailId},
+                                 {rest::key::level, &Profile::userLevel},
+                                 {rest::key::picture, &Profile::userProfileUrl},
+                                 {rest::key::countryName, &Profile::countryName},
+                                 {rest::key::wins, &Profile::winMatches},
+                                 {rest::key::losses, &Profile::loseMatches},
+                                 {rest::key::isBlocked, &Profile::isBlocked},
                                  {"isBot", &Profile::isBot},
                                  {"actorNumber", &Profile::actorNumber},
                                  {"life", &Profile::life},
-                                 {"userDice", &Profile::userDice}};
+                                 {rest::key::dice, &Profile::userDice}};
 
 void assignText(int& field, const QString& text) {
     field = parseInt(text).value_or(0);

@@ -4,6 +4,7 @@
 #include "engine/net/http.hpp"
 #include "engine/scene/scenes.hpp"
 #include "platform/social_login/sign_in_form.hpp"
+#include "shared/rest_words.hpp"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -65,9 +66,9 @@ Task DesktopSocialLogin::ask(QString path, QPointer<const QObject> owner,
                              std::function<void(const GraphResult&)> done) {
     constexpr int sessionRefused = 401;
     const QByteArray proof = proof_;
-    HttpRequest request{.url = world_.options().serverUrl + "/identity/" + path};
+    HttpRequest request{.url = world_.options().serverUrl + rest::identity::root + path};
     if (!proof.isEmpty())
-        request.headers.append({"X-Identity-Proof", proof});
+        request.headers.append({rest::header::identityProof, proof});
     const HttpResponse response = co_await fetch(request);
     if (response.status == sessionRefused && proof == proof_)
         logOut();

@@ -2,6 +2,7 @@
 
 #include "engine/json.hpp"
 #include "engine/net/http.hpp"
+#include "shared/rest_words.hpp"
 #include "texts/sign_in.hpp"
 
 namespace {
@@ -27,18 +28,18 @@ void SignInForm::submit(const QString& name, const QString& passphrase) {
 Task SignInForm::signIn(QString name, QString passphrase) {
     setBusy(true);
     setText(problemText, QString());
-    const Json credentials{{"name", name}, {"passphrase", passphrase}};
+    const Json credentials{{rest::identity::key::name, name}, {rest::identity::key::passphrase, passphrase}};
     HttpRequest request{.method = "POST",
-                        .url = world().options().serverUrl + "/identity/signin",
+                        .url = world().options().serverUrl + rest::identity::root + rest::identity::signIn,
                         .headers = {{"Content-Type", "application/json"}},
                         .body = writeJson(credentials)};
     if (!earlierProof.isEmpty())
-        request.headers.append({"X-Identity-Proof", earlierProof});
+        request.headers.append({rest::header::identityProof, earlierProof});
     const HttpResponse response = co_await fetch(request);
     setBusy(false);
 
     const Json answer = parseJson(response.body).value_or(Json());
-    if (const QString proof = asText(member(answer, "proof")).value_or(QString());
+    if (const QString proof = asText(member(answer, rest::identity::key::proof)).value_or(QString());
         !response.failed() && !proof.isEmpty())
         finish(QUrl::toPercentEncoding(proof));
     else
