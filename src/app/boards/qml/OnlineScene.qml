@@ -77,10 +77,10 @@ Node {
 
     BoardTable { id: table; style: "classic"; background: background; spreadsStacks: true }
 
-    OnlineSeat { id: red; manager: manager; table: table; screen: screen; chat: chat; bubbleLayer: bubbles; index: 0 }
-    OnlineSeat { id: blue; manager: manager; table: table; screen: screen; chat: chat; bubbleLayer: bubbles; index: 1 }
-    OnlineSeat { id: yellow; manager: manager; table: table; screen: screen; chat: chat; bubbleLayer: bubbles; index: 2 }
-    OnlineSeat { id: green; manager: manager; table: table; screen: screen; chat: chat; bubbleLayer: bubbles; index: 3 }
+    OnlineSeat { id: red; manager: manager; table: table; screen: screen; bubbleLayer: bubbles; index: 0; onGiftsAsked: group => chat.handleGifts(group) }
+    OnlineSeat { id: blue; manager: manager; table: table; screen: screen; bubbleLayer: bubbles; index: 1; onGiftsAsked: group => chat.handleGifts(group) }
+    OnlineSeat { id: yellow; manager: manager; table: table; screen: screen; bubbleLayer: bubbles; index: 2; onGiftsAsked: group => chat.handleGifts(group) }
+    OnlineSeat { id: green; manager: manager; table: table; screen: screen; bubbleLayer: bubbles; index: 3; onGiftsAsked: group => chat.handleGifts(group) }
 
     IconButton {
         objectName: "btnBack"

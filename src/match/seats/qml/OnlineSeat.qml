@@ -8,9 +8,11 @@ Seat {
     id: seat
 
     required property BoardRotationHandller screen
-    required property ChatingHandller chat
     // Above the pawns.
     required property Item bubbleLayer
+
+    // The gift button's tap; the scene hands it to the chat.
+    signal giftsAsked(PlayersGroup group)
 
     cardWidth: 216
     panel: SeatPanel {
@@ -157,7 +159,7 @@ Seat {
         y: 14
         width: 44
         text: Texts.get("giftHeading")
-        onClicked: seat.chat.handleGifts(seat.group)
+        onClicked: seat.giftsAsked(seat.group)
 
         Sprite { anchors.centerIn: parent; width: 40; height: 40; scale: parent.down ? 0.9 : 1; source: "art/gift" }
     }
