@@ -4,6 +4,12 @@
 #include <array>
 #include <cstdint>
 
+/// The friends rooms that the server prices; it refuses any other.
+inline constexpr int lowestFriendsFee = 0;
+inline constexpr int highestFriendsFee = 1'000'000;
+inline constexpr int fewestFriendsPlayers = 2;
+inline constexpr int mostFriendsPlayers = 4;
+
 /// The first, second and third prize of a friends room: whole percentages of the pot, each rounded down. The
 /// server answers these and every client pays them, so all must come to the same coins. A room of any other
 /// size is paid as one of two.

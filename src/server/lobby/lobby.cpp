@@ -34,11 +34,11 @@ Response tableList(const std::vector<BetTable>& tables) {
 
 /// The same split as the clients work out for themselves.
 Response friendsPrizes(const Request& request) {
-    constexpr int maxFee = 1'000'000;
     const Body body(request);
     const int fee = body.integer(rest::key::fee);
     const int players = body.integer(rest::key::players);
-    if (fee < 0 || fee > maxFee || players < 2 || players > 4)
+    if (fee < lowestFriendsFee || fee > highestFriendsFee || players < fewestFriendsPlayers ||
+        players > mostFriendsPlayers)
         throw Refusal(400, "No such room");
     const auto [first, second, third] = ::friendsPrizes(players, fee);
     return success({{rest::key::results, Json::array({prizeMembers({first, second, third})})}});

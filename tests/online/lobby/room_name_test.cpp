@@ -68,13 +68,14 @@ TEST(FriendsPrizes, SplitThePot) {
 TEST(FriendsPrizes, AreTheirWholePercentagesOfThePotRoundedDownForEveryRoomThatTheServerTakes) {
     // Where shares in single precision came to a coin more than 60 %.
     static_assert(friendsPrizes(4, 873'817) == std::array{2'097'160, 699'053, 349'526});
-    constexpr int highestAcceptedFee = 1'000'000;
     const std::pair<int, std::array<std::int64_t, 3>> rooms[]{
         {2, {100, 0, 0}}, {3, {80, 10, 0}}, {4, {60, 20, 10}}};
+    static_assert(fewestFriendsPlayers == 2 && mostFriendsPlayers == 4,
+                  "a room size without its percentages");
     int pairs = 0;
     std::optional<std::pair<int, int>> firstWrong;
     for (const auto& [players, percentages] : rooms) {
-        for (int fee = 0; fee <= highestAcceptedFee; ++fee, ++pairs) {
+        for (int fee = lowestFriendsFee; fee <= highestFriendsFee; ++fee, ++pairs) {
             const std::array<int, 3> prizes = friendsPrizes(players, fee);
             const std::int64_t pot = std::int64_t{players} * fee;
             for (int rank = 0; rank < 3 && !firstWrong; ++rank)
@@ -83,6 +84,6 @@ TEST(FriendsPrizes, AreTheirWholePercentagesOfThePotRoundedDownForEveryRoomThatT
                     firstWrong = {players, fee};
         }
     }
-    EXPECT_EQ(pairs, 3'000'003);
+    EXPECT_EQ(pairs, static_cast<int>(std::size(rooms)) * (highestFriendsFee - lowestFriendsFee + 1));
     EXPECT_EQ(firstWrong, std::nullopt) << firstWrong->first << " players, fee " << firstWrong->second;
 }
