@@ -1,6 +1,8 @@
+#include "app/gates/age_scroller.hpp"
 #include "app/gates/year_ring.hpp"
 #include "app/profile/fb_holder.hpp"
 #include "app_support.hpp"
+#include "match/app_state/pref_keys.hpp"
 #include "platform/desktop/desktop_analytics.hpp"
 #include "platform/system/url_opener.hpp"
 #include "vxplugins/liveops/variables/variable_overrides.hpp"
@@ -145,6 +147,18 @@ TEST(AgeWheel, AHeldArrowScrollsFiveYearsASecondUntilItIsReleased) {
     QMetaObject::invokeMethod(game.item("btnEarlier"), "letGo");
     game.advance(1s);
     EXPECT_EQ(game.text("chosenYear").toInt(), first - 5);
+}
+
+TEST(AgeWheel, TicksOnlyWithTheSoundSettingOn) {
+    for (const bool isSoundOn : {true, false}) {
+        NewGame game;
+        game.awaitMenuScene();
+        prefs().setInt(pref::sound, isSoundOn ? 1 : 0);
+        game.tap("btnEarlier");
+        const auto* wheel = game.item("AgeGateCanvas")->findChild<AgeGate::AgeScroller*>();
+        ASSERT_NE(wheel, nullptr);
+        EXPECT_EQ(wheel->tapSfx->isPlaying(), isSoundOn) << "sound " << isSoundOn;
+    }
 }
 
 TEST(AgeWheel, OneTurnPassesEveryYearAndTheDashOnce) {

@@ -3,6 +3,7 @@
 #include "app/gates/age_gate_manager.hpp"
 #include "match/app_state/firebase_analytics_integration.hpp"
 #include "match/app_state/log_handller.hpp"
+#include "match/app_state/pref_keys.hpp"
 #include "meta/ads/vx_ad_mediation_manager.hpp"
 #include "platform/system/url_opener.hpp"
 
@@ -55,7 +56,7 @@ Task AgeScroller::scrollWhileHeld(int dir) {
 }
 
 void AgeScroller::playTap() {
-    if (prefs().getInt("sfx", 1) != 0)
+    if (prefs().getInt(pref::sound, 1) != 0)
         tapSfx->play();
 }
 
