@@ -97,7 +97,7 @@ void PlayersGroup::HandleDiceValue(int face) {
         startTask(thinkingTask, waitMove());
     } else if (isTutorialDue(pref::TokenTuto)) {
         LogHandller::printNormalText("Entre in active token tuto.....");
-        if (face == rules::highestFace) {
+        if (rules::leavesYard(face)) {
             isTokenMoved = true;
             ComputerBoardHandler::instance()->ActiveTokenTutorial();
         }
