@@ -3,11 +3,12 @@
 #include "server/accounts/held_secrets.hpp"
 #include "server/address.hpp"
 #include "server/store/secrets.hpp"
+#include "shared/rest_words.hpp"
 
 namespace server {
 namespace {
 
-const std::string identityRoot = "/identity/";
+const std::string identityRoot = rest::identity::root;
 const std::string pictureSuffix = "/picture";
 constexpr std::size_t maxNameSize = 64;
 constexpr std::size_t maxPassphraseSize = 256;
@@ -16,8 +17,9 @@ constexpr int socialIdDigits = 18;
 } // namespace
 
 void Identities::addRoutes(Router& router) {
-    router.post(identityRoot + "signin", std::bind_front(&Identities::signIn, this), Lane::Slow);
-    router.get(identityRoot + "me", std::bind_front(&Identities::profile, this));
+    router.post(identityRoot + rest::identity::signIn, std::bind_front(&Identities::signIn, this),
+                Lane::Slow);
+    router.get(identityRoot + rest::identity::me, std::bind_front(&Identities::profile, this));
     router.get(identityRoot + "*", std::bind_front(&Identities::picture, this));
 }
 
@@ -27,7 +29,7 @@ bool Identities::exists(std::string_view id) const {
 
 std::string Identities::provenId(const Request& request) const {
     const auto row = database_.run("SELECT identity FROM proofs WHERE hash = ?",
-                                   {digest(request.header("X-Identity-Proof"))});
+                                   {digest(request.header(rest::header::identityProof))});
     if (!row)
         throw Refusal(401, "Sign in first");
     return row->front();
@@ -37,7 +39,7 @@ Identities::Attempt Identities::attemptOf(const Request& request, std::string_vi
     Attempt attempt{.name = std::string(name), .hasProof = hasProof};
     std::ranges::transform(attempt.name, attempt.name.begin(),
                            [](unsigned char c) { return std::tolower(c); });
-    attempt.key = attempt.name + (hasProof ? "\nproof " + digest(request.header("X-Identity-Proof"))
+    attempt.key = attempt.name + (hasProof ? "\nproof " + digest(request.header(rest::header::identityProof))
                                            : "\n" + groupsAtEachWidth(countedGroup(request.client))[slash48]);
     return attempt;
 }
@@ -62,12 +64,13 @@ Refusal tooManyWrongPassphrases(Uptime wait) {
 
 std::optional<Response> Identities::answerAtOnce(const Request& request) const {
     // Only a proof that could be one is worth a look-up, which waits on the lane; any other is none.
-    if (request.method != "POST" || request.path() != identityRoot + "signin" ||
-        canBeSecret(request.header("X-Identity-Proof")))
+    if (request.method != "POST" || request.path() != identityRoot + rest::identity::signIn ||
+        canBeSecret(request.header(rest::header::identityProof)))
         return std::nullopt;
     try {
         const Body body(request);
-        if (const Uptime wait = waitOf(attemptOf(request, body.requiredText("name", maxNameSize), false));
+        if (const Uptime wait =
+                waitOf(attemptOf(request, body.requiredText(rest::identity::key::name, maxNameSize), false));
             wait > Uptime()) {
             const Refusal refusal = tooManyWrongPassphrases(wait);
             return Response::failure(refusal.status, refusal.what());
@@ -81,10 +84,10 @@ std::optional<Response> Identities::answerAtOnce(const Request& request) const {
 Response Identities::signIn(const Request& request) {
     enum Column { Id, Name, Salt, Cost, Hash };
     const Body body(request);
-    const std::string name = body.requiredText("name", maxNameSize);
-    const std::string passphrase = body.requiredText("passphrase", maxPassphraseSize);
+    const std::string name = body.requiredText(rest::identity::key::name, maxNameSize);
+    const std::string passphrase = body.requiredText(rest::identity::key::passphrase, maxPassphraseSize);
     Attempt attempt = attemptOf(request, name, false);
-    if (const std::string_view proof = request.header("X-Identity-Proof"); canBeSecret(proof)) {
+    if (const std::string_view proof = request.header(rest::header::identityProof); canBeSecret(proof)) {
         const auto proven = database_.run(
             "SELECT name FROM identities WHERE id = (SELECT identity FROM proofs WHERE hash = ?)",
             {digest(proof)});
@@ -121,7 +124,9 @@ Response Identities::signIn(const Request& request) {
         .ageOut = "DELETE FROM proofs WHERE identity = ? AND serial <= ?",
         .kept = proofsPerIdentity_};
     const std::string proof = issueSecret(database_, environment_, proofs, row->at(Id));
-    return Response::json({{"id", row->at(Id)}, {"name", row->at(Name)}, {"proof", proof}});
+    return Response::json({{"id", row->at(Id)},
+                           {rest::identity::key::name, row->at(Name)},
+                           {rest::identity::key::proof, proof}});
 }
 
 Response Identities::profile(const Request& request) const {
@@ -130,7 +135,7 @@ Response Identities::profile(const Request& request) const {
     // Its proof was there a moment ago: the identity has been deleted since, and the proof with it.
     if (!row)
         throw Refusal(401, "Sign in first");
-    Json answer{{"id", id}, {"name", row->front()}};
+    Json answer{{"id", id}, {rest::identity::key::name, row->front()}};
     answer["picture"]["data"]["url"] = request.origin() + identityRoot + id + pictureSuffix + "?type=large";
     return Response::json(answer);
 }
@@ -140,7 +145,7 @@ Response Identities::picture(const Request& request) const {
     if (!rest.ends_with(pictureSuffix))
         throw Refusal(404, "Not found");
     std::string id = percentDecoded(rest.substr(0, rest.size() - pictureSuffix.size()));
-    if (id == "me")
+    if (id == rest::identity::me)
         id = provenId(request);
     if (!exists(id))
         throw Refusal(404, "No such identity");
