@@ -32,10 +32,6 @@ bool mayMoveTo(const QString& address, const QString& present) {
 
 class AppMatchHost final : public MatchHost {
 public:
-    void showBanner(const QString& placement, AdPosition position) override {
-        VXAdmobManager::Instance().ShowAdMobBanner(placement, position);
-    }
-    void hideBanner() override { VXAdmobManager::Instance().DestroyBannerAd(); }
     bool offersDoubleUp() const override {
         return VXAdSupportManager::state().Result_Screen_Reward_Double_cap_value > 0;
     }
@@ -43,16 +39,8 @@ public:
         return VXAdSupportManager::IsVideoAdAvailable(DoubleUpButton::resultPlacement) ||
                VXAdSupportManager::IsVideoAdAvailable(VXAdSupportManager::PLACEMENT_DAILY_REWARDS_DOUBLE);
     }
-    void playDoubleUpVideo() override {
-        VXAdSupportManager::ShowVideoRewardAd(DoubleUpButton::resultPlacement);
-    }
     bool reportsDiceOdds() const override { return VXAdSupportManager::state().ENABLE_TESTING_ALGO == 1; }
 
-    void chatLineReceived(const ChatLine& line, const PlayerDetails& sender) override {
-        ChatingHandller::instane()->receiveMessage(line, sender);
-    }
-    void updateChatRoom() override { ChatingHandller::instane()->UpdateChatRoom(); }
-    void showChat() override { ChatingHandller::instane()->showPanel(); }
     bool closeGiftPanel() override {
         ChatingHandller& chat = *ChatingHandller::instane();
         if (!chat.isShowingGiftPanel)
@@ -66,31 +54,7 @@ public:
         const OnlineEntry* entry = OnlineEntry::instance();
         return entry && isShowing(entry->onlinePlayerSearchingScreen);
     }
-    void hideMenuLoading() override {
-        if (EventManage* menu = EventManage::SharedInstance(); menu && isShowing(menu->loadingScreen))
-            menu->showLoadingScreen(false);
-    }
-    void clickInMenu() override {
-        if (EventManage* menu = EventManage::SharedInstance())
-            menu->buttonClick();
-    }
-    void closeMenuScreens() override {
-        if (EventManage* menu = EventManage::SharedInstance()) {
-            menu->disableAllComputerScreens();
-            EventManage::onlineEntry().hideFriendsScreens();
-            EventManage::onlineEntry().showComfirmationMessage(false);
-        }
-    }
-    void showWallet() override {
-        if (EventManage* menu = EventManage::SharedInstance())
-            menu->showWallet();
-    }
-    void showLevel(int level) override {
-        if (EventManage* menu = EventManage::SharedInstance())
-            setText(menu->leveltxt, level);
-    }
 
-    void fetchGameConstants() override { WebServices::SharedInstance()->getGameConstant(); }
     void moveServerTo(QString& address) override {
         WebServicesConstants& endpoints = WebServicesConstants::instance();
         if (mayMoveTo(address, endpoints.baseURL)) {
@@ -104,19 +68,67 @@ public:
         }
         endpoints.setApi();
     }
-    void reportPlayerOnline() override { WebServices::SharedInstance()->makePlayerOnline(1); }
-    void refreshSocialPicture() override {
+};
+
+/// The banner, the double-up's video and the chat panel, which the board's moments drive.
+void subscribeAdsAndChat(World& world, MatchEvents& events) {
+    events.bannerOffered.subscribe(&world, [](const QString& placement, AdPosition position) {
+        VXAdmobManager::Instance().ShowAdMobBanner(placement, position);
+    });
+    events.bannerWithdrawn.subscribe(&world, [] { VXAdmobManager::Instance().DestroyBannerAd(); });
+    events.doubleUpChosen.subscribe(
+        &world, [] { VXAdSupportManager::ShowVideoRewardAd(DoubleUpButton::resultPlacement); });
+
+    events.chatLineReceived.subscribe(&world, [](const ChatLine& line, const PlayerDetails& sender) {
+        ChatingHandller::instane()->receiveMessage(line, sender);
+    });
+    events.roomChanged.subscribe(&world, [] { ChatingHandller::instane()->UpdateChatRoom(); });
+    events.chatOpened.subscribe(&world, [] { ChatingHandller::instane()->showPanel(); });
+}
+
+/// The menu under the app state's popups. Each does nothing while the menu is not up.
+void subscribeMenu(World& world, MatchEvents& events) {
+    events.messageShown.subscribe(&world, [] {
+        if (EventManage* menu = EventManage::SharedInstance(); menu && isShowing(menu->loadingScreen))
+            menu->showLoadingScreen(false);
+    });
+    events.messageAnswered.subscribe(&world, [] {
+        if (EventManage* menu = EventManage::SharedInstance())
+            menu->buttonClick();
+    });
+    events.messageClosedMenuScreens.subscribe(&world, [] {
+        if (EventManage* menu = EventManage::SharedInstance()) {
+            menu->disableAllComputerScreens();
+            EventManage::onlineEntry().hideFriendsScreens();
+            EventManage::onlineEntry().showComfirmationMessage(false);
+        }
+    });
+    events.walletChanged.subscribe(&world, [] {
+        if (EventManage* menu = EventManage::SharedInstance())
+            menu->showWallet();
+    });
+    events.levelCounted.subscribe(&world, [](int level) {
+        if (EventManage* menu = EventManage::SharedInstance())
+            setText(menu->leveltxt, level);
+    });
+}
+
+/// The account, the server, sharing and the back key.
+void subscribeAccount(World& world, MatchEvents& events) {
+    events.appStateStarted.subscribe(&world, [] { WebServices::SharedInstance()->getGameConstant(); });
+    events.onlineBoardWoke.subscribe(&world, [] { WebServices::SharedInstance()->makePlayerOnline(1); });
+    events.socialAccountRead.subscribe(&world, [] {
         FBholder* profile = FBholder::SharedInstance();
         if (profile && !profile->IsInitialized())
             profile->InitializeFB();
         else if (profile && !profile->IsFBPictureLoaded)
             profile->FBLoadPicUrl();
-    }
-    void share(const QString& text) override { VXSocialShare::ShareTextToAll(text, "Brightreel Ludo"); }
-
-    void backKey() override { backkey::onBackKey(appState()); }
-    void backButton() override { backkey::onBackButton(appState()); }
-};
+    });
+    events.shareChosen.subscribe(
+        &world, [](const QString& text) { VXSocialShare::ShareTextToAll(text, "Brightreel Ludo"); });
+    events.backKeyPressed.subscribe(&world, [] { backkey::onBackKey(appState()); });
+    events.backButtonPressed.subscribe(&world, [] { backkey::onBackButton(appState()); });
+}
 
 /// The notifications that ask the player back, from the moment the plugin framework is up.
 class ReturnReminders final : public QObject {
@@ -175,5 +187,9 @@ void subscribeFeatures(World& world, MatchEvents& events) {
 void connectMatch(World& world) {
     world.provide<MatchLink>(makeControllersLink());
     world.provide<MatchHost>(std::make_shared<AppMatchHost>());
-    subscribeFeatures(world, world.local<MatchEvents>());
+    MatchEvents& events = world.local<MatchEvents>();
+    subscribeFeatures(world, events);
+    subscribeAdsAndChat(world, events);
+    subscribeMenu(world, events);
+    subscribeAccount(world, events);
 }

@@ -88,7 +88,7 @@ void GameControler::loadStoredState() {
 
 void GameControler::onStart() {
     ChangeBaseUrl();
-    MatchHost::get().fetchGameConstants();
+    MatchEvents::instance().appStateStarted();
     if (prefs().getInt(pref::firstSound) == 0) {
         prefs().setString(pref::isOtherSound, "true");
         prefs().setString(pref::isBgSound, "true");
@@ -163,5 +163,5 @@ void GameControler::ShareScreenshotWithText() {
         FireBaseAnalyticsIntegration::LogFirebaseEvent(analytics::Main_Menu,
                                                        {{analytics::User_Tap, analytics::Share}});
     if (const QString text = sharedText(); !text.isEmpty())
-        MatchHost::get().share(text);
+        MatchEvents::instance().shareChosen(text);
 }

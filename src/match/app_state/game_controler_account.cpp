@@ -1,6 +1,6 @@
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/pref_keys.hpp"
-#include "match/turns/match_host.hpp"
+#include "match/turns/match_events.hpp"
 #include "match/turns/match_link.hpp"
 #include "shared/rest_words.hpp"
 
@@ -31,7 +31,7 @@ void GameControler::LoadUserDetails(const Json& userRecord) {
         details.emailId = socialId;
     }
     if (isSocialId(storedId))
-        MatchHost::get().refreshSocialPicture();
+        MatchEvents::instance().socialAccountRead();
 
     details.userDice = asInt(member(user, rest::key::dice)).value_or(static_cast<int>(SelectedDice()));
 }

@@ -1,6 +1,6 @@
 #include "match/app_state/game_controler.hpp"
 #include "match/turns/game_manager.hpp"
-#include "match/turns/match_host.hpp"
+#include "match/turns/match_events.hpp"
 #include "texts/board.hpp"
 #include "texts/common.hpp"
 #include "vxplugins/core/native/android_util.hpp"
@@ -16,11 +16,11 @@ void GameControler::refuseBackKey() {
 }
 
 void GameControler::onBackKey() {
-    MatchHost::get().backKey();
+    MatchEvents::instance().backKeyPressed();
 }
 
 void GameControler::handleManualbackButton() {
-    MatchHost::get().backButton();
+    MatchEvents::instance().backButtonPressed();
 }
 
 void GameControler::showQuitScreen(bool ProceedResultScreen, bool quitstate) {
@@ -29,7 +29,7 @@ void GameControler::showQuitScreen(bool ProceedResultScreen, bool quitstate) {
     if (!match || match->isMatchOver())
         return;
     setActive(match->QuitScreen, true);
-    MatchHost::get().showBanner(quitBanner, AdPosition::Bottom);
+    MatchEvents::instance().bannerOffered(quitBanner, AdPosition::Bottom);
     showText(match->txtofflinequitGame,
              ProceedResultScreen ? textkey::gamefinished : textkey::txtofflinequitGame);
     match->StopSoundIngame();

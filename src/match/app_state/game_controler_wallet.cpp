@@ -35,8 +35,8 @@ void GameControler::UpdateCoin(int coin, const QString& source) {
     if (coin != 0 && !source.isEmpty())
         logCoinChange(coin, source, TotalCoins);
 
-    if (MatchHost& host = MatchHost::get(); host.isMenuUp()) {
-        host.showWallet();
+    if (MatchHost::get().isMenuUp()) {
+        MatchEvents::instance().walletChanged();
         LogHandller::printNormalText("Enetr coin   " + QString::number(TotalCoins));
     }
     MatchEvents::instance().pointsChanged(isSpinReward);
@@ -60,6 +60,6 @@ void GameControler::UpdateOnlineMatchWinCount() {
 void GameControler::UpdateLevel() {
     levels = getLevel(winMatchesCount, lossMatchesCount);
     prefs().setInt(pref::levelcount, levels);
-    MatchHost::get().showLevel(levels);
+    MatchEvents::instance().levelCounted(levels);
     MatchEvents::instance().pointsChanged(false);
 }

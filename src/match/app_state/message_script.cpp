@@ -1,6 +1,7 @@
 #include "match/app_state/message_script.hpp"
 
 #include "match/app_state/game_controler.hpp"
+#include "match/turns/match_events.hpp"
 #include "match/turns/match_host.hpp"
 #include "match/turns/match_link.hpp"
 
@@ -10,7 +11,7 @@ void MessageScript::showMessage(const QString& message, const QString& heading) 
         setActive(dialog, true);
     showText(HeadLine, heading);
     showText(Description, message);
-    MatchHost::get().hideMenuLoading();
+    MatchEvents::instance().messageShown();
 }
 
 void MessageScript::closeMsgPanel() {
@@ -26,10 +27,11 @@ void MessageScript::handleButton() {
         isIgnoreBackKey = false;
         return;
     }
-    menu.clickInMenu();
+    MatchEvents& events = MatchEvents::instance();
+    events.messageAnswered();
     if (std::exchange(JustClosePopup, false))
         return;
 
-    menu.closeMenuScreens();
+    events.messageClosedMenuScreens();
     MatchLink::get().resetConnection("handleButton");
 }

@@ -6,7 +6,7 @@
 #include "match/seats/players_group.hpp"
 #include "match/seats/seat_panel.hpp"
 #include "match/turns/game_manager.hpp"
-#include "match/turns/match_host.hpp"
+#include "match/turns/match_events.hpp"
 #include "match/turns/match_link.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
 #include "texts/online_board.hpp"
@@ -52,7 +52,7 @@ void PlayersGroup::receiveMessage(const ChatLine& line, int from) {
     const int own = appState().USER_ID;
     if (line.target == ChatLine::everyone || line.target == own || from == own)
         panel->showMessage(line.text);
-    MatchHost::get().chatLineReceived(line, *userDetails);
+    MatchEvents::instance().chatLineReceived(line, *userDetails);
 }
 
 void PlayersGroup::removeLife(const QString& caller) {

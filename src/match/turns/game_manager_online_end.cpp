@@ -6,7 +6,6 @@
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
 #include "match/turns/match_events.hpp"
-#include "match/turns/match_host.hpp"
 #include "match/turns/match_link.hpp"
 #include "match/view/end/result_screen.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
@@ -113,7 +112,7 @@ void GameManager::showWinnerScreen() {
     else
         settleOnlineWin(static_cast<int>(own - winners.begin()));
     result->showCounters(app.winMatchesCount, app.lossMatchesCount);
-    MatchHost::get().updateChatRoom();
+    MatchEvents::instance().roomChanged();
     invoke("waitAndCloseScreen", 1s, [&screen] {
         LogHandller::printErrorText("Closing Screen 2 ");
         screen.closeConnectionLostPanel();

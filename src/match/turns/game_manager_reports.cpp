@@ -2,7 +2,7 @@
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/pref_keys.hpp"
 #include "match/turns/game_manager.hpp"
-#include "match/turns/match_host.hpp"
+#include "match/turns/match_events.hpp"
 #include "match/turns/match_log.hpp"
 
 namespace {
@@ -51,7 +51,8 @@ QString GameManager::rewardSource() const {
 }
 
 void GameManager::showInGameBanner() const {
-    MatchHost::get().showBanner(wordsFor(getCurrentMatchDetails().gameType).banner, AdPosition::Top);
+    MatchEvents::instance().bannerOffered(wordsFor(getCurrentMatchDetails().gameType).banner,
+                                          AdPosition::Top);
 }
 
 void GameManager::reportMatchStart() const {
@@ -73,9 +74,9 @@ void GameManager::sendwinLoseEvent(const QString& isWin) {
     QString outcome = isWin.toLower();
     if (outcome != Win && outcome != Lose && outcome != Drop)
         outcome = Quit;
-    MatchHost::get().hideBanner();
+    MatchEvents::instance().bannerWithdrawn();
     if (outcome == Win)
-        MatchHost::get().showBanner("Banner_WinScreen", AdPosition::Bottom);
+        MatchEvents::instance().bannerOffered("Banner_WinScreen", AdPosition::Bottom);
 
     FireBaseAnalyticsIntegration::LogFirebaseEvent(Match_End,
                                                    {{Match_Type, words.matchType},

@@ -4,7 +4,7 @@
 #include "match/dice/colour_dice.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
-#include "match/turns/match_host.hpp"
+#include "match/turns/match_events.hpp"
 #include "match/turns/match_link.hpp"
 #include "match/view/screens/board_container.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
@@ -216,5 +216,5 @@ void GameManager::opponentLeft(int opponentId) {
         }
         checkisAllPlayersGone();
     }
-    MatchHost::get().updateChatRoom();
+    MatchEvents::instance().roomChanged();
 }

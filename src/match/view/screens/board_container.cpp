@@ -4,7 +4,7 @@
 #include "match/app_state/message_script.hpp"
 #include "match/app_state/pref_keys.hpp"
 #include "match/turns/game_manager.hpp"
-#include "match/turns/match_host.hpp"
+#include "match/turns/match_events.hpp"
 #include "match/view/end/double_up_button.hpp"
 #include "match/view/end/result_screen.hpp"
 #include "texts/common.hpp"
@@ -21,7 +21,7 @@ void BoardContainer::doubleUpCoinsWin(QQuickItem* doubleupButton) {
     buttonClick();
     if (world().network().isReachable()) {
         GameManager::SharedInstance()->btnDoubleUp = doubleupButton;
-        MatchHost::get().playDoubleUpVideo();
+        MatchEvents::instance().doubleUpChosen();
     } else if (MessageScript* popup = MessageScript::SharedInstance()) {
         popup->showMessage(textkey::ServerConectionValidation, textkey::ServerConectionValidationHeading);
     }

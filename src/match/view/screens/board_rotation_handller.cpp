@@ -4,7 +4,7 @@
 #include "match/seats/board_view.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
-#include "match/turns/match_host.hpp"
+#include "match/turns/match_events.hpp"
 #include "match/turns/match_link.hpp"
 #include "match/turns/match_log.hpp"
 #include "texts/common.hpp"
@@ -25,7 +25,7 @@ constexpr Seconds noticeTime = 2s;
 void BoardRotationHandller::onWake() {
     MatchLink::get().togglePause(false);
     rotateBoardTo();
-    MatchHost::get().reportPlayerOnline();
+    MatchEvents::instance().onlineBoardWoke();
 }
 
 void BoardRotationHandller::rotateBoardTo() {

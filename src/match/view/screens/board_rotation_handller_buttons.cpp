@@ -2,6 +2,7 @@
 #include "match/app_state/game_controler.hpp"
 #include "match/app_state/log_handller.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/turns/match_events.hpp"
 #include "match/turns/match_host.hpp"
 #include "match/turns/match_link.hpp"
 #include "match/view/screens/board_container.hpp"
@@ -30,7 +31,7 @@ void BoardRotationHandller::goBack(bool mayLeaveResult) {
     } else if (isShowing(manager->QuitScreen)) {
         appState().QuitScreen();
     } else {
-        MatchHost::get().hideBanner();
+        MatchEvents::instance().bannerWithdrawn();
         appState().showQuitScreen(manager->canPlayerExit, false);
     }
 }
@@ -59,7 +60,7 @@ void BoardRotationHandller::handleWinMenu() {
 void BoardRotationHandller::handleEvents(const QString& eventName) {
     if (eventName != "back" && eventName != "mainmenu")
         return LogHandller::printErrorText("Event Name not found .. . " + eventName);
-    MatchHost::get().hideBanner();
+    MatchEvents::instance().bannerWithdrawn();
     manager->container->buttonClick();
     manager->PlayeventSound();
     if (eventName == "back") {
@@ -73,5 +74,5 @@ void BoardRotationHandller::handleEvents(const QString& eventName) {
 }
 
 void BoardRotationHandller::handleChating() {
-    MatchHost::get().showChat();
+    MatchEvents::instance().chatOpened();
 }
