@@ -4,6 +4,8 @@
 #include "server/store/secrets.hpp"
 #include "shared/rest_words.hpp"
 
+#include <stdexcept>
+
 namespace server {
 
 std::string Tokens::issue(int account) {
@@ -44,7 +46,10 @@ bool Tokens::isBlocked(int account) const {
 }
 
 std::int64_t Tokens::outsideWrites() const {
-    return database_.run("PRAGMA data_version")->number(0);
+    const auto row = database_.run("PRAGMA data_version");
+    if (!row)
+        throw std::runtime_error("the database gave no data_version");
+    return row->number(0);
 }
 
 std::vector<int> Tokens::blockedAccounts() const {
