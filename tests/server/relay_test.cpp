@@ -763,15 +763,15 @@ TEST_F(Relaying, FloodersCannotPutOutAPlayerWhoKeepsUp) {
     }
 }
 
-/// An operator who blocks a player while it plays stops it on every connection within a tick.
+/// An operator who blocks a player while it plays stops it on every connection within the relay's look.
 TEST_F(Relaying, ABlockedPlayerIsPutOutAtOnce) {
     seatAll();
     Caller& second = connect(a.account);
     b.heard();
-    host.advance(Relay::tickInterval);
+    host.advance(Relay::blockCheckInterval);
     server::Database operatorsTool(host.folder.path / "ludo.sqlite", host.date());
     operatorsTool.run("UPDATE accounts SET is_blocked = 1 WHERE id = ?", {a.account.id});
-    host.advance(Relay::tickInterval);
+    host.advance(Relay::blockCheckInterval);
     EXPECT_THAT(a.heard(), Contains("closing AuthenticationFailed"));
     EXPECT_THAT(second.heard(), Contains("closing AuthenticationFailed"));
     EXPECT_THAT(b.heard(), ElementsAre("master 2", "gone 1"));

@@ -188,10 +188,14 @@ void Relay::tick() {
     }
     forgetIdleAllowances(now);
     endedRooms_.expire(now);
-    // An operator blocks an account by writing the database with another program.
-    if (const std::int64_t version = tokens_.outsideWrites(); version != databaseVersion_) {
-        databaseVersion_ = version;
-        shutBlocked(tokens_.blockedAccounts());
+    // An operator blocks an account by writing the database with another program. Asking costs a look at the
+    // file, so it is asked only every `blockCheckInterval`.
+    if (now >= nextBlockCheck_) {
+        nextBlockCheck_ = now + blockCheckInterval;
+        if (const std::int64_t version = tokens_.outsideWrites(); version != databaseVersion_) {
+            databaseVersion_ = version;
+            shutBlocked(tokens_.blockedAccounts());
+        }
     }
     capLateHolders();
     shedBacklog();
