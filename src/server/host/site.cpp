@@ -91,14 +91,14 @@ std::optional<Site::Place> Site::enter(const asio::ip::address& peer) {
     for (const std::string& group : client)
         if (!group.empty())
             ++connections_->byGroup[group];
-    return Place(connections_, client);
+    return Place(connections_, client[slash64]);
 }
 
-void Site::Connections::leave(const AddressGroups& client) {
+void Site::Connections::leave(const std::string& group) {
     --total;
-    for (const std::string& group : client)
-        if (!group.empty() && --byGroup[group] == 0)
-            byGroup.erase(group);
+    for (const std::string& wider : groupsAtEachWidth(group))
+        if (!wider.empty() && --byGroup[wider] == 0)
+            byGroup.erase(wider);
 }
 
 std::string clientAddress(const TcpSocket& socket, const UpgradeRequest& request) {

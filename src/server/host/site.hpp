@@ -72,7 +72,8 @@ public:
 
     /// The connections that are open, in all and by address group of each width.
     struct Connections {
-        void leave(const AddressGroups& client);
+        /// `group` is the client's narrowest, from which its wider ones follow.
+        void leave(const std::string& group);
 
         std::size_t total = 0;
         std::unordered_map<std::string, int> byGroup;
@@ -81,18 +82,18 @@ public:
     /// Holds a place among the open connections for as long as it lives, which may be longer than the site.
     class Place {
     public:
-        Place(std::shared_ptr<Connections> connections, AddressGroups client)
-            : connections_(std::move(connections)), client_(std::move(client)) {}
+        Place(std::shared_ptr<Connections> connections, std::string group)
+            : connections_(std::move(connections)), group_(std::move(group)) {}
         Place(Place&&) noexcept = default;
         Place& operator=(Place&&) = delete;
         ~Place() {
             if (connections_)
-                connections_->leave(client_);
+                connections_->leave(group_);
         }
 
     private:
         std::shared_ptr<Connections> connections_;
-        AddressGroups client_;
+        std::string group_; ///< Only the narrowest, as a place lives as long as its connection.
     };
 
     /// `maxConnections` counts all, of any address; `connectionsPerAddress` bounds a /64 or IPv4 address, and

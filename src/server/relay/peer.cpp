@@ -32,9 +32,15 @@ void Peer::count(int step) {
     counts_.connections.add(account_, step);
 }
 
-void Peer::logIn(int account, std::string realm) {
+Peer::~Peer() {
+    counts_.texts.add(*addressGroup_, -1);
+    if (realm_ != &noRealm)
+        counts_.texts.add(*realm_, -1);
+}
+
+void Peer::logIn(int account, const std::string& realm) {
     account_ = account;
-    realm_ = std::move(realm);
+    realm_ = &counts_.texts.hold(realm);
     count(+1);
 }
 

@@ -45,11 +45,18 @@ public:
         const auto found = counts_.find(key);
         return found == counts_.end() ? 0 : found->second;
     }
+    /// `key` may be one that `hold` gave.
     void add(const Key& key, int step) {
-        int& count = counts_[key];
-        count += step;
-        if (count == 0)
-            counts_.erase(key);
+        const auto entry = counts_.try_emplace(key, 0).first;
+        entry->second += step;
+        if (entry->second == 0)
+            counts_.erase(entry);
+    }
+    /// Counts the key once more, and gives the tally's own copy, which lasts until the count is back to 0.
+    const Key& hold(const Key& key) {
+        const auto entry = counts_.try_emplace(key, 0).first;
+        ++entry->second;
+        return entry->first;
     }
 
 private:
@@ -73,33 +80,38 @@ private:
     Uptime last_{};
 };
 
+/// What the relay's peers share.
 struct PlayerCounts {
     int outsideRooms = 0;
     int inRooms = 0;
     AccountTally connections;
+    /// Peers are many and their address groups and realms few, so each text is kept once, here.
+    Tally<std::string> texts;
 };
 
 /// One connection, as the relay knows it.
 class Peer {
 public:
-    Peer(Link link, std::string addressGroup, PlayerCounts& counts, Uptime now)
-        : link_(std::move(link)), addressGroup_(std::move(addressGroup)), counts_(counts), lastHeard_(now) {}
+    Peer(Link link, const std::string& addressGroup, PlayerCounts& counts, Uptime now)
+        : link_(std::move(link)), counts_(counts), addressGroup_(&counts.texts.hold(addressGroup)),
+          lastHeard_(now) {}
     Peer(const Peer&) = delete;
+    ~Peer();
 
     void hear(Uptime now) { lastHeard_ = now; }
     Uptime lastHeard() const { return lastHeard_; }
     /// From `addressGroup`; empty for this machine's own connections, which no address limit counts.
-    const std::string& addressGroup() const { return addressGroup_; }
+    const std::string& addressGroup() const { return *addressGroup_; }
     /// The connection's own before the hello; after it the account's, which all its connections share and
     /// which must outlive them.
     Allowance& allowance() { return *allowance_; }
     void shareAllowance(Allowance& accounts) { allowance_ = &accounts; }
 
-    void logIn(int account, std::string realm);
+    void logIn(int account, const std::string& realm);
     /// 0 before the hello.
     int account() const { return account_; }
     /// The application and version. Rooms of different realms never meet.
-    const std::string& realm() const { return realm_; }
+    const std::string& realm() const { return *realm_; }
 
     void sit(Room* room, int actor);
     void stand() { sit(nullptr, 0); }
@@ -121,13 +133,15 @@ private:
     Link link_;
     Allowance ownAllowance_;
     Allowance* allowance_ = &ownAllowance_;
-    std::string addressGroup_;
     PlayerCounts& counts_;
+    const std::string* addressGroup_;
     Uptime lastHeard_;
     int account_ = 0;
     int actor_ = 0;
     Room* room_ = nullptr;
-    std::string realm_;
+    const std::string* realm_ = &noRealm;
+
+    static inline const std::string noRealm;
 };
 
 } // namespace server

@@ -183,7 +183,7 @@ void Relay::tick() {
     for (auto entry = rooms_.begin(); entry != rooms_.end();) {
         const bool hasEnded = !entry->second.tick();
         if (hasEnded)
-            forgetRoom(entry->second);
+            forgetRoom(entry->first, entry->second);
         entry = hasEnded ? rooms_.erase(entry) : std::next(entry);
     }
     forgetIdleAllowances(now);
@@ -202,18 +202,21 @@ void Relay::tick() {
 }
 
 /// The ended room's name is held against its maker's network, or its address or account when it has none.
-void Relay::forgetRoom(const Room& room) {
-    createdRooms_.add(room.creator(), -1);
+void Relay::forgetRoom(const RoomKey& key, const Room& room) {
     const std::string network = networkOf(room.creatorAddress());
     if (!network.empty())
         livingRoomsByNetwork_.add(network, -1);
     const std::string holder = !network.empty()                 ? network
                                : !room.creatorAddress().empty() ? room.creatorAddress()
                                                                 : "account " + std::to_string(room.creator());
-    endedRooms_.remember({room.realm(), room.name()}, room.creator(), holder, environment_.uptime());
+    endedRooms_.remember(key, room.creator(), holder, environment_.uptime());
     const auto [first, last] = roomsByMaker_.equal_range(room.creator());
     roomsByMaker_.erase(
         std::find_if(first, last, [&room](const auto& entry) { return entry.second == &room; }));
+}
+
+int Relay::roomsMadeBy(int account) const {
+    return static_cast<int>(roomsByMaker_.count(account));
 }
 
 int Relay::visibleRoomsOf(int account) const {
@@ -286,13 +289,12 @@ void Relay::handle(Peer& peer, const command::Create& create) {
         return reject(peer, tooManyVisibleRooms);
     if (rooms_.size() >= maxRooms)
         return reject(peer, tooManyRooms);
-    if (createdRooms_.of(peer.account()) >= limits_.roomsPerAccount)
+    if (roomsMadeBy(peer.account()) >= limits_.roomsPerAccount)
         return reject(peer, tooManyOwnRooms);
     if (const auto refusal = refusalByAddress(peer))
         return reject(peer, refusal);
-    if (createdRooms_.of(peer.account()) > 0)
+    if (roomsMadeBy(peer.account()) > 0)
         roomsFromAddresses_.take(peer.addressGroup(), environment_.uptime());
-    createdRooms_.add(peer.account(), +1);
     if (const std::string network = networkOf(peer.addressGroup()); !network.empty())
         livingRoomsByNetwork_.add(network, +1);
     std::string name = create.name;
@@ -316,7 +318,7 @@ std::optional<Rejection> Relay::refusalByAddress(const Peer& peer) const {
     const std::string network = networkOf(peer.addressGroup());
     if (!network.empty() && livingRoomsByNetwork_.of(network) >= limits_.livingRoomsPer48)
         return tooManyRoomsFromNetwork;
-    if (createdRooms_.of(peer.account()) > 0 &&
+    if (roomsMadeBy(peer.account()) > 0 &&
         roomsFromAddresses_.waitOf(peer.addressGroup(), environment_.uptime()) > Uptime())
         return tooManyRoomsFromAddress;
     return std::nullopt;

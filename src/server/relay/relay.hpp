@@ -76,7 +76,9 @@ private:
     void capLateHolders();
     /// Closes the connections of accounts that have been blocked since they said hello.
     void shutBlocked(const std::vector<int>& accounts);
-    void forgetRoom(const Room& room);
+    void forgetRoom(const RoomKey& key, const Room& room);
+    /// The living rooms that the account has made.
+    int roomsMadeBy(int account) const;
     /// Visible rooms that the account has made which have an active seat, whoever holds it.
     int visibleRoomsOf(int account) const;
     Room* findRoom(const Peer& peer, const std::string& name);
@@ -90,10 +92,9 @@ private:
     const Limits& limits_;
     const std::map<int, int> tableSeats_;
     PlayerCounts counts_;
-    AccountTally createdRooms_;
     AddressAllowance roomsFromAddresses_;
     Tally<std::string> livingRoomsByNetwork_; ///< By the /48 or IPv4 /24 of their creators' addresses.
-    std::multimap<int, const Room*> roomsByMaker_;
+    std::multimap<int, const Room*> roomsByMaker_; ///< The living rooms, by the account that made each.
     EndedRooms endedRooms_;
     std::map<int, Allowance> allowances_; ///< Of accounts with connections, or whose allowance is not whole.
     std::vector<int> released_;           ///< Accounts that lost a connection since their allowance was kept.

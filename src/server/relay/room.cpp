@@ -19,7 +19,7 @@ constexpr Rejection roomClosed{423, "The room is closed"};
 
 Room::Room(std::string name, const Peer& creator, command::RoomSettings settings,
            const Environment& environment, Shared shared)
-    : name_(std::move(name)), realm_(creator.realm()), creator_(creator.account()),
+    : name_(std::move(name)), creator_(creator.account()),
       creatorAddress_(creator.addressGroup()), settings_(std::move(settings)), environment_(environment),
       lastNotice_(shared.lastNotice), relayBacklog_(shared.backlog), serial_(shared.lastNotice) {
     properties_.merge(std::exchange(settings_.properties, {}));
@@ -111,16 +111,14 @@ std::optional<Rejection> Room::rejoin(Peer& peer, std::optional<std::uint64_t> s
 
 void Room::occupy(Seat& seat, Peer& peer) {
     seat.peer = &peer;
-    seat.addressGroup = peer.addressGroup();
-    seat.lastProperties = nullptr;
+    seat.absence.reset();
     peer.sit(this, seat.actor);
 }
 
 /// Seats a player whose view starts from the room as it is now.
 void Room::enter(Seat& seat, Peer& peer) {
     seat.isInactive = false;
-    seat.lastProperties = peer.properties.json();
-    notify(everyone, seat.actor, relay::tell::entered, toText(describe(seat)));
+    notify(everyone, seat.actor, relay::tell::entered, toText(describe(seat, peer.properties.json())));
     if (master_ == 0)
         master_ = seat.actor;
     seat.seen = lastNotice_;
@@ -131,7 +129,7 @@ void Room::enter(Seat& seat, Peer& peer) {
 
 void Room::release(Seat& seat) {
     if (Peer* peer = std::exchange(seat.peer, nullptr)) {
-        seat.lastProperties = peer->properties.json();
+        seat.absence = std::make_unique<Seat::Absence>(peer->properties.json(), peer->addressGroup());
         peer->stand();
     }
 }
@@ -221,7 +219,7 @@ void Room::listHolders(std::vector<Holder>& holders, bool onlyLate) {
         const std::size_t held = heldBy(seat);
         const bool late = isLate(seat);
         if (held != 0 && (late || !onlyLate))
-            holders.push_back({this, seat.actor, seat.account, seat.addressGroup, held, late});
+            holders.push_back({this, seat.actor, seat.account, addressGroupOf(seat), held, late});
     }
 }
 
@@ -371,11 +369,19 @@ bool Room::tick() {
     return master_ != 0 || now < emptyUntil_;
 }
 
-Json Room::describe(const Seat& seat) const {
+const Json& Room::propertiesOf(const Seat& seat) {
+    return seat.peer ? seat.peer->properties.json() : seat.absence->properties;
+}
+
+const std::string& Room::addressGroupOf(const Seat& seat) {
+    return seat.peer ? seat.peer->addressGroup() : seat.absence->addressGroup;
+}
+
+Json Room::describe(const Seat& seat, const Json& properties) {
     return {{relay::key::actor, seat.actor},
             {relay::key::nick, std::to_string(seat.account)},
             {relay::key::inactive, seat.isInactive},
-            {relay::key::properties, seat.peer ? seat.peer->properties.json() : seat.lastProperties}};
+            {relay::key::properties, properties}};
 }
 
 void Room::sendSnapshot(const Seat& seat, bool isResumed) const {
@@ -389,7 +395,7 @@ void Room::sendSnapshot(const Seat& seat, bool isResumed) const {
                   {relay::key::visible, settings_.isVisible},
                   {relay::key::properties, properties_.json()}};
     for (const Seat& other : seats_)
-        snapshot[relay::key::players].push_back(describe(other));
+        snapshot[relay::key::players].push_back(describe(other, propertiesOf(other)));
     seat.peer->send(makeFrame(relay::tell::joined, toText(snapshot)));
 }
 

@@ -60,7 +60,6 @@ public:
     /// As the room's properties hold it, whatever its type, or null.
     const Json& gameTypeProperty() const;
     const std::string& name() const { return name_; }
-    const std::string& realm() const { return realm_; }
     int maxPlayers() const { return settings_.maxPlayers; }
     bool isVisible() const { return settings_.isVisible; }
     /// What the room keeps for its seats that are behind.
@@ -98,11 +97,17 @@ private:
     struct Seat {
         bool isInGrace() const { return !peer && !isInactive; }
 
+        /// What a seat keeps of its last peer while it has none. Most seats have a peer, so they keep
+        /// nothing.
+        struct Absence {
+            Json properties;
+            std::string addressGroup;
+        };
+
         int actor = 0;
         int account = 0;
         Peer* peer = nullptr;
-        std::string addressGroup; ///< Of its last peer.
-        Json lastProperties;      ///< While there is no peer to hold them.
+        std::unique_ptr<Absence> absence; ///< Exactly while there is no peer.
         /// The last notice that the client has acknowledged, or that it needs not as it is not for it.
         std::uint64_t seen = 0;
         std::size_t raisedBytes = 0; ///< Of the kept notices that the seat caused.
@@ -133,7 +138,9 @@ private:
     void announceLeft(Seat& seat);
     void expel(Seat& seat, std::string_view cause);
     void makeMaster(int actor);
-    Json describe(const Seat& seat) const;
+    static const Json& propertiesOf(const Seat& seat);
+    static const std::string& addressGroupOf(const Seat& seat);
+    static Json describe(const Seat& seat, const Json& properties);
     void sendSnapshot(const Seat& seat, bool isResumed) const;
 
     template <class... Parts>
@@ -150,7 +157,6 @@ private:
     void forget(const Notice& notice);
 
     std::string name_;
-    std::string realm_;
     int creator_;
     std::string creatorAddress_;
     command::RoomSettings settings_;
