@@ -259,6 +259,32 @@ TEST_F(Relaying, TheTimesToLiveStartWhenTheGracePeriodEnds) {
     EXPECT_EQ(b.join(), 404);
 }
 
+/// The relay keeps a seat's properties apart from its connection while it has none.
+TEST_F(Relaying, ASeatThatIsAwayShowsItsPlayersLastPropertiesToWhoeverComes) {
+    a.create("r", 8);
+    b.join();
+    b.say(R"(set-player {"skin":4})");
+    // Each looker keeps a place, as a seat that left.
+    const auto snapshotOfB = [this] {
+        const Json players = connect().join() > 0 ? callers.back().room["players"] : Json();
+        callers.back().say("leave");
+        for (const Json& player : players)
+            if (player["actor"] == 2)
+                return Json::array({player["inactive"], player["properties"]});
+        return Json();
+    };
+    EXPECT_EQ(snapshotOfB(), Json({false, {{"skin", 4}}}));
+    b.breakLink();
+    EXPECT_EQ(snapshotOfB(), Json({false, {{"skin", 4}}})) << "in its grace period";
+    passTime(Room::gracePeriod / 1s * 1s);
+    EXPECT_EQ(snapshotOfB(), Json({true, {{"skin", 4}}})) << "inactive";
+
+    Caller& back = connect(b.account);
+    EXPECT_EQ(back.join(), 2);
+    back.say(R"(set-player {"skin":5})");
+    EXPECT_EQ(snapshotOfB(), Json({false, {{"skin", 5}}})) << "back with a new peer";
+}
+
 TEST_F(Relaying, AClientThatMisbehavesIsDroppedAlone) {
     a.create("r", 16);
     for (const std::string& rubbish :
