@@ -93,7 +93,7 @@ private:
     const std::map<int, int> tableSeats_;
     PlayerCounts counts_;
     AddressAllowance roomsFromAddresses_;
-    Tally<std::string> livingRoomsByNetwork_; ///< By the /48 or IPv4 /24 of their creators' addresses.
+    Tally<std::string> livingRoomsByNetwork_;      ///< By the /48 or IPv4 /24 of their creators' addresses.
     std::multimap<int, const Room*> roomsByMaker_; ///< The living rooms, by the account that made each.
     EndedRooms endedRooms_;
     std::map<int, Allowance> allowances_; ///< Of accounts with connections, or whose allowance is not whole.

@@ -19,9 +19,9 @@ constexpr Rejection roomClosed{423, "The room is closed"};
 
 Room::Room(std::string name, const Peer& creator, command::RoomSettings settings,
            const Environment& environment, Shared shared)
-    : name_(std::move(name)), creator_(creator.account()),
-      creatorAddress_(creator.addressGroup()), settings_(std::move(settings)), environment_(environment),
-      lastNotice_(shared.lastNotice), relayBacklog_(shared.backlog), serial_(shared.lastNotice) {
+    : name_(std::move(name)), creator_(creator.account()), creatorAddress_(creator.addressGroup()),
+      settings_(std::move(settings)), environment_(environment), lastNotice_(shared.lastNotice),
+      relayBacklog_(shared.backlog), serial_(shared.lastNotice) {
     properties_.merge(std::exchange(settings_.properties, {}));
 }
 
