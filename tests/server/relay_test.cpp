@@ -680,6 +680,37 @@ TEST_F(Relaying, SeekersMeetThePlayersWhoWaitBeforeOlderPaddedRooms) {
                           {*waiting.begin(), 3}, {*std::next(waiting.begin()), 3}, {*waiting.rbegin(), 3}}));
 }
 
+/// Four accounts sit together in each other's visible rooms, three in each, as if players waited there.
+TEST_F(Relaying, SeekersMeetThePlayersWhoWaitRatherThanAccountsThatSitInManyRooms) {
+    constexpr int fourSeats = 4 + 100 + 5;
+    std::vector<TestServer::Account> attackers;
+    for (const char* name : {"one", "two", "three", "four"})
+        attackers.push_back(host.signUp(name));
+    for (std::size_t maker = 0; maker < attackers.size(); ++maker)
+        for (int room = 0; room < Limits().visibleRoomsPerAccount; ++room) {
+            Caller& owner = connect(attackers[maker]);
+            EXPECT_EQ(owner.create("", 4, true, fourSeats), 1);
+            for (std::size_t other = 1; other <= 2; ++other)
+                EXPECT_EQ(connect(attackers[(maker + other) % attackers.size()]).join(owner.room["name"]),
+                          static_cast<int>(other) + 1);
+        }
+    std::set<std::string> waiting;
+    for (int player = 0; player < 3; ++player) {
+        Caller& waiter = connect();
+        EXPECT_EQ(waiter.create("", 4, true, fourSeats), 1);
+        waiting.insert(waiter.room["name"]);
+    }
+
+    std::map<std::string, int> seated;
+    for (int seeker = 0; seeker < 9; ++seeker) {
+        Caller& caller = connect();
+        EXPECT_EQ(caller.ask("join-random", {{"gameType", fourSeats}}), 2 + seeker % 3);
+        ++seated[caller.room["name"]];
+    }
+    EXPECT_EQ(seated, (std::map<std::string, int>{
+                          {*waiting.begin(), 3}, {*std::next(waiting.begin()), 3}, {*waiting.rbegin(), 3}}));
+}
+
 /// The maker of visible rooms hands each to another of its accounts and leaves: the rooms still count as its.
 /// A search that it cancelled, which leaves an empty room, does not.
 TEST_F(Relaying, VisibleRoomsCountForTheirMakerWhoeverHoldsThem) {

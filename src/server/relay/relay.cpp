@@ -358,14 +358,16 @@ void Relay::handle(Peer& peer, const command::Join& join) {
     rejectJoin(peer, room ? room->join(peer) : noSuchRoom);
 }
 
-/// The room with the most connected players, so that matches start sooner; of those, the one with the fewest
-/// seats held by players who are away, as they hold places but nobody to play with; and then the oldest.
+/// The room with the most connected players, so that matches start sooner, counting first those who sit in no
+/// other room; of those, the one with the fewest seats held by players who are away, as they hold places but
+/// nobody to play with; and then the oldest.
 void Relay::handle(Peer& peer, const command::JoinRandom& join) {
     if (!mayAskForRoom(peer))
         return;
-    const auto rank = [](const Room& room) {
+    const auto rank = [this](const Room& room) {
         const int connected = room.connectedCount();
-        return std::tuple(-connected, room.playerCount() - connected, room.serial());
+        return std::tuple(-room.connectedAloneCount(counts_.connections), -connected,
+                          room.playerCount() - connected, room.serial());
     };
     Room* best = nullptr;
     for (auto entry = rooms_.lower_bound({peer.realm(), {}});

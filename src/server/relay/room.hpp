@@ -73,6 +73,13 @@ public:
     /// A seat that is connected or in its grace period.
     bool hasActiveSeat() const { return std::ranges::any_of(seats_, std::not_fn(&Seat::isInactive)); }
     int connectedCount() const { return static_cast<int>(std::ranges::count_if(seats_, &Seat::peer)); }
+    /// Connected seats whose players have no other connection, by `connections` of each account. A player has
+    /// one, and two only while a broken one is still open; one account that sits in many rooms at once makes
+    /// each look as if players waited there.
+    int connectedAloneCount(const AccountTally& connections) const {
+        return static_cast<int>(std::ranges::count_if(
+            seats_, [&](const Seat& seat) { return seat.peer && connections.of(seat.account) == 1; }));
+    }
 
     /// A user who holds a seat gets it back.
     std::optional<Rejection> join(Peer& peer);
