@@ -1026,5 +1026,23 @@ TEST_F(RelayingWithinLimits, LateSeatsHoldBackOnlyTheirShareOfAnAccountOrAnAddre
     }
 }
 
+/// Three accounts of one network spread their bytes over seats each smaller than a neighbour's, whose link
+/// has broken: the network's share falls on theirs.
+TEST_F(RelayingWithinLimits, ANetworkOverItsShareDropsTheAccountsThatHoldTheMostThere) {
+    std::vector<Caller*> readers;
+    for (int attacker = 0; attacker < 3; ++attacker) {
+        const TestServer::Account account = host.signUp("attacker " + std::to_string(attacker));
+        const std::string address = "203.0.113." + std::to_string(attacker + 1);
+        for (Caller* reader : hoard(2, 96'000, [&]() -> Caller& { return connect(account, "1", address); }))
+            readers.push_back(reader);
+    }
+    Caller& away = *hoard(1, 150'000, [this]() -> Caller& { return connectFrom("203.0.113.200"); }).front();
+    away.breakLink();
+    keepUp(readers, std::chrono::duration_cast<std::chrono::seconds>(Room::acknowledgementTime) + 2s);
+    EXPECT_EQ(std::ranges::count_if(readers, &Caller::isClosed), 2) << "until what the rest hold fits";
+    Caller& back = connect(away.account, "1", "203.0.113.200");
+    EXPECT_EQ(back.ask("rejoin", {{"name", away.room["name"]}, {"seen", away.seen}}), 2);
+}
+
 } // namespace
 } // namespace server

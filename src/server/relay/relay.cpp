@@ -98,7 +98,6 @@ void Relay::capLateHolders() {
         room.listHolders(late, true);
     if (late.empty())
         return;
-    std::ranges::sort(late, std::greater{}, &Room::Holder::heldBytes);
     std::map<int, std::size_t> byAccount;
     std::map<std::string, std::size_t> byAddress;
     // Late seats are few, and an attacker's /48 holds many /64s.
@@ -109,6 +108,12 @@ void Relay::capLateHolders() {
         if (!holder.addressGroup.empty())
             byAddress[holder.addressGroup] += holder.heldBytes;
     }
+    // The seats of the accounts that hold the most go first, and of each account its largest, so that an
+    // account that spreads its bytes over many small seats does not keep them while a neighbour's one larger
+    // seat goes.
+    std::ranges::sort(late, std::greater{}, [&byAccount](const Room::Holder& holder) {
+        return std::pair(byAccount.at(holder.account), holder.heldBytes);
+    });
     const auto accountShare = static_cast<std::size_t>(limits_.accountBacklogBytes);
     const auto addressShare = static_cast<std::size_t>(limits_.addressBacklogBytes);
     for (const Room::Holder& holder : late) {
