@@ -789,15 +789,20 @@ TEST_F(Relaying, AVisibleRoomKeepsTheSeatsOfItsTable) {
 /// more than the room holds go.
 TEST_F(Relaying, FloodersCannotPutOutAPlayerWhoKeepsUp) {
     const std::string chunk(15'000, 'x');
-    for (const char* verb : {"to-all", "to-master"}) {
+    // The room's maker keeps up, or is one of fifteen flooders and master.
+    for (const auto& [verb, isMasterFlooding] :
+         {std::pair("to-all", false), {"to-master", false}, {"to-all", true}, {"to-master", true}}) {
+        const std::string room = std::string(verb) + (isMasterFlooding ? " by the master" : "");
         Caller& owner = connect();
-        owner.create(verb, 16, false);
+        owner.create(room, 16, false);
         Caller& player = connect();
-        player.join(verb);
+        player.join(room);
         std::vector<Caller*> flooders;
+        if (isMasterFlooding)
+            flooders.push_back(&owner);
         for (int count = 0; count < 14; ++count) {
             flooders.push_back(&connect());
-            flooders.back()->join(verb);
+            flooders.back()->join(room);
         }
         int flooding = 0;
         for (int second = 0; second < 15; ++second) {
@@ -811,12 +816,12 @@ TEST_F(Relaying, FloodersCannotPutOutAPlayerWhoKeepsUp) {
         }
         for (Caller* flooder : flooders)
             flooding += flooder->isClosed;
-        EXPECT_FALSE(player.isClosed) << verb;
-        EXPECT_FALSE(owner.isClosed) << verb;
-        EXPECT_GT(flooding, 0) << verb;
+        EXPECT_FALSE(player.isClosed) << room;
+        EXPECT_TRUE(isMasterFlooding || !owner.isClosed) << room;
+        EXPECT_GT(flooding, 0) << room;
         player.heard();
         player.say("to-all " + std::to_string(player.seen) + " 2 still here");
-        EXPECT_THAT(player.heard(), Contains(testing::EndsWith(" still here"))) << verb;
+        EXPECT_THAT(player.heard(), Contains(testing::EndsWith(" still here"))) << room;
     }
 }
 
