@@ -92,10 +92,7 @@ void Relay::shedBacklog() {
 }
 
 /// Only late seats count, so the caps never fall on players who keep up, however many share an address.
-void Relay::capLateHolders() {
-    std::vector<Room::Holder> late;
-    for (auto& [key, room] : rooms_)
-        room.listHolders(late, true);
+void Relay::capLateHolders(std::vector<Room::Holder>& late) {
     if (late.empty())
         return;
     std::map<int, std::size_t> byAccount;
@@ -185,14 +182,6 @@ void Relay::tick() {
         else
             ++entry;
     }
-    for (auto entry = rooms_.begin(); entry != rooms_.end();) {
-        const bool hasEnded = !entry->second.tick();
-        if (hasEnded)
-            forgetRoom(entry->first, entry->second);
-        entry = hasEnded ? rooms_.erase(entry) : std::next(entry);
-    }
-    forgetIdleAllowances(now);
-    endedRooms_.expire(now);
     // An operator blocks an account by writing the database with another program. Asking costs a look at the
     // file, so it is asked only every `blockCheckInterval`.
     if (now >= nextBlockCheck_) {
@@ -202,7 +191,21 @@ void Relay::tick() {
             shutBlocked(tokens_.blockedAccounts());
         }
     }
-    capLateHolders();
+    // Rooms are many, so each is looked at once, for all that a tick asks of it.
+    std::vector<Room::Holder> late;
+    for (auto entry = rooms_.begin(); entry != rooms_.end();) {
+        Room& room = entry->second;
+        if (!room.tick()) {
+            forgetRoom(entry->first, room);
+            entry = rooms_.erase(entry);
+            continue;
+        }
+        room.listHolders(late, true);
+        ++entry;
+    }
+    forgetIdleAllowances(now);
+    endedRooms_.expire(now);
+    capLateHolders(late);
     shedBacklog();
 }
 

@@ -72,8 +72,9 @@ private:
     bool isKeptFromPeer(const Peer& peer, const std::string& name) const;
     /// Drops the seats that hold back the most, late ones first, until the relay's backlog fits its budget.
     void shedBacklog();
-    /// Drops the late seats that hold back the most of an account or an address group beyond its share.
-    void capLateHolders();
+    /// Of the `late` seats, as the rooms list them, drops those that hold back the most of an account or an
+    /// address group beyond its share.
+    void capLateHolders(std::vector<Room::Holder>& late);
     /// Closes the connections of accounts that have been blocked since they said hello.
     void shutBlocked(const std::vector<int>& accounts);
     void forgetRoom(const RoomKey& key, const Room& room);
