@@ -830,10 +830,10 @@ TEST_F(Relaying, ABlockedPlayerIsPutOutAtOnce) {
     seatAll();
     Caller& second = connect(a.account);
     b.heard();
-    host.advance(Relay::blockCheckInterval);
+    host.advance(Relay::sweepInterval);
     server::Database operatorsTool(host.folder.path / "ludo.sqlite", host.date());
     operatorsTool.run("UPDATE accounts SET is_blocked = 1 WHERE id = ?", {a.account.id});
-    host.advance(Relay::blockCheckInterval);
+    host.advance(Relay::sweepInterval);
     EXPECT_THAT(a.heard(), Contains("closing AuthenticationFailed"));
     EXPECT_THAT(second.heard(), Contains("closing AuthenticationFailed"));
     EXPECT_THAT(b.heard(), ElementsAre("master 2", "gone 1"));
@@ -859,6 +859,11 @@ protected:
                                    .livingRoomsPer48 = 10};
 
     RelayingWithinLimits() : Relaying(limits) {}
+
+    /// Until seats that acknowledge nothing are late, and the relay has looked for late seats since.
+    static constexpr auto untilLateSeatsAreLookedFor =
+        std::chrono::duration_cast<std::chrono::seconds>(Room::acknowledgementTime + Relay::sweepInterval) +
+        2s;
 
     /// Fills rooms whose readers never acknowledge, each with a little less than `bytes`.
     std::vector<Caller*> hoard(int rooms, std::size_t bytes, const std::function<Caller&()>& reader) {
@@ -1020,7 +1025,7 @@ TEST_F(RelayingWithinLimits, LateSeatsHoldBackOnlyTheirShareOfAnAccountOrAnAddre
         });
         Caller& away = *hoard(1, 96'000, [this]() -> Caller& { return connectFrom("192.0.2.1"); }).front();
         away.breakLink();
-        keepUp(readers, std::chrono::duration_cast<std::chrono::seconds>(Room::acknowledgementTime) + 2s);
+        keepUp(readers, untilLateSeatsAreLookedFor);
         EXPECT_EQ(std::ranges::count_if(readers, &Caller::isClosed), dropped) << what;
         Caller& back = connect(away.account, "1", "192.0.2.1");
         EXPECT_EQ(back.ask("rejoin", {{"name", away.room["name"]}, {"seen", away.seen}}), 2) << what;
@@ -1043,7 +1048,7 @@ TEST_F(RelayingWithinLimits, ANetworkOverItsShareDropsTheAccountsThatHoldTheMost
     }
     Caller& away = *hoard(1, 150'000, [this]() -> Caller& { return connectFrom("203.0.113.200"); }).front();
     away.breakLink();
-    keepUp(readers, std::chrono::duration_cast<std::chrono::seconds>(Room::acknowledgementTime) + 2s);
+    keepUp(readers, untilLateSeatsAreLookedFor);
     EXPECT_EQ(std::ranges::count_if(readers, &Caller::isClosed), 2) << "until what the rest hold fits";
     Caller& back = connect(away.account, "1", "203.0.113.200");
     EXPECT_EQ(back.ask("rejoin", {{"name", away.room["name"]}, {"seen", away.seen}}), 2);

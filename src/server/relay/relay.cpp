@@ -183,15 +183,16 @@ void Relay::tick() {
             ++entry;
     }
     // An operator blocks an account by writing the database with another program. Asking costs a look at the
-    // file, so it is asked only every `blockCheckInterval`.
-    if (now >= nextBlockCheck_) {
-        nextBlockCheck_ = now + blockCheckInterval;
+    // file, and looking into every room for late seats costs a tick as much as the rest, so both wait for
+    // `sweepInterval`.
+    const bool isSweeping = now >= nextSweep_;
+    if (isSweeping) {
+        nextSweep_ = now + sweepInterval;
         if (const std::int64_t version = tokens_.outsideWrites(); version != databaseVersion_) {
             databaseVersion_ = version;
             shutBlocked(tokens_.blockedAccounts());
         }
     }
-    // Rooms are many, so each is looked at once, for all that a tick asks of it.
     std::vector<Room::Holder> late;
     for (auto entry = rooms_.begin(); entry != rooms_.end();) {
         Room& room = entry->second;
@@ -200,7 +201,9 @@ void Relay::tick() {
             entry = rooms_.erase(entry);
             continue;
         }
-        room.listHolders(late, true);
+        // While the room is at hand, as rooms are many.
+        if (isSweeping)
+            room.listHolders(late, true);
         ++entry;
     }
     forgetIdleAllowances(now);

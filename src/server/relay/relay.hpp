@@ -16,8 +16,9 @@ class Relay {
 public:
     using ConnectionId = std::uint64_t;
     static constexpr Uptime tickInterval = 500ms;
-    /// How often the relay looks whether another program has written the database, as an operator's block.
-    static constexpr Uptime blockCheckInterval = 2s;
+    /// How often the relay looks whether another program has written the database, as an operator's block,
+    /// and which seats are late beyond their account's or network's share.
+    static constexpr Uptime sweepInterval = 2s;
     /// How long the name of a room that has ended is kept for the account that made it: the friends who were
     /// given its code may still come to it.
     static constexpr Uptime endedRoomLifetime = 24h;
@@ -101,7 +102,7 @@ private:
     std::vector<int> released_;           ///< Accounts that lost a connection since their allowance was kept.
     std::size_t backlog_ = 0;
     std::optional<std::int64_t> databaseVersion_;
-    Uptime nextBlockCheck_{};
+    Uptime nextSweep_{};
     ConnectionId lastConnection_ = 0;
     std::uint64_t lastNotice_ = 0;
     std::map<ConnectionId, Peer> peers_;
