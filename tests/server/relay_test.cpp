@@ -108,6 +108,26 @@ protected:
         b.heard();
     }
 
+    /// Three players wait alone in visible four-seat rooms of the game type, made after all others, and nine
+    /// players ask for a random room of it: three sit with each.
+    void expectSeekersToMeetThreeWaitingPlayers(int gameType) {
+        std::set<std::string> waiting;
+        for (int player = 0; player < 3; ++player) {
+            Caller& waiter = connect();
+            EXPECT_EQ(waiter.create("", 4, true, gameType), 1);
+            waiting.insert(waiter.room["name"]);
+        }
+        std::map<std::string, int> seated;
+        for (int seeker = 0; seeker < 9; ++seeker) {
+            Caller& caller = connect();
+            EXPECT_EQ(caller.ask("join-random", {{"gameType", gameType}}), 2 + seeker % 3);
+            ++seated[caller.room["name"]];
+        }
+        EXPECT_EQ(seated,
+                  (std::map<std::string, int>{
+                      {*waiting.begin(), 3}, {*std::next(waiting.begin()), 3}, {*waiting.rbegin(), 3}}));
+    }
+
     void passTime(std::chrono::seconds time) {
         for (; time > 0s; --time) {
             for (Caller& caller : callers)
@@ -663,21 +683,7 @@ TEST_F(Relaying, SeekersMeetThePlayersWhoWaitBeforeOlderPaddedRooms) {
             padding.say("leave");
         }
     }
-    std::set<std::string> waiting;
-    for (int player = 0; player < 3; ++player) {
-        Caller& waiter = connect();
-        EXPECT_EQ(waiter.create("", 4, true, fourSeats), 1);
-        waiting.insert(waiter.room["name"]);
-    }
-
-    std::map<std::string, int> seated;
-    for (int seeker = 0; seeker < 9; ++seeker) {
-        Caller& caller = connect();
-        EXPECT_EQ(caller.ask("join-random", {{"gameType", fourSeats}}), 2 + seeker % 3);
-        ++seated[caller.room["name"]];
-    }
-    EXPECT_EQ(seated, (std::map<std::string, int>{
-                          {*waiting.begin(), 3}, {*std::next(waiting.begin()), 3}, {*waiting.rbegin(), 3}}));
+    expectSeekersToMeetThreeWaitingPlayers(fourSeats);
 }
 
 /// Four accounts sit together in each other's visible rooms, three in each, as if players waited there.
@@ -694,21 +700,7 @@ TEST_F(Relaying, SeekersMeetThePlayersWhoWaitRatherThanAccountsThatSitInManyRoom
                 EXPECT_EQ(connect(attackers[(maker + other) % attackers.size()]).join(owner.room["name"]),
                           static_cast<int>(other) + 1);
         }
-    std::set<std::string> waiting;
-    for (int player = 0; player < 3; ++player) {
-        Caller& waiter = connect();
-        EXPECT_EQ(waiter.create("", 4, true, fourSeats), 1);
-        waiting.insert(waiter.room["name"]);
-    }
-
-    std::map<std::string, int> seated;
-    for (int seeker = 0; seeker < 9; ++seeker) {
-        Caller& caller = connect();
-        EXPECT_EQ(caller.ask("join-random", {{"gameType", fourSeats}}), 2 + seeker % 3);
-        ++seated[caller.room["name"]];
-    }
-    EXPECT_EQ(seated, (std::map<std::string, int>{
-                          {*waiting.begin(), 3}, {*std::next(waiting.begin()), 3}, {*waiting.rbegin(), 3}}));
+    expectSeekersToMeetThreeWaitingPlayers(fourSeats);
 }
 
 /// The maker of visible rooms hands each to another of its accounts and leaves: the rooms still count as its.
