@@ -19,6 +19,7 @@ struct Field {
 // One row a limit. A limit of 0 would lock everybody out, so each has a least value of its own.
 constexpr std::array fields{
     Field{"roomsPerAccount", &Limits::roomsPerAccount, 1},
+    Field{"livingRooms", &Limits::livingRooms, 1},
     Field{"tokensPerAccount", &Limits::tokensPerAccount, 1},
     Field{"proofsPerIdentity", &Limits::proofsPerIdentity, 1},
     Field{"roomsPerAddress", &Limits::roomsPerAddress, 1},

@@ -12,6 +12,9 @@ struct Limits {
 
     /// Rooms that one account has made and that still live.
     int roomsPerAccount = 16;
+    /// Living rooms in all. As the table fills, a network or an account may make another only while it holds
+    /// fewer than are left.
+    int livingRooms = 20'000;
     /// Bytes of numbered frames that the relay keeps for clients that have not acknowledged them, over all
     /// rooms. When they are spent, the seats that hold back the most go, late ones first.
     int relayBacklogBytes = 256 << 20;

@@ -703,6 +703,104 @@ TEST_F(Relaying, SeekersMeetThePlayersWhoWaitRatherThanAccountsThatSitInManyRoom
     expectSeekersToMeetThreeWaitingPlayers(fourSeats);
 }
 
+/// Three players wait alone at a four-seat table; then two pairs of accounts sit together in visible rooms of
+/// it, and, in the second round, leave each room as soon as seekers fill it and make a new one, while the
+/// seekers left behind play bots. The players who waited first meet the seekers, and the pairs that walk out
+/// on them are soon held back from the tables.
+TEST_F(Relaying, SeekersMeetThoseWhoWaitedFirstWhateverPairsOfAccountsDo) {
+    for (const bool isLeaving : {false, true}) {
+        const int gameType = isLeaving ? 8 : 9;
+        std::set<std::string> waiting;
+        for (int player = 0; player < 3; ++player) {
+            Caller& waiter = connect();
+            EXPECT_EQ(waiter.create("", 4, true, gameType), 1);
+            waiting.insert(waiter.room["name"]);
+        }
+        passTime(1s);
+        std::vector<std::pair<Caller*, Caller*>> pairs;
+        int heldBack = 0;
+        const auto sitTogether = [&](std::pair<Caller*, Caller*>& pair) {
+            const int made = pair.first->create("", 4, true, gameType);
+            heldBack += made == 429;
+            if (made == 1) {
+                EXPECT_EQ(pair.second->join(pair.first->room["name"]), 2);
+            }
+        };
+        for (int pair = 0; pair < 2; ++pair) {
+            pairs.emplace_back(&connect(), &connect());
+            sitTogether(pairs.back());
+        }
+        int walkedOut = 0;
+        std::vector<std::string> seatedAt;
+        std::map<std::string, std::vector<Caller*>> seekersAt;
+        for (int seeker = 0; seeker < 40; ++seeker) {
+            Caller& caller = connect();
+            if (caller.ask("join-random", {{"gameType", gameType}}) < 400) {
+                seatedAt.push_back(caller.room["name"]);
+                seekersAt[seatedAt.back()].push_back(&caller);
+            }
+            for (auto& [first, second] : pairs) {
+                if (!isLeaving || !first->room.contains("name") || seekersAt[first->room["name"]].size() < 2)
+                    continue;
+                first->say("leave");
+                second->say("leave");
+                const std::string name = std::exchange(first->room, {})["name"];
+                ++walkedOut;
+                for (Caller* left : seekersAt[name])
+                    left->say(R"(set-room {"open":false,"visible":false})");
+                std::pair pair(first, second);
+                sitTogether(pair);
+            }
+            passTime(1s);
+        }
+        ASSERT_GE(seatedAt.size(), 9U) << isLeaving;
+        EXPECT_THAT(std::span(seatedAt).first(9), testing::Each(testing::AnyOfArray(waiting))) << isLeaving;
+        EXPECT_EQ(heldBack > 0, isLeaving);
+        EXPECT_LE(walkedOut, 2 * Relay::walkOutsPerHour) << "each account of a pair walks out on each";
+    }
+}
+
+/// A player backs out of a search now and then, alone or after somebody came: it is never held back.
+TEST_F(Relaying, APlayerWhoBacksOutOfASearchNowAndThenIsNotHeldBack) {
+    for (int search = 0; search < 3 * Relay::walkOutsPerHour; ++search) {
+        EXPECT_EQ(a.create("", 4, true), 1) << search;
+        if (search % 3 == 0) {
+            EXPECT_EQ(b.ask("join-random", {{"gameType", 7}}), 2) << search;
+        }
+        a.say("leave");
+        b.say("leave");
+        passTime(std::chrono::minutes(5));
+    }
+    EXPECT_EQ(a.ask("join-random", {{"gameType", 7}}), 404);
+}
+
+/// Of rooms where one connected player each came at once, the seeker goes where fewer seats are held by
+/// players who are away; of rooms where players came at different times, to the one who waited longest.
+TEST_F(Relaying, ARandomJoinTakesTheRoomWhereAPlayerHasWaitedLongest) {
+    EXPECT_EQ(a.create("older", 4, true), 1);
+    EXPECT_EQ(b.join("older"), 2);
+    b.say("leave");
+    EXPECT_EQ(c.create("younger", 4, true), 1);
+    EXPECT_EQ(connect().ask("join-random", {{"gameType", 7}}), 2);
+    EXPECT_EQ(callers.back().room["name"], "younger") << "the away seat holds a place";
+
+    host.advance(1s);
+    Caller& first = connect();
+    EXPECT_EQ(first.create("first", 4, true, 8), 1);
+    host.advance(1s);
+    EXPECT_EQ(connect().create("second", 4, true, 8), 1);
+    for (const char* longest : {"first", "second"}) {
+        Caller& seeker = connect();
+        EXPECT_EQ(seeker.ask("join-random", {{"gameType", 8}}), 2);
+        EXPECT_EQ(seeker.room["name"].get<std::string>(), longest);
+        seeker.say("leave");
+        host.advance(1s);
+        // Who leaves and comes back waits anew.
+        first.say("leave");
+        EXPECT_EQ(first.join("first"), 1);
+    }
+}
+
 /// The maker of visible rooms hands each to another of its accounts and leaves: the rooms still count as its.
 /// A search that it cancelled, which leaves an empty room, does not.
 TEST_F(Relaying, VisibleRoomsCountForTheirMakerWhoeverHoldsThem) {
@@ -906,6 +1004,35 @@ TEST_F(RelayingWithinLimits, OneNetworkHoldsOnlyItsShareOfTheRoomTable) {
     EXPECT_EQ(connectFrom("198.51.100.1").create("", 2), 1) << "a room that has ended counts no more";
 }
 
+/// Forty-eight networks, each within every limit, make all the rooms that they can: the table keeps a place
+/// for a network that holds few, and a player of another network makes its room.
+TEST_F(RelayingWithinLimits, ManyNetworksLeaveRoomInTheTableForOthers) {
+    Limits fewRooms = limits;
+    fewRooms.livingRooms = 200;
+    fewRooms.livingRoomsPer48 = 200;
+    fewRooms.roomsPerAccount = 200;
+    fewRooms.roomsPerAddress = fewRooms.roomsPer56 = fewRooms.roomsPer48 = 200;
+    TestServer table(fewRooms);
+    std::deque<Caller> attackers;
+    for (int network = 0; network < 48; ++network)
+        attackers.emplace_back(table, table.signUp("attacker " + std::to_string(network)), "1",
+                               "2001:db8:" + std::to_string(network + 100) + "::1");
+    int made = 0;
+    for (bool isMaking = true; isMaking;) {
+        isMaking = false;
+        for (Caller& attacker : attackers)
+            if (attacker.create("", 2, false) == 1) {
+                attacker.say("leave");
+                isMaking = true;
+                ++made;
+            }
+    }
+    EXPECT_LT(made, fewRooms.livingRooms);
+    EXPECT_EQ(Caller(table, table.signUp("player"), "1", "198.51.100.7").create("", 2, false), 1)
+        << "another network";
+    EXPECT_EQ(attackers.front().create("", 2, false), 503) << "the attackers are at their share";
+}
+
 /// One user behind a shared address makes all the rooms that it can: the address is slowed, and a neighbour
 /// behind it still makes its room at once, and a second one at the address's rate.
 TEST_F(RelayingWithinLimits, AnAddressThatMakesManyRoomsSlowsOnlyItself) {
@@ -927,8 +1054,8 @@ TEST_F(RelayingWithinLimits, AnAddressThatMakesManyRoomsSlowsOnlyItself) {
     EXPECT_EQ(neighbour.create("", 2, false), 1) << "the allowance refills";
 }
 
-/// Rooms whose readers never acknowledge fill the relay's budget: the seat furthest behind goes, the rest
-/// play on.
+/// Rooms whose readers have not acknowledged yet fill the relay's budget: the account that raised the most
+/// goes, the rest play on.
 TEST_F(RelayingWithinLimits, TheRelaysBacklogHasABudget) {
     a.create("r", 2);
     b.join("r");
@@ -953,8 +1080,9 @@ TEST_F(RelayingWithinLimits, TheRelaysBacklogHasABudget) {
             reader->say("ping 0");
         host.advance(1s);
     }
-    EXPECT_TRUE(readers.front()->isClosed) << "the reader furthest behind";
-    EXPECT_FALSE(readers.back()->isClosed);
+    EXPECT_TRUE(writers.front()->isClosed) << "the account that raised the most";
+    EXPECT_FALSE(writers.back()->isClosed);
+    EXPECT_EQ(std::ranges::count_if(readers, &Caller::isClosed), 0) << "nobody is late yet";
     EXPECT_FALSE(a.isClosed);
     EXPECT_FALSE(b.isClosed);
     b.heard();
@@ -975,6 +1103,44 @@ TEST_F(RelayingWithinLimits, TheBudgetFallsOnTheSeatsThatHoldBack) {
     EXPECT_GT(std::ranges::count_if(readers, &Caller::isClosed), 0);
     for (const Caller* player : {&a, &b, &c})
         EXPECT_FALSE(player->isClosed) << player->account.id;
+    b.heard();
+    a.say("to-all " + std::to_string(a.seen) + " 2 on we go");
+    EXPECT_THAT(b.heard(), Contains("event 2 1 1 on we go"));
+}
+
+/// Accounts of six networks, one a room, each raise bytes that its own seat leaves unacknowledged, all within
+/// the time that a seat may take to acknowledge; then two of them burst in a room of two players who
+/// acknowledge as the game does. The budget falls on the accounts that raised the most, not on the players.
+TEST_F(RelayingWithinLimits, FreshBytesSpendTheBudgetOfThoseWhoRaisedThem) {
+    a.create("r", 4);
+    b.join("r");
+    std::vector<Caller*> attackers;
+    for (int network = 1; network <= 6; ++network)
+        for (int account = 1; account <= 6; ++account) {
+            Caller& hoarder =
+                connectFrom("2001:db8:" + std::to_string(network) + ":" + std::to_string(account) + "::1");
+            attackers.push_back(&hoarder);
+            hoarder.create("", 2, false);
+            for (int count = 0; count < 2; ++count)
+                hoarder.say("to-all 0 1 " + std::string(12'000, 'x'));
+        }
+    std::vector<Caller*> bursters;
+    for (const char* address : {"2001:db8:1:7::1", "2001:db8:2:7::1"}) {
+        bursters.push_back(&connectFrom(address));
+        EXPECT_GT(bursters.back()->join("r"), 2);
+    }
+    for (int count = 0; count < 10; ++count)
+        for (Caller* burster : bursters)
+            burster->say("to-all " + std::to_string(burster->seen) + " 1 " + std::string(15'000, 'x'));
+    for (int second = 0; second < 6; ++second) {
+        if (second % 3 == 2)
+            for (Caller* player : {&a, &b})
+                player->say("ping " + std::to_string(player->seen));
+        host.advance(1s);
+    }
+    for (const Caller* player : {&a, &b})
+        EXPECT_FALSE(player->isClosed) << player->account.id;
+    EXPECT_THAT(bursters, Contains(testing::Field(&Caller::isClosed, true)));
     b.heard();
     a.say("to-all " + std::to_string(a.seen) + " 2 on we go");
     EXPECT_THAT(b.heard(), Contains("event 2 1 1 on we go"));

@@ -3,50 +3,26 @@
 #include <algorithm>
 
 namespace server {
-namespace {
 
-/// Drops what `isStale` picks once the table has grown to `limit`, and sets the next size to look again at.
-template <typename Table, typename Predicate>
-void forgetStale(Table& table, std::size_t& limit, Predicate isStale) {
-    if (table.size() < limit)
-        return;
-    std::erase_if(table, [&](const auto& entry) { return isStale(entry.second); });
-    limit = std::max<std::size_t>(1024, 2 * table.size());
-}
+AddressAllowance::AddressAllowance(PerHour perHour)
+    : byWidth_{Allowances<std::string>(perHour[slash64], hour),
+               Allowances<std::string>(perHour[slash56], hour),
+               Allowances<std::string>(perHour[slash48], hour)} {}
 
-} // namespace
-
-AddressAllowance::AddressAllowance(PerHour perHour) {
-    for (std::size_t width = 0; width < widthCount; ++width) {
-        interval_[width] = hour / perHour[width];
-        forgetAt_[width] = 1024;
-    }
-}
-
-// Each group keeps only the moment at which its allowance is whole again: taking one moves it an interval on,
-// and a group may take one while that moment is less than an hour, less an interval, ahead.
 Uptime AddressAllowance::waitOf(const std::string& group, Uptime now) const {
     Uptime wait{};
     const AddressGroups groups = groupsAtEachWidth(group);
-    for (std::size_t width = 0; width < widthCount; ++width) {
-        const auto found =
-            groups[width].empty() ? wholeAt_[width].end() : wholeAt_[width].find(groups[width]);
-        if (found != wholeAt_[width].end())
-            wait = std::max(wait, found->second - now - (hour - interval_[width]));
-    }
+    for (std::size_t width = 0; width < widthCount; ++width)
+        if (!groups[width].empty())
+            wait = std::max(wait, byWidth_[width].waitOf(groups[width], now));
     return wait;
 }
 
 void AddressAllowance::take(const std::string& group, Uptime now) {
     const AddressGroups groups = groupsAtEachWidth(group);
-    for (std::size_t width = 0; width < widthCount; ++width) {
-        if (groups[width].empty())
-            continue;
-        auto& table = wholeAt_[width];
-        Uptime& wholeAt = table.try_emplace(groups[width], now).first->second;
-        wholeAt = std::max(wholeAt, now) + interval_[width];
-        forgetStale(table, forgetAt_[width], [&](Uptime whole) { return whole <= now; });
-    }
+    for (std::size_t width = 0; width < widthCount; ++width)
+        if (!groups[width].empty())
+            byWidth_[width].take(groups[width], now);
 }
 
 Uptime BackOff::waitOf(const std::string& key, Uptime now) const {

@@ -3,14 +3,54 @@
 #include "server/address.hpp"
 #include "server/environment.hpp"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
 namespace server {
 
-/// For each group of a client's address, at each width, an allowance that refills: a group may take the
-/// number of its width at once, and then one each hour divided by that number. So an address that has taken
-/// its share is slowed, not shut, and whoever else is behind it goes on at that rate.
+/// Drops what `isStale` picks once the table has grown to `limit`, and sets the next size to look again at.
+template <typename Table, typename Predicate>
+void forgetStale(Table& table, std::size_t& limit, Predicate isStale) {
+    if (table.size() < limit)
+        return;
+    std::erase_if(table, [&](const auto& entry) { return isStale(entry.second); });
+    limit = std::max<std::size_t>(1024, 2 * table.size());
+}
+
+/// For each key, an allowance that refills: a key may take `number` at once, and then one each `period`
+/// divided by `number`. So a key that has taken its share is slowed, not shut.
+template <class Key>
+class Allowances {
+public:
+    Allowances(int number, Uptime period) : period_(period), interval_(period / number) {}
+
+    /// How long the key must wait before it may take one; zero when it may now.
+    Uptime waitOf(const Key& key, Uptime now) const {
+        // Each key keeps only the moment at which its allowance is whole again: taking one moves it an
+        // interval on, and a key may take one while that moment is less than a period, less an interval,
+        // ahead.
+        const auto found = wholeAt_.find(key);
+        return found == wholeAt_.end() ? Uptime()
+                                       : std::max(Uptime(), found->second - now - (period_ - interval_));
+    }
+    /// Takes one, whether or not the key had one left.
+    void take(const Key& key, Uptime now) {
+        Uptime& wholeAt = wholeAt_.try_emplace(key, now).first->second;
+        wholeAt = std::max(wholeAt, now) + interval_;
+        // A key whose allowance is whole again is not kept.
+        forgetStale(wholeAt_, forgetAt_, [now](Uptime whole) { return whole <= now; });
+    }
+
+private:
+    Uptime period_;
+    Uptime interval_;
+    std::unordered_map<Key, Uptime> wholeAt_;
+    std::size_t forgetAt_ = 1024;
+};
+
+/// For each group of a client's address, at each width, an allowance that refills over the hour, so that
+/// whoever else is behind an address that has taken its share goes on at that rate.
 class AddressAllowance {
 public:
     static constexpr Uptime hour = std::chrono::hours(1);
@@ -25,10 +65,7 @@ public:
     void take(const std::string& group, Uptime now);
 
 private:
-    std::array<Uptime, widthCount> interval_;
-    /// When the allowance of each group is whole again. A group whose allowance is whole is not kept.
-    std::array<std::unordered_map<std::string, Uptime>, widthCount> wholeAt_;
-    std::array<std::size_t, widthCount> forgetAt_;
+    std::array<Allowances<std::string>, widthCount> byWidth_;
 };
 
 /// Makes a key wait after too many failures: a second after the last free one, and twice as long after each

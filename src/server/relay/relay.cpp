@@ -1,6 +1,7 @@
 #include "server/relay/relay.hpp"
 
 #include "server/address.hpp"
+#include "server/fair_share.hpp"
 #include "server/store/secrets.hpp"
 #include "shared/relay_words.hpp"
 
@@ -10,7 +11,6 @@ namespace server {
 namespace {
 
 constexpr auto defaultRegion = "in";
-constexpr std::size_t maxRooms = 20'000;
 // A player's broken links and deserted rooms linger for a while, so there is room for several.
 constexpr int maxConnectionsPerAccount = 8;
 constexpr std::size_t maxRoomNameSize = 64;
@@ -33,6 +33,7 @@ constexpr Rejection tooManyRooms{503, "The server is full"};
 constexpr Rejection seatsUnlikeTable{400, "A visible room has the seats of its table"};
 constexpr Rejection tooManyVisibleRooms{429, "The player has made too many visible rooms"};
 constexpr Rejection nameKept{409, "A room of that name has ended lately"};
+constexpr Rejection leftTooManyTables{429, "The player has left too many tables lately"};
 
 std::string networkOf(const std::string& addressGroup) {
     return groupsAtEachWidth(addressGroup)[slash48];
@@ -63,7 +64,7 @@ void Relay::receive(ConnectionId id, std::string_view frame) {
     if (!command || std::holds_alternative<command::Hello>(*command) != (peer.account() == 0))
         return drop(peer, relay::cause::badFrame);
     std::visit([&](const auto& request) { handle(peer, request); }, *command);
-    shedBacklog();
+    shedBacklog(false);
 }
 
 bool Relay::afford(Peer& peer, std::size_t cost) {
@@ -72,56 +73,58 @@ bool Relay::afford(Peer& peer, std::size_t cost) {
     return peer.allowance().spend(cost, now);
 }
 
-/// A seat is charged with all that it holds back, in whichever room. Seats that acknowledge as clients do are
-/// never late, so they go only when no late seat is left.
-void Relay::shedBacklog() {
+/// Late seats are at fault for what they hold back, so they go first. Seats that keep up are never late, and
+/// the bytes that they hold are charged to the active seats that raised them: when those exceed the budget,
+/// the accounts that raised the most go, by the fair-share order, as a room puts out its flooders. What the
+/// seats that have gone raised, the readers who keep up acknowledge within seconds; it puts out nobody until
+/// the backlog is twice the budget.
+void Relay::shedBacklog(bool isTick) {
     const auto budget = static_cast<std::size_t>(limits_.relayBacklogBytes);
-    std::vector<Room::Holder> holders;
-    while (backlog_ > budget) {
-        holders.clear();
+    // Each look is a pass over every room, so between ticks the relay looks only when a client's frame has
+    // raised what is charged beyond the budget.
+    if (backlog_ <= budget || (!isTick && charged_ <= budget && backlog_ <= 2 * budget))
+        return;
+    std::vector<Room::Claim> claims;
+    const auto listAll = [&](const auto& list) {
+        claims.clear();
         for (auto& [key, room] : rooms_)
-            room.listHolders(holders, false);
-        if (holders.empty())
-            return;
-        std::ranges::sort(holders, std::greater{}, [](const Room::Holder& holder) {
-            return std::pair(holder.isLate, holder.heldBytes);
-        });
-        for (auto holder = holders.begin(); holder != holders.end() && backlog_ > budget; ++holder)
+            list(room);
+    };
+    const auto dropLargestUntil = [&](std::size_t bound) {
+        std::ranges::sort(claims, std::greater{}, &Room::Claim::bytes);
+        for (auto holder = claims.begin(); holder != claims.end() && backlog_ > bound; ++holder)
             holder->room->dropBehind(holder->actor);
+    };
+    listAll([&](Room& room) { room.listHolders(claims, true); });
+    dropLargestUntil(budget);
+    if (backlog_ > budget && charged_ > budget) {
+        listAll([&](Room& room) { room.listRaisers(claims); });
+        fairshare::orderForTaking(claims);
+        for (auto raiser = claims.begin(); raiser != claims.end() && charged_ > budget; ++raiser)
+            raiser->room->cut(raiser->actor);
+    }
+    if (backlog_ > 2 * budget) {
+        listAll([&](Room& room) { room.listHolders(claims, false); });
+        dropLargestUntil(2 * budget);
     }
 }
 
 /// Only late seats count, so the caps never fall on players who keep up, however many share an address.
-void Relay::capLateHolders(std::vector<Room::Holder>& late) {
+void Relay::capLateHolders(std::vector<Room::Claim>& late) {
     if (late.empty())
         return;
-    std::map<int, std::size_t> byAccount;
-    std::map<std::string, std::size_t> byAddress;
-    // Late seats are few, and an attacker's /48 holds many /64s.
-    for (Room::Holder& holder : late) {
-        byAccount[holder.account] += holder.heldBytes;
-        if (std::string network = networkOf(holder.addressGroup); !network.empty())
-            holder.addressGroup = std::move(network);
-        if (!holder.addressGroup.empty())
-            byAddress[holder.addressGroup] += holder.heldBytes;
-    }
-    // The seats of the accounts that hold the most go first, and of each account its largest, so that an
-    // account that spreads its bytes over many small seats does not keep them while a neighbour's one larger
-    // seat goes.
-    std::ranges::sort(late, std::greater{}, [&byAccount](const Room::Holder& holder) {
-        return std::pair(byAccount.at(holder.account), holder.heldBytes);
-    });
+    fairshare::Totals totals = fairshare::orderForTaking(late);
     const auto accountShare = static_cast<std::size_t>(limits_.accountBacklogBytes);
-    const auto addressShare = static_cast<std::size_t>(limits_.addressBacklogBytes);
-    for (const Room::Holder& holder : late) {
-        std::size_t& ofAccount = byAccount[holder.account];
+    const auto networkShare = static_cast<std::size_t>(limits_.addressBacklogBytes);
+    for (const Room::Claim& holder : late) {
+        std::size_t& ofAccount = totals.byAccount[holder.account];
         std::size_t unlimited = 0;
-        std::size_t& ofAddress = holder.addressGroup.empty() ? unlimited : byAddress[holder.addressGroup];
-        if (ofAccount <= accountShare && ofAddress <= addressShare)
+        std::size_t& ofNetwork = holder.network.empty() ? unlimited : totals.byNetwork[holder.network];
+        if (ofAccount <= accountShare && ofNetwork <= networkShare)
             continue;
         holder.room->dropBehind(holder.actor);
-        ofAccount -= holder.heldBytes;
-        ofAddress -= holder.heldBytes;
+        ofAccount -= holder.bytes;
+        ofNetwork -= holder.bytes;
     }
 }
 
@@ -193,7 +196,7 @@ void Relay::tick() {
             shutBlocked(tokens_.blockedAccounts());
         }
     }
-    std::vector<Room::Holder> late;
+    std::vector<Room::Claim> late;
     for (auto entry = rooms_.begin(); entry != rooms_.end();) {
         Room& room = entry->second;
         if (!room.tick()) {
@@ -209,7 +212,7 @@ void Relay::tick() {
     forgetIdleAllowances(now);
     endedRooms_.expire(now);
     capLateHolders(late);
-    shedBacklog();
+    shedBacklog(true);
 }
 
 /// The ended room's name is held against its maker's network, or its address or account when it has none.
@@ -239,8 +242,28 @@ int Relay::visibleRoomsOf(int account) const {
 
 void Relay::drop(Peer& peer, std::string_view cause) {
     if (peer.room())
-        peer.room()->leave(peer);
+        leaveRoom(peer);
     peer.dismiss(cause);
+}
+
+void Relay::leaveRoom(Peer& peer) {
+    if (peer.room()->leave(peer))
+        walkOuts_.take(peer.account(), environment_.uptime());
+}
+
+bool Relay::isHeldBackFromTables(const Peer& peer) const {
+    return walkOuts_.waitOf(peer.account(), environment_.uptime()) > Uptime();
+}
+
+/// As the table fills, a network or an account may make another room only while it holds fewer than are left,
+/// so that one that holds few always gets one.
+bool Relay::hasRoomLeftFor(const Peer& peer) const {
+    const auto total = static_cast<std::size_t>(limits_.livingRooms);
+    const std::size_t left = rooms_.size() < total ? total - rooms_.size() : 0;
+    const std::string network = networkOf(peer.addressGroup());
+    const int ofNetwork = network.empty() ? 0 : livingRoomsByNetwork_.of(network);
+    return fairshare::mayTake(static_cast<std::size_t>(ofNetwork), left) &&
+           fairshare::mayTake(static_cast<std::size_t>(roomsMadeBy(peer.account())), left);
 }
 
 void Relay::handle(Peer& peer, const command::Hello& hello) {
@@ -298,7 +321,9 @@ void Relay::handle(Peer& peer, const command::Create& create) {
         return reject(peer, seatsUnlikeTable);
     if (create.settings.isVisible && visibleRoomsOf(peer.account()) >= limits_.visibleRoomsPerAccount)
         return reject(peer, tooManyVisibleRooms);
-    if (rooms_.size() >= maxRooms)
+    if (create.settings.isVisible && isHeldBackFromTables(peer))
+        return reject(peer, leftTooManyTables);
+    if (!hasRoomLeftFor(peer))
         return reject(peer, tooManyRooms);
     if (roomsMadeBy(peer.account()) >= limits_.roomsPerAccount)
         return reject(peer, tooManyOwnRooms);
@@ -314,7 +339,7 @@ void Relay::handle(Peer& peer, const command::Create& create) {
     endedRooms_.forget({peer.realm(), name});
     Room& room = rooms_
                      .try_emplace({peer.realm(), name}, name, peer, create.settings, environment_,
-                                  Room::Shared{lastNotice_, backlog_})
+                                  Room::Shared{lastNotice_, backlog_, charged_})
                      .first->second;
     roomsByMaker_.emplace(peer.account(), &room);
     room.join(peer);
@@ -369,16 +394,19 @@ void Relay::handle(Peer& peer, const command::Join& join) {
     rejectJoin(peer, room ? room->join(peer) : noSuchRoom);
 }
 
-/// The room with the most connected players, so that matches start sooner, counting first those who sit in no
-/// other room; of those, the one with the fewest seats held by players who are away, as they hold places but
-/// nobody to play with; and then the oldest.
+/// First come, first served: the room where a connected player, of those who sit in no other room, has waited
+/// longest, so that a room made again after leaving ranks behind the players who were waiting, and rooms
+/// where nobody waits so come last; of rooms whose players came at once, the one with the fewest seats held
+/// by players who are away, as they hold places but nobody to play with; and then the oldest.
 void Relay::handle(Peer& peer, const command::JoinRandom& join) {
     if (!mayAskForRoom(peer))
         return;
+    if (isHeldBackFromTables(peer))
+        return reject(peer, leftTooManyTables);
     const auto rank = [this](const Room& room) {
-        const int connected = room.connectedCount();
-        return std::tuple(-room.connectedAloneCount(counts_.connections), -connected,
-                          room.playerCount() - connected, room.serial());
+        const std::optional<Uptime> since = room.longestWaitingSince(counts_.connections);
+        return std::tuple(!since, since.value_or(Uptime()), room.playerCount() - room.connectedCount(),
+                          room.serial());
     };
     Room* best = nullptr;
     for (auto entry = rooms_.lower_bound({peer.realm(), {}});
@@ -402,7 +430,7 @@ void Relay::handle(Peer& peer, const command::Rejoin& rejoin) {
 void Relay::handle(Peer& peer, const command::Leave&) {
     if (!peer.room())
         return;
-    peer.room()->leave(peer);
+    leaveRoom(peer);
     peer.send(makeFrame(relay::tell::left));
 }
 

@@ -23,6 +23,9 @@ public:
     /// given its code may still come to it.
     static constexpr Uptime endedRoomLifetime = 24h;
     static constexpr std::size_t maxEndedRooms = 100'000;
+    /// An account may walk out on players who came to its table's room this often at once, and then once
+    /// each hour divided by it; beyond that it is held back from the random tables until it may again.
+    static constexpr int walkOutsPerHour = 4;
 
     /// `tableSeats` are the seats of each game type that names a table.
     Relay(Environment& environment, const Tokens& tokens, const Limits& limits,
@@ -65,17 +68,23 @@ private:
     bool mayAskForRoom(Peer& peer);
     /// A join that finds no seat costs the sender more, so that names are slow to guess.
     void rejectJoin(Peer& peer, const std::optional<Rejection>& rejection);
+    /// Leaves the peer's room, and notes whether it walked out on players who came to it.
+    void leaveRoom(Peer& peer);
+    /// Whether the peer's account has walked out on players too often lately to sit at a random table.
+    bool isHeldBackFromTables(const Peer& peer) const;
+    /// Whether the room table has a place for a room that the peer makes.
+    bool hasRoomLeftFor(const Peer& peer) const;
     /// Why the peer's address may not make another room now, if it may not.
     std::optional<Rejection> refusalByAddress(const Peer& peer) const;
     /// Whether random players may find a room of these seats and game type, as the room's properties hold it.
     bool fitsTable(const Json& gameType, int seats) const;
     /// Whether the name is kept for another account, as that of a room that it made which has ended.
     bool isKeptFromPeer(const Peer& peer, const std::string& name) const;
-    /// Drops the seats that hold back the most, late ones first, until the relay's backlog fits its budget.
-    void shedBacklog();
-    /// Of the `late` seats, as the rooms list them, drops those that hold back the most of an account or an
-    /// address group beyond its share.
-    void capLateHolders(std::vector<Room::Holder>& late);
+    /// Keeps the relay's backlog within its budget: see the definition.
+    void shedBacklog(bool isTick);
+    /// Of the `late` seats, as the rooms list them, drops those that hold back the most of an account or a
+    /// network beyond its share.
+    void capLateHolders(std::vector<Room::Claim>& late);
     /// Closes the connections of accounts that have been blocked since they said hello.
     void shutBlocked(const std::vector<int>& accounts);
     void forgetRoom(const RoomKey& key, const Room& room);
@@ -99,8 +108,10 @@ private:
     std::multimap<int, const Room*> roomsByMaker_; ///< The living rooms, by the account that made each.
     EndedRooms endedRooms_;
     std::map<int, Allowance> allowances_; ///< Of accounts with connections, or whose allowance is not whole.
-    std::vector<int> released_;           ///< Accounts that lost a connection since their allowance was kept.
+    Allowances<int> walkOuts_{walkOutsPerHour, std::chrono::hours(1)}; ///< Of accounts, at random tables.
+    std::vector<int> released_; ///< Accounts that lost a connection since their allowance was kept.
     std::size_t backlog_ = 0;
+    std::size_t charged_ = 0; ///< Of `backlog_`, what active seats raised.
     std::optional<std::int64_t> databaseVersion_;
     Uptime nextSweep_{};
     ConnectionId lastConnection_ = 0;

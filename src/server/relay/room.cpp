@@ -1,5 +1,6 @@
 #include "server/relay/room.hpp"
 
+#include "server/address.hpp"
 #include "shared/relay_words.hpp"
 
 #include <algorithm>
@@ -21,12 +22,21 @@ Room::Room(std::string name, const Peer& creator, command::RoomSettings settings
            const Environment& environment, Shared shared)
     : name_(std::move(name)), creator_(creator.account()), creatorAddress_(creator.addressGroup()),
       settings_(std::move(settings)), environment_(environment), lastNotice_(shared.lastNotice),
-      relayBacklog_(shared.backlog), serial_(shared.lastNotice) {
+      relayBacklog_(shared.backlog), charged_(shared.charged), serial_(shared.lastNotice) {
     properties_.merge(std::exchange(settings_.properties, {}));
 }
 
 Room::~Room() {
     relayBacklog_ -= unacknowledgedBytes_;
+    for (const Seat& seat : seats_)
+        if (!seat.isInactive)
+            charged_ -= seat.raisedBytes;
+}
+
+void Room::setInactive(Seat& seat, bool isInactive) {
+    if (seat.isInactive != isInactive)
+        isInactive ? charged_ -= seat.raisedBytes : charged_ += seat.raisedBytes;
+    seat.isInactive = isInactive;
 }
 
 template <class... Parts>
@@ -38,8 +48,11 @@ void Room::notify(int receiver, int sender, std::string_view verb, const Parts&.
         marks_.push_back({lastNotice_, now});
     unacknowledgedBytes_ += size;
     relayBacklog_ += size;
-    if (Seat* cause = sender == nobody ? nullptr : seatOf(sender))
+    if (Seat* cause = sender == nobody ? nullptr : seatOf(sender)) {
         cause->raisedBytes += size;
+        if (!cause->isInactive)
+            charged_ += size;
+    }
     for (const Seat& seat : seats_)
         if (seat.peer && (receiver == everyone || receiver == seat.actor))
             seat.peer->send(frame);
@@ -117,7 +130,8 @@ void Room::occupy(Seat& seat, Peer& peer) {
 
 /// Seats a player whose view starts from the room as it is now.
 void Room::enter(Seat& seat, Peer& peer) {
-    seat.isInactive = false;
+    setInactive(seat, false);
+    seat.since = environment_.uptime();
     notify(everyone, seat.actor, relay::tell::entered, toText(describe(seat, peer.properties.json())));
     if (master_ == 0)
         master_ = seat.actor;
@@ -134,10 +148,24 @@ void Room::release(Seat& seat) {
     }
 }
 
-void Room::leave(Peer& peer) {
+bool Room::leave(Peer& peer) {
     Seat& seat = *seatOf(peer.actor());
+    // Actors are numbered as players first come.
+    const bool isWalkOut =
+        settings_.isVisible && isOpen_ && std::ranges::any_of(seats_, [&](const Seat& other) {
+            return other.peer && other.actor > seat.actor;
+        });
     release(seat);
     announceLeft(seat);
+    return isWalkOut;
+}
+
+std::optional<Uptime> Room::longestWaitingSince(const AccountTally& connections) const {
+    std::optional<Uptime> since;
+    for (const Seat& seat : seats_)
+        if (seat.peer && connections.of(seat.account) == 1 && (!since || seat.since < *since))
+            since = seat.since;
+    return since;
 }
 
 void Room::loseLink(Peer& peer) {
@@ -148,7 +176,7 @@ void Room::loseLink(Peer& peer) {
 
 /// The master changes first, so that it is the new one who hears of the leaver as master.
 void Room::announceLeft(Seat& seat) {
-    seat.isInactive = true;
+    setInactive(seat, true);
     seat.deadline = environment_.uptime() + settings_.playerTtl;
     if (master_ == seat.actor) {
         const auto fitness = [](const Seat& other) { return other.peer ? 2 : other.isInGrace() ? 1 : 0; };
@@ -208,7 +236,7 @@ bool Room::isLate(const Seat& seat) const {
     return environment_.uptime() - std::prev(mark)->made >= acknowledgementTime + markSpacing;
 }
 
-void Room::listHolders(std::vector<Holder>& holders, bool onlyLate) {
+void Room::listHolders(std::vector<Claim>& holders, bool onlyLate) {
     // The oldest notice tells whether any seat can be late.
     if (unacknowledged_.empty() ||
         (onlyLate && environment_.uptime() - marks_.front().made < acknowledgementTime + markSpacing))
@@ -219,8 +247,20 @@ void Room::listHolders(std::vector<Holder>& holders, bool onlyLate) {
         const std::size_t held = heldBy(seat);
         const bool late = isLate(seat);
         if (held != 0 && (late || !onlyLate))
-            holders.push_back({this, seat.actor, seat.account, addressGroupOf(seat), held, late});
+            holders.push_back({this, seat.actor, seat.account, networkOf(seat), held, late});
     }
+}
+
+void Room::listRaisers(std::vector<Claim>& raisers) {
+    for (const Seat& seat : seats_)
+        if (!seat.isInactive && seat.raisedBytes != 0)
+            raisers.push_back({this, seat.actor, seat.account, networkOf(seat), seat.raisedBytes, false});
+}
+
+void Room::cut(int actor) {
+    if (Seat* seat = seatOf(actor); seat && !seat->isInactive)
+        expel(*seat, relay::cause::flooding);
+    dropAcknowledged();
 }
 
 void Room::dropBehind(int actor) {
@@ -249,8 +289,11 @@ void Room::forget(const Notice& notice) {
     const std::size_t size = bytesPerNotice + notice.frame->size();
     unacknowledgedBytes_ -= size;
     relayBacklog_ -= size;
-    if (Seat* cause = notice.sender == nobody ? nullptr : seatOf(notice.sender))
+    if (Seat* cause = notice.sender == nobody ? nullptr : seatOf(notice.sender)) {
         cause->raisedBytes -= size;
+        if (!cause->isInactive)
+            charged_ -= size;
+    }
 }
 
 void Room::dropFurthestBehind() {
@@ -373,8 +416,11 @@ const Json& Room::propertiesOf(const Seat& seat) {
     return seat.peer ? seat.peer->properties.json() : seat.absence->properties;
 }
 
-const std::string& Room::addressGroupOf(const Seat& seat) {
-    return seat.peer ? seat.peer->addressGroup() : seat.absence->addressGroup;
+/// Text that is no address, as a proxy's client that it does not name, is a network of its own.
+std::string Room::networkOf(const Seat& seat) {
+    AddressGroups groups =
+        groupsAtEachWidth(seat.peer ? seat.peer->addressGroup() : seat.absence->addressGroup);
+    return std::move(groups[slash48].empty() ? groups[slash64] : groups[slash48]);
 }
 
 Json Room::describe(const Seat& seat, const Json& properties) {

@@ -30,10 +30,12 @@ public:
     static constexpr Uptime acknowledgementTime = 6s;
 
     /// Shared by all rooms: `lastNotice` numbers the notices of all rooms, so that a late acknowledgement of
-    /// one room's notices covers none of the next room's, and `backlog` counts the bytes that they all keep.
+    /// one room's notices covers none of the next room's, `backlog` counts the bytes that they all keep, and
+    /// `charged` those of them that active seats raised.
     struct Shared {
         std::uint64_t& lastNotice;
         std::size_t& backlog;
+        std::size_t& charged;
     };
 
     Room(std::string name, const Peer& creator, command::RoomSettings settings,
@@ -41,13 +43,14 @@ public:
     Room(const Room&) = delete;
     ~Room();
 
-    /// An active seat that keeps notices back, and the bytes of those that it has not acknowledged.
-    struct Holder {
+    /// An active seat and the bytes of kept notices that it is charged with: those that it has not
+    /// acknowledged, or those that it raised. `network` is the /48 or IPv4 /24 of its address, if it counts.
+    struct Claim {
         Room* room;
         int actor;
         int account;
-        std::string addressGroup;
-        std::size_t heldBytes;
+        std::string network;
+        std::size_t bytes;
         bool isLate;
     };
 
@@ -65,27 +68,29 @@ public:
     /// What the room keeps for its seats that are behind.
     std::size_t backlog() const { return unacknowledgedBytes_; }
     /// Adds the seats that hold notices back, or only the late ones among them.
-    void listHolders(std::vector<Holder>& holders, bool onlyLate);
+    void listHolders(std::vector<Claim>& holders, bool onlyLate);
+    /// Adds the seats whose raised notices are kept.
+    void listRaisers(std::vector<Claim>& raisers);
     /// The seat goes as too far behind.
     void dropBehind(int actor);
+    /// The seat goes as a flooder.
+    void cut(int actor);
     /// All seats, active or not, as each holds a place.
     int playerCount() const { return static_cast<int>(seats_.size()); }
     /// A seat that is connected or in its grace period.
     bool hasActiveSeat() const { return std::ranges::any_of(seats_, std::not_fn(&Seat::isInactive)); }
     int connectedCount() const { return static_cast<int>(std::ranges::count_if(seats_, &Seat::peer)); }
-    /// Connected seats whose players have no other connection, by `connections` of each account. A player has
-    /// one, and two only while a broken one is still open; one account that sits in many rooms at once makes
-    /// each look as if players waited there.
-    int connectedAloneCount(const AccountTally& connections) const {
-        return static_cast<int>(std::ranges::count_if(
-            seats_, [&](const Seat& seat) { return seat.peer && connections.of(seat.account) == 1; }));
-    }
+    /// Since when the connected player who has waited longest in the room sits there, of those who have no
+    /// other connection, by `connections` of each account: a player has one, and two only while a broken one
+    /// is still open, so one account that sits in many rooms at once waits in none. None when nobody waits.
+    std::optional<Uptime> longestWaitingSince(const AccountTally& connections) const;
 
     /// A user who holds a seat gets it back.
     std::optional<Rejection> join(Peer& peer);
     std::optional<Rejection> rejoin(Peer& peer, std::optional<std::uint64_t> seen);
-    /// Announced at once.
-    void leave(Peer& peer);
+    /// Announced at once. True when the player walked out on players who came to it in a room where random
+    /// players find it, as one does who makes a table look taken and leaves it just before its match.
+    bool leave(Peer& peer);
     void loseLink(Peer& peer);
 
     void acknowledge(const Peer& peer, std::uint64_t seen);
@@ -117,6 +122,7 @@ private:
         std::unique_ptr<Absence> absence; ///< Exactly while there is no peer.
         /// The last notice that the client has acknowledged, or that it needs not as it is not for it.
         std::uint64_t seen = 0;
+        Uptime since{};              ///< When its player came, or came back after leaving.
         std::size_t raisedBytes = 0; ///< Of the kept notices that the seat caused.
         Uptime deadline{};           ///< Of the grace period, or of an inactive seat.
         bool isInactive = false;
@@ -141,12 +147,14 @@ private:
     Seat* seatOfAccount(int account);
     void occupy(Seat& seat, Peer& peer);
     void enter(Seat& seat, Peer& peer);
+    /// A seat's raised bytes are charged while it is active.
+    void setInactive(Seat& seat, bool isInactive);
     void release(Seat& seat);
     void announceLeft(Seat& seat);
     void expel(Seat& seat, std::string_view cause);
     void makeMaster(int actor);
     static const Json& propertiesOf(const Seat& seat);
-    static const std::string& addressGroupOf(const Seat& seat);
+    static std::string networkOf(const Seat& seat);
     static Json describe(const Seat& seat, const Json& properties);
     void sendSnapshot(const Seat& seat, bool isResumed) const;
 
@@ -171,6 +179,7 @@ private:
     const Environment& environment_;
     std::uint64_t& lastNotice_;
     std::size_t& relayBacklog_;
+    std::size_t& charged_;
     std::uint64_t serial_;
     bool isOpen_ = true;
     int master_ = 0; ///< 0 while no seat is active.
