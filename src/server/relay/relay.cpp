@@ -93,7 +93,7 @@ void Relay::shedBacklog(bool isTick) {
     const auto dropLargestUntil = [&](std::size_t bound) {
         std::ranges::sort(claims, std::greater{}, &Room::Claim::bytes);
         for (auto holder = claims.begin(); holder != claims.end() && backlog_ > bound; ++holder)
-            holder->room->dropBehind(holder->actor);
+            holder->room->putOut(holder->actor, relay::cause::tooFarBehind);
     };
     listAll([&](Room& room) { room.listHolders(claims, true); });
     dropLargestUntil(budget);
@@ -101,7 +101,7 @@ void Relay::shedBacklog(bool isTick) {
         listAll([&](Room& room) { room.listRaisers(claims); });
         fairshare::orderForTaking(claims);
         for (auto raiser = claims.begin(); raiser != claims.end() && charged_ > budget; ++raiser)
-            raiser->room->cut(raiser->actor);
+            raiser->room->putOut(raiser->actor, relay::cause::flooding);
     }
     if (backlog_ > 2 * budget) {
         listAll([&](Room& room) { room.listHolders(claims, false); });
@@ -122,7 +122,7 @@ void Relay::capLateHolders(std::vector<Room::Claim>& late) {
         std::size_t& ofNetwork = holder.network.empty() ? unlimited : totals.byNetwork[holder.network];
         if (ofAccount <= accountShare && ofNetwork <= networkShare)
             continue;
-        holder.room->dropBehind(holder.actor);
+        holder.room->putOut(holder.actor, relay::cause::tooFarBehind);
         ofAccount -= holder.bytes;
         ofNetwork -= holder.bytes;
     }

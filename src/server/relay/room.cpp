@@ -257,15 +257,9 @@ void Room::listRaisers(std::vector<Claim>& raisers) {
             raisers.push_back({this, seat.actor, seat.account, networkOf(seat), seat.raisedBytes, false});
 }
 
-void Room::cut(int actor) {
+void Room::putOut(int actor, std::string_view cause) {
     if (Seat* seat = seatOf(actor); seat && !seat->isInactive)
-        expel(*seat, relay::cause::flooding);
-    dropAcknowledged();
-}
-
-void Room::dropBehind(int actor) {
-    if (Seat* seat = seatOf(actor); seat && !seat->isInactive)
-        expel(*seat, relay::cause::tooFarBehind);
+        expel(*seat, cause);
     dropAcknowledged();
 }
 
@@ -311,7 +305,7 @@ void Room::dropLaggards() {
         const auto progress = [](const Seat& seat) { return seat.isInactive ? UINT64_MAX : seat.seen; };
         if (const auto laggard = std::ranges::min_element(seats_, {}, progress);
             laggard != seats_.end() && !laggard->isInactive && isLate(*laggard)) {
-            dropBehind(laggard->actor);
+            putOut(laggard->actor, relay::cause::tooFarBehind);
             continue;
         }
         std::size_t raisedByActive = 0;

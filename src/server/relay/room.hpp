@@ -71,10 +71,8 @@ public:
     void listHolders(std::vector<Claim>& holders, bool onlyLate);
     /// Adds the seats whose raised notices are kept.
     void listRaisers(std::vector<Claim>& raisers);
-    /// The seat goes as too far behind.
-    void dropBehind(int actor);
-    /// The seat goes as a flooder.
-    void cut(int actor);
+    /// The seat goes, if it is active, for the cause, such as being too far behind.
+    void putOut(int actor, std::string_view cause);
     /// All seats, active or not, as each holds a place.
     int playerCount() const { return static_cast<int>(seats_.size()); }
     /// A seat that is connected or in its grace period.
