@@ -29,15 +29,15 @@ TEST(Worker, TakesItsClientsInTurnAndGivesEachAShare) {
             order.push_back(name);
         };
     };
-    worker.post("flood", [&, ready = go.get_future().share()] {
+    worker.post({"flood"}, [&, ready = go.get_future().share()] {
         started.set_value();
         ready.wait();
     });
     started.get_future().wait();
     for (int request = 1; request < 8; ++request)
-        worker.post("flood", note("flood" + std::to_string(request)));
-    worker.post("player", note("player"));
-    worker.post("friend", note("friend"));
+        worker.post({"flood"}, note("flood" + std::to_string(request)));
+    worker.post({"player"}, note("player"));
+    worker.post({"friend"}, note("friend"));
     go.set_value();
     worker.join();
     EXPECT_THAT(order, testing::ElementsAre("flood1", "player", "friend", "flood2", "flood3", "flood4",
@@ -131,6 +131,42 @@ TEST(Worker, ANetworksManyAddressesShareItsPlacesForSigningIn) {
         EXPECT_EQ(admitted(addressOf, 8), count) << flood;
     for (const char* player : {"198.51.100.1", "2001:db8:99::1", "203.0.113.5"})
         EXPECT_TRUE(lane.admit(groupsAtEachWidth(addressGroup(player)))) << player;
+}
+
+/// Thirty-two networks each ask for all the places for signing in that their addresses may have, and fill the
+/// lane: each further client of a network that holds fewer, the flood's later networks and then other
+/// players, takes the place of the newest request of a network that holds the most, which is refused.
+TEST(Worker, ANetworkThatHoldsFewTakesAPlaceFromOneThatHoldsTheMost) {
+    TestServer host;
+    asio::io_context io;
+    Site site(*host.logic, io, std::chrono::seconds(1), 100, true);
+    Worker& lane = site.workerOf(Lane::Slow);
+    const auto clientOf = [](const std::string& address) { return groupsAtEachWidth(addressGroup(address)); };
+    // The lane is busy with a request that waits for the end of the test, so the others wait in the queue.
+    std::promise<void> go;
+    lane.post({"busy"}, [ready = go.get_future().share()] { ready.wait(); });
+    std::size_t refused = 0;
+    std::size_t flood = 0;
+    for (int network = 0; network < 32; ++network)
+        for (int address = 0; address < 2; ++address)
+            for (int request = 0; request < 2; ++request) {
+                const AddressGroups client = clientOf("2001:db8:" + std::to_string(network + 10) + ":" +
+                                                      std::to_string(address) + "::1");
+                if (lane.admit(client)) {
+                    ++flood;
+                    lane.post(
+                        client, [] {}, [&refused] { ++refused; });
+                }
+            }
+    EXPECT_EQ(flood - refused, 64U) << "the lane is full, two places a network";
+    EXPECT_GT(refused, 0U) << "the first networks gave places to the later ones";
+    EXPECT_FALSE(lane.admit(clientOf("2001:db8:10:9::1"))) << "a network that holds the most takes none";
+    const std::size_t refusedBefore = refused;
+    for (int player = 0; player < 5; ++player)
+        EXPECT_TRUE(lane.admit(clientOf("198.51." + std::to_string(player) + ".1"))) << player;
+    EXPECT_EQ(refused, refusedBefore + 5);
+    EXPECT_FALSE(lane.admit(clientOf("198.51.0.2"))) << "it would hold as many as those that it took from";
+    go.set_value();
 }
 
 } // namespace

@@ -31,6 +31,10 @@ Response answerOrApologise(const Server& server, const Request& request) try {
     return Response::failure(500, "The server failed");
 }
 
+Response tooManyRequests() {
+    return Response::failure(429, "Too many requests");
+}
+
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
     HttpConnection(TcpSocket socket, Site& site, Site::Place place)
@@ -80,15 +84,19 @@ private:
         const Lane lane = site_.server().laneOf(request);
         Worker& worker = site_.workerOf(lane);
         if (!worker.admit(client_, lane == Lane::Slow || !site_.isExempt(address)))
-            return write(Response::failure(429, "Too many requests"));
-        worker.post(client_[slash64], [self = shared_from_this(), &worker, request = std::move(request),
-                                       sockets = stream_.get_executor()]() mutable {
-            Response response = answerOrApologise(self->site_.server(), request);
-            asio::post(sockets, [self = std::move(self), &worker, response = std::move(response)]() mutable {
-                worker.release(self->client_);
-                self->write(std::move(response));
-            });
-        });
+            return write(tooManyRequests());
+        worker.post(
+            client_,
+            [self = shared_from_this(), &worker, request = std::move(request),
+             sockets = stream_.get_executor()]() mutable {
+                Response response = answerOrApologise(self->site_.server(), request);
+                asio::post(sockets,
+                           [self = std::move(self), &worker, response = std::move(response)]() mutable {
+                               worker.release(self->client_);
+                               self->write(std::move(response));
+                           });
+            },
+            [self = shared_from_this()] { self->write(tooManyRequests()); });
     }
 
     void write(Response response) {

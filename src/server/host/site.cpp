@@ -6,17 +6,55 @@
 
 namespace server {
 
+namespace {
+
+/// What a client counts under as a network: its /48 or IPv4 /24, or itself where it has none.
+const std::string& networkOf(const AddressGroups& client) {
+    return client[slash48].empty() ? client[slash64] : client[slash48];
+}
+
+} // namespace
+
 bool Worker::admit(const AddressGroups& client, bool hasShare) {
-    if (waiting_ >= maxWaiting_)
-        return false;
     for (std::size_t width = 0; hasShare && width < widthCount; ++width)
         if (shares_[width] && !client[width].empty() &&
             waitingByGroup_.count(client[width]) >= *shares_[width])
             return false;
+    if (waiting_ >= maxWaiting_ && !(hasShare && takePlaceFor(client)))
+        return false;
     ++waiting_;
     for (const std::string& group : client)
         if (!group.empty())
             waitingByGroup_.insert(group);
+    return true;
+}
+
+bool Worker::takePlaceFor(const AddressGroups& client) {
+    Waiting given;
+    {
+        const std::scoped_lock lock(mutex_);
+        auto from = queues_.end();
+        // Taking it must leave the other network holding no fewer than the client's.
+        std::size_t most = waitingByGroup_.count(networkOf(client)) + 1;
+        for (auto queue = queues_.begin(); queue != queues_.end(); ++queue) {
+            const std::string& network = networkOf(queue->second.back().client);
+            if (const std::size_t held = network.empty() ? 0 : waitingByGroup_.count(network); held > most) {
+                most = held;
+                from = queue;
+            }
+        }
+        if (from == queues_.end())
+            return false;
+        given = std::move(from->second.back());
+        from->second.pop_back();
+        if (from->second.empty()) {
+            turns_.erase(std::ranges::find(turns_, from->first));
+            queues_.erase(from);
+        }
+    }
+    release(given.client);
+    if (given.refuse)
+        given.refuse();
     return true;
 }
 
@@ -27,13 +65,13 @@ void Worker::release(const AddressGroups& client) {
             waitingByGroup_.erase(waitingByGroup_.find(group));
 }
 
-void Worker::post(const std::string& client, Job job) {
+void Worker::post(const AddressGroups& client, Job job, Job refuse) {
     {
         const std::scoped_lock lock(mutex_);
-        const auto [queue, isNew] = queues_.try_emplace(client);
-        queue->second.push_back(std::move(job));
+        const auto [queue, isNew] = queues_.try_emplace(client[slash64]);
+        queue->second.push_back({client, std::move(job), std::move(refuse)});
         if (isNew)
-            turns_.push_back(client);
+            turns_.push_back(client[slash64]);
     }
     asio::post(thread_, [this] { runNext(); });
 }
@@ -42,9 +80,12 @@ void Worker::runNext() {
     Job job;
     {
         const std::scoped_lock lock(mutex_);
+        // A request whose place was taken leaves its turn behind.
+        if (turns_.empty())
+            return;
         const auto queue = queues_.find(turns_.front());
         turns_.pop_front();
-        job = std::move(queue->second.front());
+        job = std::move(queue->second.front().job);
         queue->second.pop_front();
         if (queue->second.empty())
             queues_.erase(queue);

@@ -39,17 +39,29 @@ public:
     Worker(std::size_t maxWaiting, Shares shares) : maxWaiting_(maxWaiting), shares_(shares) {}
 
     // These three run on the sockets' thread. A client is the groups of its address.
-    /// False when the queue, or this client's share of it at any width, is full. A client without a share of
-    /// its own has none.
+    /// False when this client's share of the queue at any width is full, or the queue is full and no network
+    /// holds more of it than the client's would with this one. A client without a share of its own has none,
+    /// and takes no place from others.
     bool admit(const AddressGroups& client, bool hasShare = true);
     /// Until its answer is back on the sockets' thread, a request counts as waiting.
     void release(const AddressGroups& client);
-    /// Runs the job on this worker's thread in the turn of the client, the narrowest group of its address.
-    void post(const std::string& client, Job job);
+    /// Runs the job on this worker's thread in the turn of the client, by the narrowest group of its address.
+    /// If a client of a network that holds fewer places takes the job's place before it starts, `refuse` runs
+    /// instead, on the sockets' thread.
+    void post(const AddressGroups& client, Job job, Job refuse = {});
 
     void join() { thread_.join(); }
 
 private:
+    struct Waiting {
+        AddressGroups client;
+        Job job;
+        Job refuse;
+    };
+
+    /// The newest request of the network that holds the most places gives its place up, if that network holds
+    /// more than the client's would with one more.
+    bool takePlaceFor(const AddressGroups& client);
     void runNext();
 
     std::size_t maxWaiting_;
@@ -58,7 +70,7 @@ private:
     std::multiset<std::string> waitingByGroup_;
 
     std::mutex mutex_; ///< For the two below, which the worker's thread shares.
-    std::map<std::string, std::deque<Job>, std::less<>> queues_;
+    std::map<std::string, std::deque<Waiting>, std::less<>> queues_;
     std::deque<std::string> turns_; ///< The clients with a queue, next first.
     asio::thread_pool thread_{1};
 };
