@@ -189,10 +189,13 @@ TEST_F(Abuse, GuessesAtANameLeaveItsOwnerBe) {
         EXPECT_EQ(guessFrom("203.0.113.1"), 429) << "the owner's sign-in gave the guesser no fresh tries";
     }
 
-    // Over all networks together the name has its own, looser limit, which holds back only those that failed.
+    // Over all networks together the name has its own, looser limit, which holds back only those that have
+    // used their own tries.
     for (int network = 0; network < limits.passphraseTriesPerName; ++network)
         EXPECT_EQ(guessFrom("192.0." + std::to_string(network) + ".1"), 401);
-    EXPECT_EQ(guessFrom("192.0.0.1"), 429) << "one wrong passphrase from this network, and the name's limit";
+    for (int attempt = 1; attempt < limits.passphraseTries; ++attempt)
+        EXPECT_EQ(guessFrom("192.0.0.1"), 401);
+    EXPECT_EQ(guessFrom("192.0.0.1"), 429) << "this network's tries, and the name's limit";
     const Response owner = signIn("198.51.100.1", "Asha", "open sesame");
     EXPECT_EQ(owner.status, 200) << "the owner's network never failed";
     const std::string proof = Json::parse(owner.body).value("proof", "");
@@ -214,6 +217,37 @@ TEST_F(Abuse, GuessesAtANameLeaveItsOwnerBe) {
     for (int attempt = 0; attempt < limits.passphraseTries; ++attempt)
         EXPECT_EQ(fromDevice("typo", proof), 401);
     EXPECT_EQ(fromDevice("typo", proof), 429) << "a device with a proof has a back-off of its own";
+}
+
+/// Wrong passphrases for a name from sixty /24s, and one from a fresh /24 again after each of the owner's own
+/// typos: the owner, on its own network, mistypes as often as its network has free tries and signs in each
+/// time, while a network that has used its tries waits as long as the name does, and other names are let be.
+TEST_F(Abuse, TheOwnersTyposWhileItsNameIsGuessedAtCostItNoWait) {
+    ASSERT_EQ(signIn("198.51.100.1", "Asha", "open sesame").status, 200);
+    int networks = 0;
+    const auto guessFromAFreshNetwork = [&] {
+        ++networks;
+        return signIn("10." + std::to_string(networks / 256) + "." + std::to_string(networks % 256) + ".1",
+                      "asha", "guess")
+            .status;
+    };
+    for (int guess = 0; guess < 60; ++guess)
+        ASSERT_EQ(guessFromAFreshNetwork(), 401);
+    for (int typos = 1; typos < limits.passphraseTries; ++typos) {
+        for (int typo = 0; typo < typos; ++typo)
+            EXPECT_EQ(signIn("198.51.100.1", "Asha", "typo").status, 401);
+        EXPECT_EQ(guessFromAFreshNetwork(), 401) << "which starts the name's wait again";
+        EXPECT_EQ(signIn("198.51.100.1", "Asha", "open sesame").status, 200) << typos << " typos";
+    }
+
+    for (int guess = 1; guess < limits.passphraseTries; ++guess)
+        EXPECT_EQ(signIn("10.0.1.1", "asha", "guess").status, 401)
+            << "a guesser's network keeps its count too";
+    host.advance(std::chrono::seconds(2));
+    const Response refused = signIn("10.0.1.1", "Asha", "open sesame");
+    EXPECT_EQ(refused.status, 429) << "its own wait is over, and the name's is not";
+    EXPECT_THAT(refused.body, HasSubstr("try again in 898 s"));
+    EXPECT_EQ(signIn("10.0.1.1", "Bela", "x").status, 200);
 }
 
 /// A sign-in that must wait is answered without the disk and without a hash, so the host answers it before it

@@ -48,7 +48,7 @@ Uptime Identities::waitOf(const Attempt& attempt) const {
     const Uptime now = environment_.uptime();
     const std::scoped_lock lock(wrongPassphrasesMutex_);
     Uptime wait = wrongByKey_.waitOf(attempt.key, now);
-    if (!attempt.hasProof && wrongByKey_.hasFailed(attempt.key, now))
+    if (!attempt.hasProof && wrongByKey_.hasUsedFreeFailures(attempt.key, now))
         wait = std::max(wait, wrongByName_.waitOf(attempt.name, now));
     return wait;
 }

@@ -56,8 +56,8 @@ private:
     /// By `Attempt::key`, so that failures elsewhere leave the owner be, and the owner's success gives
     /// nobody else fresh tries.
     BackOff wrongByKey_;
-    /// By name over all addresses, since guesses come from many. It holds back only the keys that have
-    /// failed, so an owner who has not is never shut out.
+    /// By name over all addresses, since guesses come from many. It holds back only the keys that have used
+    /// their own free tries, so an owner who has not, typos and all, is never shut out.
     BackOff wrongByName_;
     /// Only the quick lane's thread draws them.
     mutable Portraits portraits_;
