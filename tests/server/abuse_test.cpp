@@ -251,7 +251,8 @@ TEST_F(Abuse, TheOwnersTyposWhileItsNameIsGuessedAtCostItNoWait) {
 }
 
 /// A sign-in that must wait is answered without the disk and without a hash, so the host answers it before it
-/// takes a place among the sign-ins waiting to be checked.
+/// takes a place among the sign-ins waiting to be checked; so is one with a proof that the server does not
+/// hold, which is as good as none, and only one that it holds, since before a restart too, is looked up.
 TEST_F(Abuse, ASignInThatMustWaitIsAnsweredAtOnce) {
     const auto request = [](const char* client, Headers headers = {}) {
         return Request{"POST", "/identity/signin", std::move(headers),
@@ -267,22 +268,39 @@ TEST_F(Abuse, ASignInThatMustWaitIsAnsweredAtOnce) {
     EXPECT_EQ(refused->status, 429);
     EXPECT_THAT(refused->body, HasSubstr("Too many wrong passphrases"));
     EXPECT_FALSE(host.logic->answerAtOnce(request("198.51.100.1"))) << "another network";
-    // A guess with a proof that cannot be one would take a place on the lane for nothing.
+    // A guess with a proof that the server does not hold would take a place on the lane for nothing.
+    const auto proofOf = [&](const char* name) {
+        return Json::parse(signIn("198.51.100.1", name, name).body).at("proof").get<std::string>();
+    };
+    const std::string agedOut = proofOf("Cleo");
+    for (int proof = 0; proof < limits.proofsPerIdentity; ++proof)
+        proofOf("Cleo");
     const std::string proof = Json::parse(signIn("198.51.100.1", "Asha", "open sesame").body).at("proof");
-    for (const std::string& junk : {std::string("x"), proof.substr(1), proof + "0", std::string(32, 'F'),
-                                    std::string(31, 'f') + "g", std::string(32, ' ')}) {
+    const auto isAnsweredAtOnce = [&](const std::string& heldProof) {
         const std::optional<Response> answer =
-            host.logic->answerAtOnce(request("203.0.113.1", {{"X-Identity-Proof", junk}}));
-        EXPECT_TRUE(answer && answer->status == 429) << "a proof of \"" << junk << "\"";
-    }
-    for (const std::string& wellFormed : {proof, std::string(32, 'f'), std::string(32, '0')})
-        EXPECT_FALSE(host.logic->answerAtOnce(request("203.0.113.1", {{"X-Identity-Proof", wellFormed}})))
-            << "a proof that could be one is looked up on the lane: " << wellFormed;
+            host.logic->answerAtOnce(request("203.0.113.1", {{"X-Identity-Proof", heldProof}}));
+        return answer && answer->status == 429;
+    };
+    for (const std::string& junk :
+         {std::string("x"), proof.substr(1), proof + "0", std::string(32, 'F'), std::string(31, 'f') + "g",
+          std::string(32, ' '), std::string(32, 'f'), std::string(32, '0'), agedOut})
+        EXPECT_TRUE(isAnsweredAtOnce(junk)) << "a proof of \"" << junk << "\"";
+    for (const std::string& held : {proof, proofOf("Cleo")})
+        EXPECT_FALSE(host.logic->answerAtOnce(request("203.0.113.1", {{"X-Identity-Proof", held}})))
+            << "a proof that is held is looked up on the lane: " << held;
     EXPECT_EQ(host.logic->answer(request("203.0.113.1", {{"X-Identity-Proof", proof}})).status, 401)
         << "the owner's device, with its own count, is checked";
     EXPECT_FALSE(host.logic->answerAtOnce({"POST", "/identity/signin", {}, "{", "203.0.113.1"}))
         << "its own answer says what is wrong";
     EXPECT_FALSE(host.logic->answerAtOnce({"GET", "/identity/me", {}, "", "203.0.113.1"}));
+
+    host.restart();
+    for (int attempt = 0; attempt < limits.passphraseTries; ++attempt)
+        ASSERT_EQ(host.logic->answer(request("203.0.113.1")).status, 401);
+    EXPECT_FALSE(host.logic->answerAtOnce(request("203.0.113.1", {{"X-Identity-Proof", proof}})))
+        << "held since before the restart";
+    EXPECT_TRUE(isAnsweredAtOnce(agedOut));
+    EXPECT_TRUE(isAnsweredAtOnce(std::string(32, 'f')));
 }
 
 TEST(Portraits, EachIsDrawnOnceWhileItIsAmongTheRecent) {

@@ -534,6 +534,39 @@ TEST(ServerProgram, ASignInThatMustWaitTakesNoPlaceForSigningIn) {
             ASSERT_THAT(body, HasSubstr("Too many wrong passphrases"));
 }
 
+/// Sign-ins of a name that must wait, each with a made-up proof, from four addresses in each of 16 networks,
+/// which have places enough for signing in to hold them all, each asked again as soon as it is answered,
+/// while 16 players sign in from elsewhere: a proof that the server does not hold is none, so each is refused
+/// before it takes a place, and every player gets in.
+TEST(ServerProgram, MadeUpProofsTakeNoPlaceForSigningIn) {
+    const ScratchFolder folder;
+    std::ofstream(folder.path / "limits.json") << waitAfterOneGuess;
+    const ServerProcess server(folder);
+    ASSERT_THAT(RawConnection(server.port, signInRequest("192.0.2.1", "Asha", "open sesame")).readSome(),
+                StartsWith("HTTP/1.1 200"));
+    constexpr int networks = 16;
+    guessFromNetworks(server.port, "Asha", networks);
+    std::mt19937_64 random(1);
+    const auto guess = [&](std::size_t index) {
+        std::string proof;
+        while (proof.size() < 32)
+            proof += "0123456789abcdef"[random() % 16];
+        return signInRequest("10.0." + std::to_string(index / 4) + "." + std::to_string(index % 4 + 1),
+                             "Asha", "guess", proof);
+    };
+    std::vector<std::string> players;
+    for (int player = 0; player < 16; ++player)
+        players.push_back(signInRequest("198.51." + std::to_string(player + 1) + ".1",
+                                        "Player " + std::to_string(player), "mine"));
+    const FloodAndPlayers answers = playAmongAFlood(server.port, 4 * networks, guess, players);
+    const auto refused = std::ranges::count_if(
+        answers.players, [](const Answers& player) { return player.statuses != std::vector{200}; });
+    EXPECT_EQ(refused, 0) << "of " << players.size() << " players";
+    for (const Answers& flood : answers.flood)
+        for (const std::string& body : flood.bodies)
+            ASSERT_THAT(body, HasSubstr("Too many wrong passphrases"));
+}
+
 TEST(ServerProgram, ConnectionsLeaveDescriptorsForTheContent) {
     const ScratchFolder folder;
     const ServerProcess server(folder, "ulimit -n 256; ");
