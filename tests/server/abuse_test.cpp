@@ -96,6 +96,14 @@ protected:
                     {{"userName", "Guest"}, {"emailId", device}, {"password", device}});
     }
 
+    /// How many of `attempts` new guests from the addresses that `addressOf` gives in turn are made.
+    int madeFrom(const std::function<std::string(int)>& addressOf, int attempts) {
+        int made = 0;
+        for (int attempt = 0; attempt < attempts; ++attempt)
+            made += newGuest(addressOf(attempt)).status == 200;
+        return made;
+    }
+
     Response signIn(const std::string& client, const char* name, const char* passphrase) {
         return from(client, "/identity/signin", {{"name", name}, {"passphrase", passphrase}});
     }
@@ -110,12 +118,6 @@ private:
 /// One user behind a shared address makes all the guests that it can: the address is slowed to its hourly
 /// rate and not shut, a neighbour behind it gets through at that rate, and nobody else waits at all.
 TEST_F(Abuse, AnAddressThatMakesManyAccountsIsSlowedAndNotShut) {
-    const auto madeFrom = [&](const std::function<std::string(int)>& addressOf, int attempts) {
-        int made = 0;
-        for (int attempt = 0; attempt < attempts; ++attempt)
-            made += newGuest(addressOf(attempt)).status == 200;
-        return made;
-    };
     const auto carrier = [](int) { return "203.0.113.9"; };
     EXPECT_EQ(madeFrom(carrier, 2 * limits.newAccountsPerAddress), limits.newAccountsPerAddress);
     const Response refused = newGuest("203.0.113.9");
@@ -147,6 +149,28 @@ TEST_F(Abuse, AnAddressThatMakesManyAccountsIsSlowedAndNotShut) {
     host.advance(AddressAllowance::hour);
     EXPECT_EQ(madeFrom(carrier, 2 * limits.newAccountsPerAddress), limits.newAccountsPerAddress)
         << "whole again";
+}
+
+/// A user that has made no accounts for ten hours makes as many as it can at once, from one address, a /56
+/// and a /24: each allowance is whole, and no larger for the hours unused, and a neighbour elsewhere signs
+/// up.
+TEST_F(Abuse, AnAllowanceLeftUnusedIsWholeAndNoMore) {
+    const struct {
+        const char* network;
+        std::function<std::string(int)> addressOf;
+        int allowance;
+    } cases[] = {
+        {"an address", [](int) { return "203.0.113.9"; }, limits.newAccountsPerAddress},
+        {"a /56", [](int n) { return "2001:db8:7:" + std::to_string(n % 100) + "::1"; },
+         limits.newAccountsPer56},
+        {"a /24", [](int n) { return "198.51.100." + std::to_string(n % 200); }, limits.newAccountsPer48},
+    };
+    for (const auto& [network, addressOf, allowance] : cases)
+        EXPECT_EQ(madeFrom(addressOf, allowance), allowance) << network;
+    host.advance(std::chrono::hours(10));
+    for (const auto& [network, addressOf, allowance] : cases)
+        EXPECT_EQ(madeFrom(addressOf, 2 * allowance), allowance) << network;
+    EXPECT_EQ(newGuest("192.0.2.1").status, 200);
 }
 
 TEST_F(Abuse, WrongPassphrasesFromANetworkMakeItWaitLongerAndLonger) {
