@@ -55,8 +55,8 @@ struct Limits {
     int descriptorReserve = 128;
     /// Wrong passphrases for one name from one /48 or IPv4 /24 that are answered without a wait.
     int passphraseTries = 5;
-    /// Wrong passphrases for one name from all addresses together, beyond which every address that has
-    /// failed on it waits as well; one that has not is let through.
+    /// Wrong passphrases for one name from all addresses together, beyond which every /48 or IPv4 /24 that
+    /// has had its `passphraseTries` on it waits as long as the name; one with fewer keeps its own count.
     int passphraseTriesPerName = 50;
     /// The longest wait after a wrong passphrase, in seconds. The wait starts at one and doubles.
     int passphraseWaitSeconds = 900;

@@ -96,6 +96,14 @@ protected:
                     {{"userName", "Guest"}, {"emailId", device}, {"password", device}});
     }
 
+    /// How many of `attempts` new guests from the addresses that `addressOf` gives in turn are made.
+    int madeFrom(const std::function<std::string(int)>& addressOf, int attempts) {
+        int made = 0;
+        for (int attempt = 0; attempt < attempts; ++attempt)
+            made += newGuest(addressOf(attempt)).status == 200;
+        return made;
+    }
+
     Response signIn(const std::string& client, const char* name, const char* passphrase) {
         return from(client, "/identity/signin", {{"name", name}, {"passphrase", passphrase}});
     }
@@ -110,12 +118,6 @@ private:
 /// One user behind a shared address makes all the guests that it can: the address is slowed to its hourly
 /// rate and not shut, a neighbour behind it gets through at that rate, and nobody else waits at all.
 TEST_F(Abuse, AnAddressThatMakesManyAccountsIsSlowedAndNotShut) {
-    const auto madeFrom = [&](const std::function<std::string(int)>& addressOf, int attempts) {
-        int made = 0;
-        for (int attempt = 0; attempt < attempts; ++attempt)
-            made += newGuest(addressOf(attempt)).status == 200;
-        return made;
-    };
     const auto carrier = [](int) { return "203.0.113.9"; };
     EXPECT_EQ(madeFrom(carrier, 2 * limits.newAccountsPerAddress), limits.newAccountsPerAddress);
     const Response refused = newGuest("203.0.113.9");
@@ -147,6 +149,28 @@ TEST_F(Abuse, AnAddressThatMakesManyAccountsIsSlowedAndNotShut) {
     host.advance(AddressAllowance::hour);
     EXPECT_EQ(madeFrom(carrier, 2 * limits.newAccountsPerAddress), limits.newAccountsPerAddress)
         << "whole again";
+}
+
+/// A user that has made no accounts for ten hours makes as many as it can at once, from one address, a /56
+/// and a /24: each allowance is whole, and no larger for the hours unused, and a neighbour elsewhere signs
+/// up.
+TEST_F(Abuse, AnAllowanceLeftUnusedIsWholeAndNoMore) {
+    const struct {
+        const char* network;
+        std::function<std::string(int)> addressOf;
+        int allowance;
+    } cases[] = {
+        {"an address", [](int) { return "203.0.113.9"; }, limits.newAccountsPerAddress},
+        {"a /56", [](int n) { return "2001:db8:7:" + std::to_string(n % 100) + "::1"; },
+         limits.newAccountsPer56},
+        {"a /24", [](int n) { return "198.51.100." + std::to_string(n % 200); }, limits.newAccountsPer48},
+    };
+    for (const auto& [network, addressOf, allowance] : cases)
+        EXPECT_EQ(madeFrom(addressOf, allowance), allowance) << network;
+    host.advance(std::chrono::hours(10));
+    for (const auto& [network, addressOf, allowance] : cases)
+        EXPECT_EQ(madeFrom(addressOf, 2 * allowance), allowance) << network;
+    EXPECT_EQ(newGuest("192.0.2.1").status, 200);
 }
 
 TEST_F(Abuse, WrongPassphrasesFromANetworkMakeItWaitLongerAndLonger) {
@@ -189,10 +213,13 @@ TEST_F(Abuse, GuessesAtANameLeaveItsOwnerBe) {
         EXPECT_EQ(guessFrom("203.0.113.1"), 429) << "the owner's sign-in gave the guesser no fresh tries";
     }
 
-    // Over all networks together the name has its own, looser limit, which holds back only those that failed.
+    // Over all networks together the name has its own, looser limit, which holds back only those that have
+    // used their own tries.
     for (int network = 0; network < limits.passphraseTriesPerName; ++network)
         EXPECT_EQ(guessFrom("192.0." + std::to_string(network) + ".1"), 401);
-    EXPECT_EQ(guessFrom("192.0.0.1"), 429) << "one wrong passphrase from this network, and the name's limit";
+    for (int attempt = 1; attempt < limits.passphraseTries; ++attempt)
+        EXPECT_EQ(guessFrom("192.0.0.1"), 401);
+    EXPECT_EQ(guessFrom("192.0.0.1"), 429) << "this network's tries, and the name's limit";
     const Response owner = signIn("198.51.100.1", "Asha", "open sesame");
     EXPECT_EQ(owner.status, 200) << "the owner's network never failed";
     const std::string proof = Json::parse(owner.body).value("proof", "");
@@ -216,8 +243,40 @@ TEST_F(Abuse, GuessesAtANameLeaveItsOwnerBe) {
     EXPECT_EQ(fromDevice("typo", proof), 429) << "a device with a proof has a back-off of its own";
 }
 
+/// Wrong passphrases for a name from sixty /24s, and one from a fresh /24 again after each of the owner's own
+/// typos: the owner, on its own network, mistypes as often as its network has free tries and signs in each
+/// time, while a network that has used its tries waits as long as the name does, and other names are let be.
+TEST_F(Abuse, TheOwnersTyposWhileItsNameIsGuessedAtCostItNoWait) {
+    ASSERT_EQ(signIn("198.51.100.1", "Asha", "open sesame").status, 200);
+    int networks = 0;
+    const auto guessFromAFreshNetwork = [&] {
+        ++networks;
+        return signIn("10." + std::to_string(networks / 256) + "." + std::to_string(networks % 256) + ".1",
+                      "asha", "guess")
+            .status;
+    };
+    for (int guess = 0; guess < 60; ++guess)
+        ASSERT_EQ(guessFromAFreshNetwork(), 401);
+    for (int typos = 1; typos < limits.passphraseTries; ++typos) {
+        for (int typo = 0; typo < typos; ++typo)
+            EXPECT_EQ(signIn("198.51.100.1", "Asha", "typo").status, 401);
+        EXPECT_EQ(guessFromAFreshNetwork(), 401) << "which starts the name's wait again";
+        EXPECT_EQ(signIn("198.51.100.1", "Asha", "open sesame").status, 200) << typos << " typos";
+    }
+
+    for (int guess = 1; guess < limits.passphraseTries; ++guess)
+        EXPECT_EQ(signIn("10.0.1.1", "asha", "guess").status, 401)
+            << "a guesser's network keeps its count too";
+    host.advance(std::chrono::seconds(2));
+    const Response refused = signIn("10.0.1.1", "Asha", "open sesame");
+    EXPECT_EQ(refused.status, 429) << "its own wait is over, and the name's is not";
+    EXPECT_THAT(refused.body, HasSubstr("try again in 898 s"));
+    EXPECT_EQ(signIn("10.0.1.1", "Bela", "x").status, 200);
+}
+
 /// A sign-in that must wait is answered without the disk and without a hash, so the host answers it before it
-/// takes a place among the sign-ins waiting to be checked.
+/// takes a place among the sign-ins waiting to be checked; so is one with a proof that the server does not
+/// hold, which is as good as none, and only one that it holds, since before a restart too, is looked up.
 TEST_F(Abuse, ASignInThatMustWaitIsAnsweredAtOnce) {
     const auto request = [](const char* client, Headers headers = {}) {
         return Request{"POST", "/identity/signin", std::move(headers),
@@ -233,22 +292,39 @@ TEST_F(Abuse, ASignInThatMustWaitIsAnsweredAtOnce) {
     EXPECT_EQ(refused->status, 429);
     EXPECT_THAT(refused->body, HasSubstr("Too many wrong passphrases"));
     EXPECT_FALSE(host.logic->answerAtOnce(request("198.51.100.1"))) << "another network";
-    // A guess with a proof that cannot be one would take a place on the lane for nothing.
+    // A guess with a proof that the server does not hold would take a place on the lane for nothing.
+    const auto proofOf = [&](const char* name) {
+        return Json::parse(signIn("198.51.100.1", name, name).body).at("proof").get<std::string>();
+    };
+    const std::string agedOut = proofOf("Cleo");
+    for (int proof = 0; proof < limits.proofsPerIdentity; ++proof)
+        proofOf("Cleo");
     const std::string proof = Json::parse(signIn("198.51.100.1", "Asha", "open sesame").body).at("proof");
-    for (const std::string& junk : {std::string("x"), proof.substr(1), proof + "0", std::string(32, 'F'),
-                                    std::string(31, 'f') + "g", std::string(32, ' ')}) {
+    const auto isAnsweredAtOnce = [&](const std::string& heldProof) {
         const std::optional<Response> answer =
-            host.logic->answerAtOnce(request("203.0.113.1", {{"X-Identity-Proof", junk}}));
-        EXPECT_TRUE(answer && answer->status == 429) << "a proof of \"" << junk << "\"";
-    }
-    for (const std::string& wellFormed : {proof, std::string(32, 'f'), std::string(32, '0')})
-        EXPECT_FALSE(host.logic->answerAtOnce(request("203.0.113.1", {{"X-Identity-Proof", wellFormed}})))
-            << "a proof that could be one is looked up on the lane: " << wellFormed;
+            host.logic->answerAtOnce(request("203.0.113.1", {{"X-Identity-Proof", heldProof}}));
+        return answer && answer->status == 429;
+    };
+    for (const std::string& junk :
+         {std::string("x"), proof.substr(1), proof + "0", std::string(32, 'F'), std::string(31, 'f') + "g",
+          std::string(32, ' '), std::string(32, 'f'), std::string(32, '0'), agedOut})
+        EXPECT_TRUE(isAnsweredAtOnce(junk)) << "a proof of \"" << junk << "\"";
+    for (const std::string& held : {proof, proofOf("Cleo")})
+        EXPECT_FALSE(host.logic->answerAtOnce(request("203.0.113.1", {{"X-Identity-Proof", held}})))
+            << "a proof that is held is looked up on the lane: " << held;
     EXPECT_EQ(host.logic->answer(request("203.0.113.1", {{"X-Identity-Proof", proof}})).status, 401)
         << "the owner's device, with its own count, is checked";
     EXPECT_FALSE(host.logic->answerAtOnce({"POST", "/identity/signin", {}, "{", "203.0.113.1"}))
         << "its own answer says what is wrong";
     EXPECT_FALSE(host.logic->answerAtOnce({"GET", "/identity/me", {}, "", "203.0.113.1"}));
+
+    host.restart();
+    for (int attempt = 0; attempt < limits.passphraseTries; ++attempt)
+        ASSERT_EQ(host.logic->answer(request("203.0.113.1")).status, 401);
+    EXPECT_FALSE(host.logic->answerAtOnce(request("203.0.113.1", {{"X-Identity-Proof", proof}})))
+        << "held since before the restart";
+    EXPECT_TRUE(isAnsweredAtOnce(agedOut));
+    EXPECT_TRUE(isAnsweredAtOnce(std::string(32, 'f')));
 }
 
 TEST(Portraits, EachIsDrawnOnceWhileItIsAmongTheRecent) {

@@ -307,12 +307,14 @@ public:
             if (bytes_.size() < end + 4 + bodySize)
                 break;
             statuses.push_back(std::stoi(head.substr(9, 3)));
+            bodies.push_back(bytes_.substr(end + 4, bodySize));
             bytes_.erase(0, end + 4 + bodySize);
         }
     }
     bool isOver() const { return isOver_; }
 
     std::vector<int> statuses;
+    std::vector<std::string> bodies;
 
 private:
     std::string bytes_;
@@ -409,14 +411,71 @@ TEST(ServerHost, APortraitFloodHoldsUpNobodyElsesAccount) {
     EXPECT_EQ(refused + portraitsDrawn(), portraits) << "nothing else was answered";
 }
 
-std::string signInRequest(const std::string& from, const std::string& name, const std::string& passphrase) {
+std::string signInRequest(const std::string& from, const std::string& name, const std::string& passphrase,
+                          const std::string& proof = "") {
     const std::string body = server::Json{{"name", name}, {"passphrase", passphrase}}.dump();
-    return "POST /identity/signin HTTP/1.1\r\nX-Forwarded-For: " + from +
-           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    return "POST /identity/signin HTTP/1.1\r\nX-Forwarded-For: " + from + "\r\n" +
+           (proof.empty() ? "" : "X-Identity-Proof: " + proof + "\r\n") +
+           "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+/// What a flood and the players among it were answered.
+struct FloodAndPlayers {
+    std::vector<Answers> flood;
+    std::vector<Answers> players;
+};
+
+/// Keeps a flood going on `connections` connections, each asking `flood(its index)` again as soon as it is
+/// answered, and sends the players' requests among it, each on a connection of its own, one after another:
+/// each once the flood has had as many answers as it has connections since the one before, so that a player
+/// may come while another's sign-in is being checked.
+FloodAndPlayers playAmongAFlood(int port, std::size_t connections,
+                                const std::function<std::string(std::size_t)>& flood,
+                                const std::vector<std::string>& players) {
+    FloodAndPlayers answers{std::vector<Answers>(connections), std::vector<Answers>(players.size())};
+    std::vector<std::unique_ptr<RawConnection>> flooders;
+    for (std::size_t index = 0; index < connections; ++index)
+        flooders.push_back(std::make_unique<RawConnection>(port, flood(index)));
+    std::vector<std::unique_ptr<RawConnection>> playing;
+    std::size_t floodAnswered = 0;
+    std::size_t nextPlayerAt = connections;
+    while (
+        std::ranges::any_of(answers.players, [](const Answers& player) { return player.statuses.empty(); })) {
+        if (playing.size() < players.size() && floodAnswered >= nextPlayerAt) {
+            playing.push_back(std::make_unique<RawConnection>(port, players[playing.size()]));
+            nextPlayerAt = floodAnswered + connections;
+        }
+        std::vector<pollfd> wanted;
+        for (const auto& connection : flooders)
+            wanted.push_back({connection->descriptor(), POLLIN, 0});
+        for (const auto& connection : playing)
+            wanted.push_back({connection->descriptor(), POLLIN, 0});
+        // The bound only ends a failure.
+        if (poll(wanted.data(), wanted.size(), 10000) <= 0) {
+            ADD_FAILURE() << "the server fell silent";
+            return answers;
+        }
+        for (std::size_t index = 0; index < wanted.size(); ++index) {
+            if (!(wanted[index].revents & (POLLIN | POLLHUP)))
+                continue;
+            Answers& taken =
+                index < connections ? answers.flood[index] : answers.players[index - connections];
+            const std::size_t before = taken.statuses.size();
+            taken.take(index < connections ? *flooders[index] : *playing[index - connections]);
+            if (taken.isOver()) {
+                ADD_FAILURE() << "the connections stay open";
+                return answers;
+            }
+            for (std::size_t count = before; index < connections && count < taken.statuses.size();
+                 ++count, ++floodAnswered)
+                flooders[index]->write(flood(index));
+        }
+    }
+    return answers;
 }
 
 /// Wrong sign-ins from eight addresses, four at a time each and each asked again as soon as it is answered,
-/// while five players sign in at once from elsewhere: the guesses that must wait are answered before they
+/// while five players sign in from elsewhere: the guesses that must wait are answered before they
 /// take a place, the others take no more than their addresses' shares, and every player gets in.
 TEST(ServerProgram, GuessersLeavePlacesForEveryoneElseSigningIn) {
     const ScratchFolder folder;
@@ -425,55 +484,87 @@ TEST(ServerProgram, GuessersLeavePlacesForEveryoneElseSigningIn) {
     const ServerProcess server(folder);
     ASSERT_THAT(RawConnection(server.port, signInRequest("192.0.2.1", "Asha", "open sesame")).readSome(),
                 StartsWith("HTTP/1.1 200"));
-    std::vector<std::unique_ptr<RawConnection>> flood;
-    std::vector<Answers> floodAnswers(32);
     const auto guess = [](std::size_t index) {
         return signInRequest("10.0." + std::to_string(index / 4) + ".1", "Asha", "guess");
     };
-    for (std::size_t index = 0; index < floodAnswers.size(); ++index)
-        flood.push_back(std::make_unique<RawConnection>(server.port, guess(index)));
-
-    std::list<RawConnection> players;
-    std::vector<Answers> playerAnswers(5);
-    int floodAnswered = 0;
-    const auto playersAnswered = [&] {
-        return std::ranges::count_if(playerAnswers,
-                                     [](const Answers& answers) { return !answers.statuses.empty(); });
-    };
-    while (playersAnswered() < static_cast<int>(playerAnswers.size())) {
-        // Once the guessers have used up their free tries.
-        if (players.empty() && floodAnswered >= 32)
-            for (std::size_t player = 0; player < playerAnswers.size(); ++player)
-                players.emplace_back(server.port, signInRequest("198.51." + std::to_string(player + 1) + ".1",
-                                                                "Player " + std::to_string(player), "mine"));
-        std::vector<pollfd> wanted;
-        for (const auto& connection : flood)
-            wanted.push_back({connection->descriptor(), POLLIN, 0});
-        for (const RawConnection& player : players)
-            wanted.push_back({player.descriptor(), POLLIN, 0});
-        // The bound only ends a failure.
-        ASSERT_GT(poll(wanted.data(), wanted.size(), 10000), 0);
-        for (std::size_t index = 0; index < wanted.size(); ++index) {
-            if (!(wanted[index].revents & (POLLIN | POLLHUP)))
-                continue;
-            if (index >= flood.size()) {
-                playerAnswers[index - flood.size()].take(*std::next(players.begin(), index - flood.size()));
-                continue;
-            }
-            const std::size_t before = floodAnswers[index].statuses.size();
-            floodAnswers[index].take(*flood[index]);
-            ASSERT_FALSE(floodAnswers[index].isOver()) << "the flood's connections stay open";
-            for (std::size_t count = before; count < floodAnswers[index].statuses.size();
-                 ++count, ++floodAnswered)
-                flood[index]->write(guess(index));
-        }
-    }
-    for (const Answers& answers : playerAnswers)
-        EXPECT_THAT(answers.statuses, testing::ElementsAre(200));
+    std::vector<std::string> players;
+    for (int player = 0; player < 5; ++player)
+        players.push_back(signInRequest("198.51." + std::to_string(player + 1) + ".1",
+                                        "Player " + std::to_string(player), "mine"));
+    const FloodAndPlayers answers = playAmongAFlood(server.port, 32, guess, players);
+    for (const Answers& player : answers.players)
+        EXPECT_THAT(player.statuses, testing::ElementsAre(200));
     int refused = 0;
-    for (const Answers& answers : floodAnswers)
-        refused += static_cast<int>(std::ranges::count(answers.statuses, 429));
+    for (const Answers& flood : answers.flood)
+        refused += static_cast<int>(std::ranges::count(flood.statuses, 429));
     EXPECT_GT(refused, 0) << "the guessers waited";
+}
+
+/// Limits under which each network's first wrong passphrase for a name is its last free one, and the name's
+/// too.
+constexpr const char* waitAfterOneGuess = R"({"passphraseTries": 1, "passphraseTriesPerName": 1})";
+
+/// Under `waitAfterOneGuess`, one wrong passphrase for the name from each of the networks 10.0.<n>.0/24, all
+/// at once: then each of them waits as long as the name, which after eleven is the longest wait.
+void guessFromNetworks(int port, const std::string& name, int networks) {
+    std::vector<std::unique_ptr<RawConnection>> guesses;
+    for (int network = 0; network < networks; ++network)
+        guesses.push_back(std::make_unique<RawConnection>(
+            port, signInRequest("10.0." + std::to_string(network) + ".1", name, "guess")));
+    for (const auto& guess : guesses)
+        EXPECT_THAT(guess->readSome(), StartsWith("HTTP/1.1 401"));
+}
+
+/// Sign-ins of a name that must wait, on 32 connections of one address whose share of the places for
+/// signing in is two, each asked again as soon as it is answered: each is refused for its name before it
+/// takes a place, so a sign-in of another name from that address gets through among them.
+TEST(ServerProgram, ASignInThatMustWaitTakesNoPlaceForSigningIn) {
+    const ScratchFolder folder;
+    std::ofstream(folder.path / "limits.json") << waitAfterOneGuess;
+    const ServerProcess server(folder);
+    ASSERT_THAT(RawConnection(server.port, signInRequest("192.0.2.1", "Asha", "open sesame")).readSome(),
+                StartsWith("HTTP/1.1 200"));
+    guessFromNetworks(server.port, "Asha", 11);
+    const auto guess = [](std::size_t) { return signInRequest("10.0.0.1", "Asha", "guess"); };
+    const FloodAndPlayers answers =
+        playAmongAFlood(server.port, 32, guess, {signInRequest("10.0.0.1", "Bela", "x")});
+    EXPECT_THAT(answers.players.front().statuses, testing::ElementsAre(200));
+    for (const Answers& flood : answers.flood)
+        for (const std::string& body : flood.bodies)
+            ASSERT_THAT(body, HasSubstr("Too many wrong passphrases"));
+}
+
+/// Sign-ins of a name that must wait, each with a made-up proof, from four addresses in each of 16 networks,
+/// which have places enough for signing in to hold them all, each asked again as soon as it is answered,
+/// while 16 players sign in from elsewhere: a proof that the server does not hold is none, so each is refused
+/// before it takes a place, and every player gets in.
+TEST(ServerProgram, MadeUpProofsTakeNoPlaceForSigningIn) {
+    const ScratchFolder folder;
+    std::ofstream(folder.path / "limits.json") << waitAfterOneGuess;
+    const ServerProcess server(folder);
+    ASSERT_THAT(RawConnection(server.port, signInRequest("192.0.2.1", "Asha", "open sesame")).readSome(),
+                StartsWith("HTTP/1.1 200"));
+    constexpr int networks = 16;
+    guessFromNetworks(server.port, "Asha", networks);
+    std::mt19937_64 random(1);
+    const auto guess = [&](std::size_t index) {
+        std::string proof;
+        while (proof.size() < 32)
+            proof += "0123456789abcdef"[random() % 16];
+        return signInRequest("10.0." + std::to_string(index / 4) + "." + std::to_string(index % 4 + 1),
+                             "Asha", "guess", proof);
+    };
+    std::vector<std::string> players;
+    for (int player = 0; player < 16; ++player)
+        players.push_back(signInRequest("198.51." + std::to_string(player + 1) + ".1",
+                                        "Player " + std::to_string(player), "mine"));
+    const FloodAndPlayers answers = playAmongAFlood(server.port, 4 * networks, guess, players);
+    const auto refused = std::ranges::count_if(
+        answers.players, [](const Answers& player) { return player.statuses != std::vector{200}; });
+    EXPECT_EQ(refused, 0) << "of " << players.size() << " players";
+    for (const Answers& flood : answers.flood)
+        for (const std::string& body : flood.bodies)
+            ASSERT_THAT(body, HasSubstr("Too many wrong passphrases"));
 }
 
 TEST(ServerProgram, ConnectionsLeaveDescriptorsForTheContent) {

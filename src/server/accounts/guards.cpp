@@ -30,9 +30,10 @@ Uptime BackOff::waitOf(const std::string& key, Uptime now) const {
     return found == records_.end() ? Uptime() : std::max(Uptime(), found->second.until - now);
 }
 
-bool BackOff::hasFailed(const std::string& key, Uptime now) const {
+bool BackOff::hasUsedFreeFailures(const std::string& key, Uptime now) const {
     const auto found = records_.find(key);
-    return found != records_.end() && now - found->second.last < memory;
+    return found != records_.end() && now - found->second.last < memory &&
+           found->second.failures >= freeFailures_;
 }
 
 void BackOff::failed(const std::string& key, Uptime now) {

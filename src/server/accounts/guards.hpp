@@ -77,8 +77,8 @@ public:
 
     /// How long the key must still wait before it is tried; zero when it may be tried now.
     Uptime waitOf(const std::string& key, Uptime now) const;
-    /// Whether the key has failed within the day.
-    bool hasFailed(const std::string& key, Uptime now) const;
+    /// Whether the key has failed as often as it may for free within the day.
+    bool hasUsedFreeFailures(const std::string& key, Uptime now) const;
     void failed(const std::string& key, Uptime now);
     void succeeded(const std::string& key) { records_.erase(key); }
 

@@ -6,18 +6,19 @@
 
 namespace server {
 
-std::string issueSecret(Database& database, Environment& environment, const HeldSecrets& table,
-                        Database::Value owner) {
-    std::string secret = newSecret(environment);
-    const std::string hash = digest(secret);
-    const std::optional<Database::Row> inserted = database.run(table.insert, {hash, owner});
+IssuedSecret issueSecret(Database& database, Environment& environment, const HeldSecrets& table,
+                         Database::Value owner) {
+    IssuedSecret issued{.secret = newSecret(environment)};
+    issued.digest = digest(issued.secret);
+    const std::optional<Database::Row> inserted = database.run(table.insert, {issued.digest, owner});
     if (!inserted)
         throw std::runtime_error("a new secret was not numbered");
     const std::int64_t serial = inserted->number(0);
     // At the limit itself too, for the secrets of older files, numbered 0.
     if (serial >= table.kept)
-        database.run(table.ageOut, {owner, serial - table.kept});
-    return secret;
+        for (Database::Row& row : database.rows(table.ageOut, {owner, serial - table.kept}))
+            issued.agedOut.push_back(std::move(row.front()));
+    return issued;
 }
 
 } // namespace server

@@ -5,6 +5,9 @@
 #include "server/store/secrets.hpp"
 #include "shared/rest_words.hpp"
 
+#include <algorithm>
+#include <charconv>
+
 namespace server {
 namespace {
 
@@ -14,7 +17,24 @@ constexpr std::size_t maxNameSize = 64;
 constexpr std::size_t maxPassphraseSize = 256;
 constexpr int socialIdDigits = 18;
 
+/// The first 64 bits of a digest as `digest` writes it and the table stores it.
+std::uint64_t shortDigest(std::string_view hexDigest) {
+    constexpr std::size_t hexDigits = 2 * sizeof(std::uint64_t);
+    std::uint64_t bits = 0;
+    std::from_chars(hexDigest.data(), hexDigest.data() + std::min(hexDigest.size(), hexDigits), bits, 16);
+    return bits;
+}
+
 } // namespace
+
+Identities::Identities(Database& database, Environment& environment, int passphraseCost, const Limits& limits)
+    : database_(database), environment_(environment), passphraseCost_(passphraseCost),
+      proofsPerIdentity_(limits.proofsPerIdentity),
+      wrongByKey_(limits.passphraseTries, std::chrono::seconds(limits.passphraseWaitSeconds)),
+      wrongByName_(limits.passphraseTriesPerName, std::chrono::seconds(limits.passphraseWaitSeconds)) {
+    for (const Database::Row& row : database_.rows("SELECT hash FROM proofs"))
+        heldProofs_.insert(shortDigest(row.front()));
+}
 
 void Identities::addRoutes(Router& router) {
     router.post(identityRoot + rest::identity::signIn, std::bind_front(&Identities::signIn, this),
@@ -44,11 +64,19 @@ Identities::Attempt Identities::attemptOf(const Request& request, std::string_vi
     return attempt;
 }
 
+bool Identities::mayBeHeldProof(std::string_view text) const {
+    if (!canBeSecret(text))
+        return false;
+    const std::uint64_t bits = shortDigest(digest(text));
+    const std::scoped_lock lock(heldProofsMutex_);
+    return heldProofs_.contains(bits);
+}
+
 Uptime Identities::waitOf(const Attempt& attempt) const {
     const Uptime now = environment_.uptime();
     const std::scoped_lock lock(wrongPassphrasesMutex_);
     Uptime wait = wrongByKey_.waitOf(attempt.key, now);
-    if (!attempt.hasProof && wrongByKey_.hasFailed(attempt.key, now))
+    if (!attempt.hasProof && wrongByKey_.hasUsedFreeFailures(attempt.key, now))
         wait = std::max(wait, wrongByName_.waitOf(attempt.name, now));
     return wait;
 }
@@ -63,9 +91,9 @@ Refusal tooManyWrongPassphrases(Uptime wait) {
 } // namespace
 
 std::optional<Response> Identities::answerAtOnce(const Request& request) const {
-    // Only a proof that could be one is worth a look-up, which waits on the lane; any other is none.
+    // Only a proof that may be held is worth a look-up, which waits on the lane; any other is none.
     if (request.method != "POST" || request.path() != identityRoot + rest::identity::signIn ||
-        canBeSecret(request.header(rest::header::identityProof)))
+        mayBeHeldProof(request.header(rest::header::identityProof)))
         return std::nullopt;
     try {
         const Body body(request);
@@ -121,12 +149,19 @@ Response Identities::signIn(const Request& request) {
     const HeldSecrets proofs{
         .insert = "INSERT INTO proofs (hash, identity, serial) SELECT ?1, ?2, coalesce(max(serial), 0) + 1"
                   " FROM proofs WHERE identity = ?2 RETURNING serial",
-        .ageOut = "DELETE FROM proofs WHERE identity = ? AND serial <= ?",
+        .ageOut = "DELETE FROM proofs WHERE identity = ? AND serial <= ? RETURNING hash",
         .kept = proofsPerIdentity_};
-    const std::string proof = issueSecret(database_, environment_, proofs, row->at(Id));
+    const IssuedSecret proof = issueSecret(database_, environment_, proofs, row->at(Id));
+    {
+        const std::scoped_lock lock(heldProofsMutex_);
+        heldProofs_.insert(shortDigest(proof.digest));
+        for (const std::string& agedOut : proof.agedOut)
+            if (const auto held = heldProofs_.find(shortDigest(agedOut)); held != heldProofs_.end())
+                heldProofs_.erase(held);
+    }
     return Response::json({{"id", row->at(Id)},
                            {rest::identity::key::name, row->at(Name)},
-                           {rest::identity::key::proof, proof}});
+                           {rest::identity::key::proof, proof.secret}});
 }
 
 Response Identities::profile(const Request& request) const {

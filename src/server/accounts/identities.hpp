@@ -7,7 +7,9 @@
 #include "server/limits.hpp"
 #include "server/store/database.hpp"
 
+#include <cstdint>
 #include <mutex>
+#include <unordered_set>
 
 namespace server {
 
@@ -16,11 +18,7 @@ namespace server {
 class Identities {
 public:
     /// Keeps the newest `proofsPerIdentity` proofs of each identity.
-    Identities(Database& database, Environment& environment, int passphraseCost, const Limits& limits)
-        : database_(database), environment_(environment), passphraseCost_(passphraseCost),
-          proofsPerIdentity_(limits.proofsPerIdentity),
-          wrongByKey_(limits.passphraseTries, std::chrono::seconds(limits.passphraseWaitSeconds)),
-          wrongByName_(limits.passphraseTriesPerName, std::chrono::seconds(limits.passphraseWaitSeconds)) {}
+    Identities(Database& database, Environment& environment, int passphraseCost, const Limits& limits);
 
     void addRoutes(Router& router);
 
@@ -29,7 +27,8 @@ public:
     std::string provenId(const Request& request) const;
     /// The refusal of a sign-in that must wait, if it is one. It needs neither the disk nor a hash, and may
     /// be asked on any thread, so that a refused sign-in takes no place among those that wait to be checked.
-    /// A sign-in with an earlier proof is not answered here: its proof is looked up first.
+    /// A sign-in with a proof that the server holds is not answered here: its proof is looked up first. Any
+    /// other value of the header counts as no proof.
     std::optional<Response> answerAtOnce(const Request& request) const;
 
 private:
@@ -42,6 +41,9 @@ private:
     };
     static Attempt attemptOf(const Request& request, std::string_view name, bool hasProof);
     Uptime waitOf(const Attempt& attempt) const;
+    /// Whether the text may be a proof that is held: it is not when the first 64 bits of its digest are
+    /// those of none.
+    bool mayBeHeldProof(std::string_view text) const;
 
     Response signIn(const Request& request);
     Response profile(const Request& request) const;
@@ -56,9 +58,13 @@ private:
     /// By `Attempt::key`, so that failures elsewhere leave the owner be, and the owner's success gives
     /// nobody else fresh tries.
     BackOff wrongByKey_;
-    /// By name over all addresses, since guesses come from many. It holds back only the keys that have
-    /// failed, so an owner who has not is never shut out.
+    /// By name over all addresses, since guesses come from many. It holds back only the keys that have used
+    /// their own free tries, so an owner who has not, typos and all, is never shut out.
     BackOff wrongByName_;
+    mutable std::mutex heldProofsMutex_; ///< For the one below, which the sockets' thread reads.
+    /// The first 64 bits of the digest of each proof that the table holds, counted, as two may share them.
+    /// One that another program deletes stays until the restart, which lets its proof only be looked up.
+    std::unordered_multiset<std::uint64_t> heldProofs_;
     /// Only the quick lane's thread draws them.
     mutable Portraits portraits_;
 };

@@ -14,7 +14,7 @@ std::string Tokens::issue(int account) {
                   " FROM tokens WHERE account = ?2 RETURNING serial",
         .ageOut = "DELETE FROM tokens WHERE account = ? AND serial <= ?",
         .kept = tokensPerAccount_};
-    return issueSecret(database_, environment_, tokens, account);
+    return issueSecret(database_, environment_, tokens, account).secret;
 }
 
 std::optional<int> Tokens::accountOf(std::string_view token) const {
