@@ -34,21 +34,22 @@ struct Totals {
     }
 };
 
-/// Orders `claims`, each with an `account`, a `network` and its `bytes`, for taking from: those of the
-/// network that holds the most first, in it those of the account that holds the most, and of each account its
-/// largest first. So many small claims of one network or one account go before one larger claim of a
-/// neighbour.
+/// Orders `claims`, each with an `account`, a `network` and its `bytes`, for taking from: first those of the
+/// networks that hold more than `networkShare`, the one that holds the most first, then those of the accounts
+/// that hold the most, and of each account its largest first. So many small claims of one network go before a
+/// neighbour's larger one, and a network of many players who each hold little keeps what it holds.
 template <class Claim>
-Totals orderForTaking(std::vector<Claim>& claims) {
+Totals orderForTaking(std::vector<Claim>& claims, std::size_t networkShare) {
     Totals totals;
     for (const Claim& claim : claims) {
         totals.byAccount[claim.account] += claim.bytes;
         if (!claim.network.empty())
             totals.byNetwork[claim.network] += claim.bytes;
     }
-    std::ranges::sort(claims, std::greater{}, [&totals](const Claim& claim) {
-        return std::tuple(totals.ofNetwork(claim), totals.byAccount.at(claim.account), claim.account,
-                          claim.bytes);
+    std::ranges::sort(claims, std::greater{}, [&](const Claim& claim) {
+        const std::size_t ofNetwork = totals.ofNetwork(claim);
+        return std::tuple(ofNetwork > networkShare ? ofNetwork : 0, totals.byAccount.at(claim.account),
+                          claim.account, claim.bytes);
     });
     return totals;
 }

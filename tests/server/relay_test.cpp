@@ -760,6 +760,37 @@ TEST_F(Relaying, SeekersMeetThoseWhoWaitedFirstWhateverPairsOfAccountsDo) {
     }
 }
 
+/// However an account walks out on the players who came to it, by leaving, by letting its link break or by
+/// kicking them, it counts, and a seeker that was kicked is never offered that room again.
+TEST_F(Relaying, EveryWayOfWalkingOutCounts) {
+    for (const std::string way : {"leave", "break", "kick"}) {
+        const TestServer::Account walker = host.signUp("walker " + way);
+        for (int table = 0; table <= Relay::walkOutsPerHour; ++table) {
+            Caller& maker = connect(walker);
+            const int made = maker.create("", 4, true, 20);
+            if (table == Relay::walkOutsPerHour) {
+                EXPECT_EQ(made, 429) << way;
+                break;
+            }
+            ASSERT_EQ(made, 1) << way;
+            Caller& seeker = connect();
+            EXPECT_EQ(seeker.ask("join-random", {{"gameType", 20}}), 2) << way;
+            if (way == "leave") {
+                maker.say("leave");
+            } else if (way == "break") {
+                maker.breakLink();
+                passTime(std::chrono::duration_cast<std::chrono::seconds>(Room::gracePeriod) + 1s);
+            } else {
+                maker.say("kick 2");
+                EXPECT_EQ(connect(seeker.account).ask("join-random", {{"gameType", 20}}), 404)
+                    << "a kicked seeker's next search";
+                maker.say("leave");
+            }
+            seeker.say("leave");
+        }
+    }
+}
+
 /// A player backs out of a search now and then, alone or after somebody came: it is never held back.
 TEST_F(Relaying, APlayerWhoBacksOutOfASearchNowAndThenIsNotHeldBack) {
     for (int search = 0; search < 3 * Relay::walkOutsPerHour; ++search) {
@@ -1108,42 +1139,55 @@ TEST_F(RelayingWithinLimits, TheBudgetFallsOnTheSeatsThatHoldBack) {
     EXPECT_THAT(b.heard(), Contains("event 2 1 1 on we go"));
 }
 
-/// Accounts of six networks, one a room, each raise bytes that its own seat leaves unacknowledged, all within
-/// the time that a seat may take to acknowledge; then two of them burst in a room of two players who
-/// acknowledge as the game does. The budget falls on the accounts that raised the most, not on the players.
+/// Accounts of six networks each raise bytes that are left unacknowledged, all within the time that a seat
+/// may take to acknowledge: in rooms of their own, or in rooms where another account holds them after the
+/// raiser has left. Then two of them burst in a room of two players who acknowledge as the game does. The
+/// budget falls on the accounts that raised the most, gone or not, and never on the players.
 TEST_F(RelayingWithinLimits, FreshBytesSpendTheBudgetOfThoseWhoRaisedThem) {
-    a.create("r", 4);
-    b.join("r");
-    std::vector<Caller*> attackers;
-    for (int network = 1; network <= 6; ++network)
-        for (int account = 1; account <= 6; ++account) {
-            Caller& hoarder =
-                connectFrom("2001:db8:" + std::to_string(network) + ":" + std::to_string(account) + "::1");
-            attackers.push_back(&hoarder);
-            hoarder.create("", 2, false);
-            for (int count = 0; count < 2; ++count)
-                hoarder.say("to-all 0 1 " + std::string(12'000, 'x'));
+    for (const bool isRaiserLeaving : {false, true}) {
+        const std::string name = isRaiserLeaving ? "left" : "alone";
+        Caller& first = connect();
+        Caller& second = connect();
+        first.create(name, 4);
+        second.join(name);
+        for (int network = 1; network <= (isRaiserLeaving ? 12 : 6); ++network)
+            for (int account = 1; account <= (isRaiserLeaving ? 8 : 6); ++account) {
+                const std::string prefix =
+                    "2001:db8:" + std::to_string(network + (isRaiserLeaving ? 10 : 0)) + ":" +
+                    std::to_string(account);
+                Caller& raiser = connectFrom(prefix + "::1");
+                raiser.create("", 2, false);
+                if (isRaiserLeaving)
+                    connectFrom(prefix + "::2").join(raiser.room["name"]);
+                for (int count = 0; count < 2; ++count)
+                    raiser.say("to-all 0 1 " + std::string(12'000, 'x'));
+                if (isRaiserLeaving)
+                    raiser.say("leave");
+            }
+        std::vector<Caller*> bursters;
+        for (const char* address : {"2001:db8:1:7::1", "2001:db8:2:7::1"}) {
+            bursters.push_back(&connectFrom(address));
+            EXPECT_GT(bursters.back()->join(name), 2);
         }
-    std::vector<Caller*> bursters;
-    for (const char* address : {"2001:db8:1:7::1", "2001:db8:2:7::1"}) {
-        bursters.push_back(&connectFrom(address));
-        EXPECT_GT(bursters.back()->join("r"), 2);
+        for (int count = 0; count < 10; ++count)
+            for (Caller* burster : bursters)
+                burster->say("to-all " + std::to_string(burster->seen) + " 1 " + std::string(15'000, 'x'));
+        for (int time = 0; time < 6; ++time) {
+            if (time % 3 == 2)
+                for (Caller* player : {&first, &second})
+                    player->say("ping " + std::to_string(player->seen));
+            host.advance(1s);
+        }
+        for (const Caller* player : {&first, &second})
+            EXPECT_FALSE(player->isClosed) << name;
+        EXPECT_THAT(bursters, Contains(testing::Field(&Caller::isClosed, true))) << name;
+        second.heard();
+        first.say("to-all " + std::to_string(first.seen) + " 2 on we go");
+        EXPECT_THAT(second.heard(), Contains("event 2 1 1 on we go")) << name;
+        for (Caller& caller : callers)
+            caller.breakLink();
+        host.advance(Room::gracePeriod + 1s);
     }
-    for (int count = 0; count < 10; ++count)
-        for (Caller* burster : bursters)
-            burster->say("to-all " + std::to_string(burster->seen) + " 1 " + std::string(15'000, 'x'));
-    for (int second = 0; second < 6; ++second) {
-        if (second % 3 == 2)
-            for (Caller* player : {&a, &b})
-                player->say("ping " + std::to_string(player->seen));
-        host.advance(1s);
-    }
-    for (const Caller* player : {&a, &b})
-        EXPECT_FALSE(player->isClosed) << player->account.id;
-    EXPECT_THAT(bursters, Contains(testing::Field(&Caller::isClosed, true)));
-    b.heard();
-    a.say("to-all " + std::to_string(a.seen) + " 2 on we go");
-    EXPECT_THAT(b.heard(), Contains("event 2 1 1 on we go"));
 }
 
 /// Players who never hear the events for the master have nothing to acknowledge of them.

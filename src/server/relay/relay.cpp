@@ -74,10 +74,10 @@ bool Relay::afford(Peer& peer, std::size_t cost) {
 }
 
 /// Late seats are at fault for what they hold back, so they go first. Seats that keep up are never late, and
-/// the bytes that they hold are charged to the active seats that raised them: when those exceed the budget,
-/// the accounts that raised the most go, by the fair-share order, as a room puts out its flooders. What the
-/// seats that have gone raised, the readers who keep up acknowledge within seconds; it puts out nobody until
-/// the backlog is twice the budget.
+/// the bytes that they hold are charged to the seats that raised them, whether those are still there or not:
+/// while they exceed the budget, the accounts that raised the most lose their seats and what those raised,
+/// by the fair-share order, as a room puts out its flooders. Only the relay's own notices are nobody's, so a
+/// seat that keeps up goes only if the backlog is beyond twice the budget all the same.
 void Relay::shedBacklog(bool isTick) {
     const auto budget = static_cast<std::size_t>(limits_.relayBacklogBytes);
     // Each look is a pass over every room, so between ticks the relay looks only when a client's frame has
@@ -99,9 +99,9 @@ void Relay::shedBacklog(bool isTick) {
     dropLargestUntil(budget);
     if (backlog_ > budget && charged_ > budget) {
         listAll([&](Room& room) { room.listRaisers(claims); });
-        fairshare::orderForTaking(claims);
+        fairshare::orderForTaking(claims, static_cast<std::size_t>(limits_.addressBacklogBytes));
         for (auto raiser = claims.begin(); raiser != claims.end() && charged_ > budget; ++raiser)
-            raiser->room->putOut(raiser->actor, relay::cause::flooding);
+            raiser->room->cut(raiser->actor);
     }
     if (backlog_ > 2 * budget) {
         listAll([&](Room& room) { room.listHolders(claims, false); });
@@ -113,9 +113,9 @@ void Relay::shedBacklog(bool isTick) {
 void Relay::capLateHolders(std::vector<Room::Claim>& late) {
     if (late.empty())
         return;
-    fairshare::Totals totals = fairshare::orderForTaking(late);
     const auto accountShare = static_cast<std::size_t>(limits_.accountBacklogBytes);
     const auto networkShare = static_cast<std::size_t>(limits_.addressBacklogBytes);
+    fairshare::Totals totals = fairshare::orderForTaking(late, networkShare);
     for (const Room::Claim& holder : late) {
         std::size_t& ofAccount = totals.byAccount[holder.account];
         std::size_t unlimited = 0;
@@ -197,9 +197,10 @@ void Relay::tick() {
         }
     }
     std::vector<Room::Claim> late;
+    std::vector<int> walkOuts;
     for (auto entry = rooms_.begin(); entry != rooms_.end();) {
         Room& room = entry->second;
-        if (!room.tick()) {
+        if (!room.tick(walkOuts)) {
             forgetRoom(entry->first, room);
             entry = rooms_.erase(entry);
             continue;
@@ -209,6 +210,8 @@ void Relay::tick() {
             room.listHolders(late, true);
         ++entry;
     }
+    for (const int account : walkOuts)
+        walkOuts_.take(account, now);
     forgetIdleAllowances(now);
     endedRooms_.expire(now);
     capLateHolders(late);
@@ -471,7 +474,8 @@ void Relay::handle(Peer& peer, const command::SetMaster& change) {
 
 void Relay::handle(Peer& peer, const command::Kick& kick) {
     if (peer.room())
-        peer.room()->kick(peer, kick.actor);
+        if (peer.room()->kick(peer, kick.actor))
+            walkOuts_.take(peer.account(), environment_.uptime());
 }
 
 } // namespace server

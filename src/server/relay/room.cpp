@@ -29,14 +29,7 @@ Room::Room(std::string name, const Peer& creator, command::RoomSettings settings
 Room::~Room() {
     relayBacklog_ -= unacknowledgedBytes_;
     for (const Seat& seat : seats_)
-        if (!seat.isInactive)
-            charged_ -= seat.raisedBytes;
-}
-
-void Room::setInactive(Seat& seat, bool isInactive) {
-    if (seat.isInactive != isInactive)
-        isInactive ? charged_ -= seat.raisedBytes : charged_ += seat.raisedBytes;
-    seat.isInactive = isInactive;
+        charged_ -= seat.raisedBytes;
 }
 
 template <class... Parts>
@@ -50,8 +43,7 @@ void Room::notify(int receiver, int sender, std::string_view verb, const Parts&.
     relayBacklog_ += size;
     if (Seat* cause = sender == nobody ? nullptr : seatOf(sender)) {
         cause->raisedBytes += size;
-        if (!cause->isInactive)
-            charged_ += size;
+        charged_ += size;
     }
     for (const Seat& seat : seats_)
         if (seat.peer && (receiver == everyone || receiver == seat.actor))
@@ -84,7 +76,7 @@ bool Room::isOpenToRandom(int gameType, int account) const {
     return isOpen_ && settings_.isVisible && playerCount() < settings_.maxPlayers &&
            type.is_number_integer() && type.get<std::int64_t>() == gameType &&
            std::ranges::any_of(seats_, &Seat::peer) &&
-           std::ranges::count(seats_, account, &Seat::account) == 0;
+           std::ranges::count(seats_, account, &Seat::account) == 0 && !kicked_.contains(account);
 }
 
 std::optional<Rejection> Room::join(Peer& peer) {
@@ -130,7 +122,7 @@ void Room::occupy(Seat& seat, Peer& peer) {
 
 /// Seats a player whose view starts from the room as it is now.
 void Room::enter(Seat& seat, Peer& peer) {
-    setInactive(seat, false);
+    seat.isInactive = false;
     seat.since = environment_.uptime();
     notify(everyone, seat.actor, relay::tell::entered, toText(describe(seat, peer.properties.json())));
     if (master_ == 0)
@@ -150,14 +142,17 @@ void Room::release(Seat& seat) {
 
 bool Room::leave(Peer& peer) {
     Seat& seat = *seatOf(peer.actor());
-    // Actors are numbered as players first come.
-    const bool isWalkOut =
-        settings_.isVisible && isOpen_ && std::ranges::any_of(seats_, [&](const Seat& other) {
-            return other.peer && other.actor > seat.actor;
-        });
+    const bool isWalkOut = isWalkingOut(seat);
     release(seat);
     announceLeft(seat);
     return isWalkOut;
+}
+
+/// Actors are numbered as players first come.
+bool Room::isWalkingOut(const Seat& seat) const {
+    return settings_.isVisible && isOpen_ && std::ranges::any_of(seats_, [&](const Seat& other) {
+               return other.peer && other.actor > seat.actor;
+           });
 }
 
 std::optional<Uptime> Room::longestWaitingSince(const AccountTally& connections) const {
@@ -176,7 +171,7 @@ void Room::loseLink(Peer& peer) {
 
 /// The master changes first, so that it is the new one who hears of the leaver as master.
 void Room::announceLeft(Seat& seat) {
-    setInactive(seat, true);
+    seat.isInactive = true;
     seat.deadline = environment_.uptime() + settings_.playerTtl;
     if (master_ == seat.actor) {
         const auto fitness = [](const Seat& other) { return other.peer ? 2 : other.isInGrace() ? 1 : 0; };
@@ -253,8 +248,23 @@ void Room::listHolders(std::vector<Claim>& holders, bool onlyLate) {
 
 void Room::listRaisers(std::vector<Claim>& raisers) {
     for (const Seat& seat : seats_)
-        if (!seat.isInactive && seat.raisedBytes != 0)
+        if (seat.raisedBytes != 0)
             raisers.push_back({this, seat.actor, seat.account, networkOf(seat), seat.raisedBytes, false});
+}
+
+void Room::cut(int actor) {
+    putOut(actor, relay::cause::flooding);
+    discardRaisedBy(actor);
+}
+
+void Room::discardRaisedBy(int actor) {
+    std::erase_if(unacknowledged_, [&](const Notice& notice) {
+        if (notice.sender != actor)
+            return false;
+        forget(notice);
+        return true;
+    });
+    dropAcknowledged();
 }
 
 void Room::putOut(int actor, std::string_view cause) {
@@ -285,8 +295,7 @@ void Room::forget(const Notice& notice) {
     relayBacklog_ -= size;
     if (Seat* cause = notice.sender == nobody ? nullptr : seatOf(notice.sender)) {
         cause->raisedBytes -= size;
-        if (!cause->isInactive)
-            charged_ -= size;
+        charged_ -= size;
     }
 }
 
@@ -380,28 +389,35 @@ void Room::setMaster(const Peer& peer, int actor) {
     dropLaggards();
 }
 
-void Room::kick(const Peer& peer, int actor) {
+bool Room::kick(const Peer& peer, int actor) {
     Seat* seat = seatOf(actor);
     // A seat that is away keeps its place for its time, whoever is master while it is gone.
     if (!seat || !seat->peer || peer.actor() != master_)
-        return;
+        return false;
+    const bool isWalkOut = settings_.isVisible && isOpen_ && actor > peer.actor();
     kicked_.insert(seat->account);
     expel(*seat, relay::cause::kicked);
     // The account can never take the seat back, so its place is free at once.
     notify(everyone, nobody, relay::tell::expired, actor);
+    discardRaisedBy(actor);
     std::erase_if(seats_, [actor](const Seat& other) { return other.actor == actor; });
-    dropAcknowledged();
+    return isWalkOut;
 }
 
-bool Room::tick() {
+bool Room::tick(std::vector<int>& walkOuts) {
     const Uptime now = environment_.uptime();
     for (Seat& seat : seats_)
-        if (seat.isInGrace() && seat.deadline <= now)
+        if (seat.isInGrace() && seat.deadline <= now) {
+            if (isWalkingOut(seat))
+                walkOuts.push_back(seat.account);
             announceLeft(seat);
+        }
     const auto hasExpired = [now](const Seat& seat) { return seat.isInactive && seat.deadline <= now; };
     for (const Seat& seat : seats_)
-        if (hasExpired(seat))
+        if (hasExpired(seat)) {
             notify(everyone, nobody, relay::tell::expired, seat.actor);
+            discardRaisedBy(seat.actor);
+        }
     std::erase_if(seats_, hasExpired);
     return master_ != 0 || now < emptyUntil_;
 }

@@ -31,7 +31,7 @@ public:
 
     /// Shared by all rooms: `lastNotice` numbers the notices of all rooms, so that a late acknowledgement of
     /// one room's notices covers none of the next room's, `backlog` counts the bytes that they all keep, and
-    /// `charged` those of them that active seats raised.
+    /// `charged` those of them that seats raised, whether they are still active or not.
     struct Shared {
         std::uint64_t& lastNotice;
         std::size_t& backlog;
@@ -69,8 +69,11 @@ public:
     std::size_t backlog() const { return unacknowledgedBytes_; }
     /// Adds the seats that hold notices back, or only the late ones among them.
     void listHolders(std::vector<Claim>& holders, bool onlyLate);
-    /// Adds the seats whose raised notices are kept.
+    /// Adds the seats, active or not, whose raised notices are kept.
     void listRaisers(std::vector<Claim>& raisers);
+    /// Puts the seat out as a flooder, and drops what it raised from what the room keeps: a client that
+    /// resumes does not get it.
+    void cut(int actor);
     /// The seat goes, if it is active, for the cause, such as being too far behind.
     void putOut(int actor, std::string_view cause);
     /// All seats, active or not, as each holds a place.
@@ -98,10 +101,12 @@ public:
     void change(const Peer& peer, const command::SetRoom& change);
     void announceProperties(const Peer& peer, const Json& changes);
     void setMaster(const Peer& peer, int actor);
-    void kick(const Peer& peer, int actor);
+    /// True when the master walked out on a player who came to it, as `leave` tells.
+    bool kick(const Peer& peer, int actor);
 
-    /// Ends the grace periods and the seats that have run out. False when the room itself has.
-    bool tick();
+    /// Ends the grace periods and the seats that have run out, and adds the accounts of those whose grace
+    /// ended as they walked out on players who came to them. False when the room itself has.
+    bool tick(std::vector<int>& walkOuts);
 
 private:
     struct Seat {
@@ -145,8 +150,8 @@ private:
     Seat* seatOfAccount(int account);
     void occupy(Seat& seat, Peer& peer);
     void enter(Seat& seat, Peer& peer);
-    /// A seat's raised bytes are charged while it is active.
-    void setInactive(Seat& seat, bool isInactive);
+    bool isWalkingOut(const Seat& seat) const;
+    void discardRaisedBy(int actor);
     void release(Seat& seat);
     void announceLeft(Seat& seat);
     void expel(Seat& seat, std::string_view cause);
