@@ -42,4 +42,10 @@ using AddressGroups = std::array<std::string, widthCount>;
 /// empty one, and text that is no address is a group of the narrowest width only.
 AddressGroups groupsAtEachWidth(std::string_view group);
 
+/// The network that fair shares count a client of these groups in: its /48 or IPv4 /24, or the group itself
+/// for text that is no address, as a proxy's client that it does not name.
+inline const std::string& networkOf(const AddressGroups& groups) {
+    return groups[slash48].empty() ? groups[slash64] : groups[slash48];
+}
+
 } // namespace server

@@ -6,15 +6,6 @@
 
 namespace server {
 
-namespace {
-
-/// What a client counts under as a network: its /48 or IPv4 /24, or itself where it has none.
-const std::string& networkOf(const AddressGroups& client) {
-    return client[slash48].empty() ? client[slash64] : client[slash48];
-}
-
-} // namespace
-
 bool Worker::admit(const AddressGroups& client, bool hasShare) {
     for (std::size_t width = 0; hasShare && width < widthCount; ++width)
         if (shares_[width] && !client[width].empty() &&

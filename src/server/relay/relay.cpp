@@ -35,7 +35,8 @@ constexpr Rejection tooManyVisibleRooms{429, "The player has made too many visib
 constexpr Rejection nameKept{409, "A room of that name has ended lately"};
 constexpr Rejection leftTooManyTables{429, "The player has left too many tables lately"};
 
-std::string networkOf(const std::string& addressGroup) {
+/// Of an address that is a network's: a proxy's client that it does not name has none.
+std::string slash48Of(const std::string& addressGroup) {
     return groupsAtEachWidth(addressGroup)[slash48];
 }
 
@@ -220,7 +221,7 @@ void Relay::tick() {
 
 /// The ended room's name is held against its maker's network, or its address or account when it has none.
 void Relay::forgetRoom(const RoomKey& key, const Room& room) {
-    const std::string network = networkOf(room.creatorAddress());
+    const std::string network = slash48Of(room.creatorAddress());
     if (!network.empty())
         livingRoomsByNetwork_.add(network, -1);
     const std::string holder = !network.empty()                 ? network
@@ -263,7 +264,7 @@ bool Relay::isHeldBackFromTables(const Peer& peer) const {
 bool Relay::hasRoomLeftFor(const Peer& peer) const {
     const auto total = static_cast<std::size_t>(limits_.livingRooms);
     const std::size_t left = rooms_.size() < total ? total - rooms_.size() : 0;
-    const std::string network = networkOf(peer.addressGroup());
+    const std::string network = slash48Of(peer.addressGroup());
     const int ofNetwork = network.empty() ? 0 : livingRoomsByNetwork_.of(network);
     return fairshare::mayTake(static_cast<std::size_t>(ofNetwork), left) &&
            fairshare::mayTake(static_cast<std::size_t>(roomsMadeBy(peer.account())), left);
@@ -334,7 +335,7 @@ void Relay::handle(Peer& peer, const command::Create& create) {
         return reject(peer, refusal);
     if (roomsMadeBy(peer.account()) > 0)
         roomsFromAddresses_.take(peer.addressGroup(), environment_.uptime());
-    if (const std::string network = networkOf(peer.addressGroup()); !network.empty())
+    if (const std::string network = slash48Of(peer.addressGroup()); !network.empty())
         livingRoomsByNetwork_.add(network, +1);
     std::string name = create.name;
     while (name.empty() || findRoom(peer, name) || isKeptFromPeer(peer, name))
@@ -354,7 +355,7 @@ void Relay::handle(Peer& peer, const command::Create& create) {
 std::optional<Rejection> Relay::refusalByAddress(const Peer& peer) const {
     if (peer.addressGroup().empty())
         return std::nullopt;
-    const std::string network = networkOf(peer.addressGroup());
+    const std::string network = slash48Of(peer.addressGroup());
     if (!network.empty() && livingRoomsByNetwork_.of(network) >= limits_.livingRoomsPer48)
         return tooManyRoomsFromNetwork;
     if (roomsMadeBy(peer.account()) > 0 &&

@@ -426,11 +426,9 @@ const Json& Room::propertiesOf(const Seat& seat) {
     return seat.peer ? seat.peer->properties.json() : seat.absence->properties;
 }
 
-/// Text that is no address, as a proxy's client that it does not name, is a network of its own.
 std::string Room::networkOf(const Seat& seat) {
-    AddressGroups groups =
-        groupsAtEachWidth(seat.peer ? seat.peer->addressGroup() : seat.absence->addressGroup);
-    return std::move(groups[slash48].empty() ? groups[slash64] : groups[slash48]);
+    return server::networkOf(
+        groupsAtEachWidth(seat.peer ? seat.peer->addressGroup() : seat.absence->addressGroup));
 }
 
 Json Room::describe(const Seat& seat, const Json& properties) {
