@@ -253,8 +253,19 @@ void Room::listRaisers(std::vector<Claim>& raisers) {
 }
 
 void Room::cut(int actor) {
-    putOut(actor, relay::cause::flooding);
     discardRaisedBy(actor);
+    putOut(actor, relay::cause::flooding);
+}
+
+/// What the seats raised that is still kept is nobody's from then on, as the relay's own notices are.
+template <class Predicate>
+void Room::eraseSeats(Predicate isErased) {
+    std::erase_if(seats_, [&](const Seat& seat) {
+        if (!isErased(seat))
+            return false;
+        charged_ -= seat.raisedBytes;
+        return true;
+    });
 }
 
 void Room::discardRaisedBy(int actor) {
@@ -396,11 +407,13 @@ bool Room::kick(const Peer& peer, int actor) {
         return false;
     const bool isWalkOut = settings_.isVisible && isOpen_ && actor > peer.actor();
     kicked_.insert(seat->account);
+    // What it raised goes with it, as a seat that is no more is charged with nothing.
+    discardRaisedBy(actor);
     expel(*seat, relay::cause::kicked);
     // The account can never take the seat back, so its place is free at once.
     notify(everyone, nobody, relay::tell::expired, actor);
-    discardRaisedBy(actor);
-    std::erase_if(seats_, [actor](const Seat& other) { return other.actor == actor; });
+    eraseSeats([actor](const Seat& other) { return other.actor == actor; });
+    dropAcknowledged();
     return isWalkOut;
 }
 
@@ -414,11 +427,9 @@ bool Room::tick(std::vector<int>& walkOuts) {
         }
     const auto hasExpired = [now](const Seat& seat) { return seat.isInactive && seat.deadline <= now; };
     for (const Seat& seat : seats_)
-        if (hasExpired(seat)) {
+        if (hasExpired(seat))
             notify(everyone, nobody, relay::tell::expired, seat.actor);
-            discardRaisedBy(seat.actor);
-        }
-    std::erase_if(seats_, hasExpired);
+    eraseSeats(hasExpired);
     return master_ != 0 || now < emptyUntil_;
 }
 

@@ -152,6 +152,8 @@ private:
     void enter(Seat& seat, Peer& peer);
     bool isWalkingOut(const Seat& seat) const;
     void discardRaisedBy(int actor);
+    template <class Predicate>
+    void eraseSeats(Predicate isErased);
     void release(Seat& seat);
     void announceLeft(Seat& seat);
     void expel(Seat& seat, std::string_view cause);
