@@ -201,7 +201,9 @@ TEST(Interruptions, ClosingTheGameJustAfterTheOpponentLeftKeepsThePrize) {
 }
 
 TEST(Interruptions, AResumeAfterMoreThanTwoAndAHalfMinutesAwayEndsTheMatch) {
-    for (const auto& [away, isOver] : {std::pair<Seconds, bool>(150s, false), {150020ms, true}}) {
+    // Longer than an opponent's wait, the relay still keeps the paused client in its room.
+    for (const auto& [away, isOver] :
+         {std::pair<Seconds, bool>(100s, false), {150s, false}, {150020ms, true}}) {
         SCOPED_TRACE(away.count());
         CheckedTable table(2, 1);
         table[0].world().setPaused(true);
@@ -211,6 +213,9 @@ TEST(Interruptions, AResumeAfterMoreThanTwoAndAHalfMinutesAwayEndsTheMatch) {
         EXPECT_EQ(table[0].shows("connectionLostPanel/Text") ? table[0].text("connectionLostPanel/Text") : "",
                   isOver ? "The wait was too long, so this match is over for you." : "");
         EXPECT_EQ(table.on(0, [] { return WebSocketController::SharedInstance()->isConnected(); }), !isOver);
+        if (!isOver) {
+            EXPECT_TRUE(table.on(0, PhotonController::IsUserConnectedToRoom));
+        }
     }
 }
 
