@@ -1,9 +1,9 @@
 #include "app/game.hpp"
 
 #include "app/match_ports.hpp"
+#include "app_state/game_states.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/world.hpp"
-#include "match/app_state/game_states.hpp"
 #include "match/dice/dice_sprites.hpp"
 #include "match/seats/board_sprites.hpp"
 #include "platform/desktop_platform.hpp"

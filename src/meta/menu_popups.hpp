@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/rest/web_services.hpp"
-#include "match/app_state/message_script.hpp"
+#include "app_state/message_script.hpp"
 #include "texts/common.hpp"
 
 /// Whether there is a network. Without one it shows the connection popup, in the menu or on a board.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "match/app_state/log_handller.hpp"
-#include "match/app_state/message_script.hpp"
+#include "app_state/log_handller.hpp"
+#include "app_state/message_script.hpp"
 #include "match/offline/offline_game.hpp"
 #include "platform/ads/house_ads.hpp"
 #include "platform/desktop/desktop_analytics.hpp"

@@ -1,6 +1,6 @@
+#include "app_state/pref_keys.hpp"
 #include "engine/scene/game_window.hpp"
 #include "engine/scene/scenes.hpp"
-#include "match/app_state/pref_keys.hpp"
 #include "meta/game_services/achievement_script.hpp"
 #include "meta/game_services/google_play_integration.hpp"
 #include "meta/meta_support.hpp"

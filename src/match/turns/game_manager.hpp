@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app_state/match_records.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/scene/behaviour.hpp"
-#include "match/app_state/match_records.hpp"
 #include "match/rules/match_state.hpp"
 #include "match/seats/stop_point.hpp"
 #include "match/turns/match_events.hpp"

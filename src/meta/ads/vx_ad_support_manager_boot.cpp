@@ -1,6 +1,6 @@
 #include "app/menu/event_manage.hpp"
+#include "app_state/game_controler.hpp"
 #include "engine/parse.hpp"
-#include "match/app_state/game_controler.hpp"
 #include "meta/ads/daily_caps.hpp"
 #include "meta/ads/mediation/ad_mediation_manager.hpp"
 #include "meta/ads/vx_ad_support_manager.hpp"

@@ -1,9 +1,9 @@
 #include "meta/bonus/daily_bonus_script.hpp"
 
 #include "app/menu/event_manage.hpp"
-#include "match/app_state/firebase_analytics_integration.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/log_handller.hpp"
+#include "app_state/firebase_analytics_integration.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/log_handller.hpp"
 #include "meta/ads/vx_ad_support_manager.hpp"
 #include "meta/decorations/coin_collect.hpp"
 #include "meta/menu_popups.hpp"

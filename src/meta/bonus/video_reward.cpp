@@ -3,9 +3,9 @@
 #include "app/menu/event_manage.hpp"
 #include "app/profile/fb_holder.hpp"
 #include "app/rest/web_services.hpp"
-#include "match/app_state/analytics_names.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/analytics_names.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "meta/decorations/coin_collect.hpp"
 #include "online/lobby/online_entry.hpp"
 

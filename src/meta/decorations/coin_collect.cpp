@@ -1,8 +1,8 @@
 #include "meta/decorations/coin_collect.hpp"
 
 #include "app/menu/event_manage.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 
 void CoinCollect::countUp(int amount) {
     prefs().setInt(pref::gettingCoin, amount);

@@ -2,8 +2,8 @@
 
 #include "app/menu/event_manage.hpp"
 #include "app/rest/web_services.hpp"
+#include "app_state/pref_keys.hpp"
 #include "engine/net/http.hpp"
-#include "match/app_state/pref_keys.hpp"
 #include "platform/game_services/game_services.hpp"
 #include "texts/game_services.hpp"
 #include "vxplugins/core/native/android_util.hpp"

@@ -1,9 +1,9 @@
 #include "meta/inventory/inventory_screen.hpp"
 
 #include "app/menu/event_manage.hpp"
+#include "app_state/firebase_analytics_integration.hpp"
+#include "app_state/game_controler.hpp"
 #include "engine/scene/scenes.hpp"
-#include "match/app_state/firebase_analytics_integration.hpp"
-#include "match/app_state/game_controler.hpp"
 #include "meta/ads/vx_ad_support_manager.hpp"
 #include "meta/menu_popups.hpp"
 #include "texts/rewards.hpp"

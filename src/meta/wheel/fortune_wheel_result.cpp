@@ -1,10 +1,10 @@
 #include "meta/wheel/fortune_wheel_result.hpp"
 
 #include "app/menu/event_manage.hpp"
+#include "app_state/analytics_names.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "engine/time/tween.hpp"
-#include "match/app_state/analytics_names.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
 #include "meta/ads/vx_ad_support_manager.hpp"
 #include "meta/ads/vx_admob_manager.hpp"
 #include "meta/decorations/coin_collect.hpp"

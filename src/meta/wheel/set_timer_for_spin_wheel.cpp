@@ -1,8 +1,8 @@
 #include "meta/wheel/set_timer_for_spin_wheel.hpp"
 
 #include "app/menu/event_manage.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "meta/wheel/fortune_wheel_result.hpp"
 #include "meta/wheel/stored_timestamp.hpp"
 #include "meta/wheel/wheel_keys.hpp"

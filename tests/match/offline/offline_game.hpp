@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/pref_keys.hpp"
 #include "match/dice/colour_dice.hpp"
 #include "match/seats/player.hpp"
 #include "match/seats/players_group.hpp"

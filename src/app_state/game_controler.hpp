@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app_state/game_states.hpp"
+#include "app_state/match_records.hpp"
+#include "app_state/photon_player_details.hpp"
 #include "engine/json.hpp"
 #include "engine/localisation.hpp"
 #include "engine/scene/behaviour.hpp"
-#include "match/app_state/game_states.hpp"
-#include "match/app_state/match_records.hpp"
-#include "match/app_state/photon_player_details.hpp"
 #include "match/rules/levels.hpp"
 
 class PlayersGroup;

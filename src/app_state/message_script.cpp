@@ -1,6 +1,6 @@
-#include "match/app_state/message_script.hpp"
+#include "app_state/message_script.hpp"
 
-#include "match/app_state/game_controler.hpp"
+#include "app_state/game_controler.hpp"
 #include "match/turns/match_events.hpp"
 #include "match/turns/match_host.hpp"
 #include "match/turns/match_link.hpp"

@@ -1,4 +1,4 @@
-#include "match/app_state/game_controler.hpp"
+#include "app_state/game_controler.hpp"
 #include "match/turns/game_manager.hpp"
 #include "match/turns/match_events.hpp"
 #include "texts/board.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/app_state/game_states.hpp"
+#include "app_state/game_states.hpp"
 #include "match/rules/colour.hpp"
 
 #include <QString>

@@ -1,12 +1,12 @@
+#include "app_state/pref_keys.hpp"
 #include "engine/files.hpp"
-#include "match/app_state/pref_keys.hpp"
 #include "support/test_client.hpp"
 
 // Stored profiles rely on each key's spelling: a profile that an earlier version wrote reads back whole.
 TEST(StoredKeys, AProfileOfAnEarlierVersionReadsBackWhole) {
     TestClient client;
     writeFileAtomically(client.dataFolder() + "/preferences.json",
-                        readFile(LUDO_SOURCE_DIR "/tests/match/app_state/earlier_profile.json").value());
+                        readFile(LUDO_SOURCE_DIR "/tests/app_state/earlier_profile.json").value());
     client.killAndRestart();
 
     const std::pair<const char*, int> counts[] = {{pref::guestUserId, 101},

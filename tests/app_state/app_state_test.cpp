@@ -1,8 +1,8 @@
 #include "app/match_ports.hpp"
 #include "app/rest/web_services_constants.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/log_handller.hpp"
-#include "match/app_state/message_script.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/log_handller.hpp"
+#include "app_state/message_script.hpp"
 #include "support/test_game.hpp"
 
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "match/app_state/chat_wire.hpp"
+#include "app_state/chat_wire.hpp"
 
 #include "engine/parse.hpp"
 

@@ -1,6 +1,6 @@
-#include "match/app_state/firebase_analytics_integration.hpp"
+#include "app_state/firebase_analytics_integration.hpp"
 
-#include "match/app_state/game_controler.hpp"
+#include "app_state/game_controler.hpp"
 #include "vxplugins/core/analytics/vx_firebase_manager.hpp"
 
 void FireBaseAnalyticsIntegration::LogFirebaseEvent(const QString& EventName,

@@ -1,4 +1,4 @@
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/pref_keys.hpp"
 
 #include "engine/world.hpp"
 

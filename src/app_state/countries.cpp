@@ -1,9 +1,9 @@
-#include "match/app_state/countries.hpp"
+#include "app_state/countries.hpp"
 
+#include "app_state/pref_keys.hpp"
 #include "engine/files.hpp"
 #include "engine/scene/sprites.hpp"
 #include "engine/world.hpp"
-#include "match/app_state/pref_keys.hpp"
 
 QString storedCountry() {
     return prefs().getString(pref::countryName, noCountry);

@@ -1,4 +1,4 @@
-#include "match/app_state/log_handller.hpp"
+#include "app_state/log_handller.hpp"
 
 #include "engine/world.hpp"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app_state/analytics_names.hpp"
+#include "app_state/dice_type.hpp"
 #include "engine/json.hpp"
-#include "match/app_state/analytics_names.hpp"
-#include "match/app_state/dice_type.hpp"
 
 #include <array>
 

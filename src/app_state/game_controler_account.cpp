@@ -1,5 +1,5 @@
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "match/turns/match_events.hpp"
 #include "match/turns/match_link.hpp"
 #include "shared/rest_words.hpp"

@@ -1,8 +1,8 @@
-#include "match/app_state/avatars.hpp"
+#include "app_state/avatars.hpp"
 
+#include "app_state/photon_player_details.hpp"
+#include "app_state/pref_keys.hpp"
 #include "engine/world.hpp"
-#include "match/app_state/photon_player_details.hpp"
-#include "match/app_state/pref_keys.hpp"
 
 int storedAvatar() {
     const int avatar = prefs().getInt(pref::PlayerImageId);
