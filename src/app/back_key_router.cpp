@@ -116,10 +116,10 @@ void leaveScreenState(GameControler& app) {
     switch (gameStates) {
     case GameStates::INGAME:
         if (const GameManager* match = GameManager::SharedInstance())
-            app.showQuitScreen(match->canPlayerExit, true);
+            GameManager::showQuitScreen(match->canPlayerExit, true);
         break;
     case GameStates::QUIT:
-        app.QuitScreen();
+        GameManager::hideQuitScreen();
         gameStates = GameStates::INGAME;
         break;
     case GameStates::MODE_SCREEN:

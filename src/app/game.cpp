@@ -11,7 +11,7 @@
 void launchGame(World& world) {
     const World::Scope scope(world);
     installDesktopPlatform(world);
-    connectMatch(world);
+    connectPorts(world);
     addDiceSprites(world.sprites());
     addBoardSprites(world.sprites());
 

@@ -5,6 +5,8 @@
 #include "app/profile/fb_holder.hpp"
 #include "app/rest/web_services.hpp"
 #include "app/rest/web_services_constants.hpp"
+#include "app_state/app_events.hpp"
+#include "app_state/app_state_host.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/log_handller.hpp"
 #include "engine/parse.hpp"
@@ -48,7 +50,10 @@ public:
         chat.showGiftPanel(false);
         return true;
     }
+};
 
+class AppHost final : public AppStateHost {
+public:
     bool isMenuUp() const override { return EventManage::SharedInstance() != nullptr; }
     bool isSearchingForPlayers() const override {
         const OnlineEntry* entry = OnlineEntry::instance();
@@ -68,6 +73,10 @@ public:
         }
         endpoints.setApi();
     }
+
+    bool hasRoomService() const override { return MatchLink::get().IsEnabled(); }
+    void startRoomService() override { MatchLink::get().Init(); }
+    void resetConnection(const QString& reason) override { MatchLink::get().resetConnection(reason); }
 };
 
 /// The banner, the double-up's video and the chat panel, which the board's moments drive.
@@ -86,8 +95,9 @@ void subscribeAdsAndChat(World& world, MatchEvents& events) {
     events.chatOpened.subscribe(&world, [] { ChatingHandller::instane()->showPanel(); });
 }
 
-/// The menu under the app state's popups. Each does nothing while the menu is not up.
-void subscribeMenu(World& world, MatchEvents& events) {
+/// The menu under the app state's popup, and its wallet and level. Each does nothing while the menu is not
+/// up.
+void subscribeMenu(World& world, AppEvents& events) {
     events.messageShown.subscribe(&world, [] {
         if (EventManage* menu = EventManage::SharedInstance(); menu && isShowing(menu->loadingScreen))
             menu->showLoadingScreen(false);
@@ -114,20 +124,20 @@ void subscribeMenu(World& world, MatchEvents& events) {
 }
 
 /// The account, the server, sharing and the back key.
-void subscribeAccount(World& world, MatchEvents& events) {
-    events.appStateStarted.subscribe(&world, [] { WebServices::SharedInstance()->getGameConstant(); });
+void subscribeAccount(World& world, MatchEvents& events, AppEvents& appEvents) {
+    appEvents.appStateStarted.subscribe(&world, [] { WebServices::SharedInstance()->getGameConstant(); });
     events.onlineBoardWoke.subscribe(&world, [] { WebServices::SharedInstance()->makePlayerOnline(1); });
-    events.socialAccountRead.subscribe(&world, [] {
+    appEvents.socialAccountRead.subscribe(&world, [] {
         FBholder* profile = FBholder::SharedInstance();
         if (profile && !profile->IsInitialized())
             profile->InitializeFB();
         else if (profile && !profile->IsFBPictureLoaded)
             profile->FBLoadPicUrl();
     });
-    events.shareChosen.subscribe(
+    appEvents.shareChosen.subscribe(
         &world, [](const QString& text) { VXSocialShare::ShareTextToAll(text, "Brightreel Ludo"); });
-    events.backKeyPressed.subscribe(&world, [] { backkey::onBackKey(appState()); });
-    events.backButtonPressed.subscribe(&world, [] { backkey::onBackButton(appState()); });
+    appEvents.backKeyPressed.subscribe(&world, [] { backkey::onBackKey(appState()); });
+    appEvents.backButtonPressed.subscribe(&world, [] { backkey::onBackButton(appState()); });
 }
 
 /// The notifications that ask the player back, from the moment the plugin framework is up.
@@ -149,7 +159,7 @@ private:
     std::unique_ptr<LocalPushNotificationManager> reminders_;
 };
 
-void subscribeFeatures(World& world, MatchEvents& events) {
+void subscribeFeatures(World& world, MatchEvents& events, AppEvents& appEvents) {
     events.wonAgainstComputer.subscribe(&world, [](int place, bool hasLeftAhead, int bestPrize) {
         if (place == 0)
             AchievementScript::UnlockAchievement(AchievementScript::firstComputerWin, 100);
@@ -170,26 +180,28 @@ void subscribeFeatures(World& world, MatchEvents& events) {
     });
     events.resultLeft.subscribe(
         &world, [] { VXAdSupportManager::ShowInterstitialAd(VXAdSupportManager::PLACEMENT_RESULT_SCREEN); });
-    events.pointsChanged.subscribe(
+    appEvents.pointsChanged.subscribe(
         &world, [](bool isSpinReward) { WebServices::SharedInstance()->updateGamePoints(isSpinReward); });
 
     auto& reminders = world.provide<ReturnReminders>(std::make_shared<ReturnReminders>());
-    events.servicesStarted.subscribe(&reminders, [&reminders] {
+    appEvents.servicesStarted.subscribe(&reminders, [&reminders] {
         reminders.start();
         RateUsManager::instance().IncreaseSessionCount(1);
     });
-    events.paused.subscribe(&reminders, [&reminders](bool paused) { reminders.pause(paused); });
-    events.quitting.subscribe(&reminders, [&reminders] { reminders.quit(); });
+    appEvents.paused.subscribe(&reminders, [&reminders](bool paused) { reminders.pause(paused); });
+    appEvents.quitting.subscribe(&reminders, [&reminders] { reminders.quit(); });
 }
 
 } // namespace
 
-void connectMatch(World& world) {
+void connectPorts(World& world) {
     world.provide<MatchLink>(makeControllersLink());
     world.provide<MatchHost>(std::make_shared<AppMatchHost>());
+    world.provide<AppStateHost>(std::make_shared<AppHost>());
     MatchEvents& events = world.local<MatchEvents>();
-    subscribeFeatures(world, events);
+    AppEvents& appEvents = world.local<AppEvents>();
+    subscribeFeatures(world, events, appEvents);
     subscribeAdsAndChat(world, events);
-    subscribeMenu(world, events);
-    subscribeAccount(world, events);
+    subscribeMenu(world, appEvents);
+    subscribeAccount(world, events, appEvents);
 }

@@ -1,13 +1,12 @@
 #include "app_state/game_controler.hpp"
 
+#include "app_state/app_events.hpp"
+#include "app_state/app_state_host.hpp"
 #include "app_state/firebase_analytics_integration.hpp"
 #include "app_state/log_handller.hpp"
 #include "app_state/pref_keys.hpp"
 #include "engine/files.hpp"
 #include "engine/scene/scenes.hpp"
-#include "match/turns/match_events.hpp"
-#include "match/turns/match_host.hpp"
-#include "match/turns/match_link.hpp"
 #include "vxplugins/core/native/vx_push_notification.hpp"
 #include "vxplugins/core/vx_plugins_manager.hpp"
 
@@ -88,7 +87,7 @@ void GameControler::loadStoredState() {
 
 void GameControler::onStart() {
     ChangeBaseUrl();
-    MatchEvents::instance().appStateStarted();
+    AppEvents::instance().appStateStarted();
     if (prefs().getInt(pref::firstSound) == 0) {
         prefs().setString(pref::isOtherSound, "true");
         prefs().setString(pref::isBgSound, "true");
@@ -98,8 +97,8 @@ void GameControler::onStart() {
     for (const Json& word : badWords.at("Words"))
         badWordsData.append(word.get<QString>());
     ReferalCode = prefs().getInt(pref::referalCode);
-    if (MatchLink::get().IsEnabled())
-        MatchLink::get().Init();
+    if (AppStateHost::get().hasRoomService())
+        AppStateHost::get().startRoomService();
 }
 
 Task GameControler::InitializeVX() {
@@ -110,21 +109,21 @@ Task GameControler::InitializeVX() {
             if (!token.isNull())
                 DeviceToken = token;
         });
-    MatchEvents::instance().servicesStarted();
+    AppEvents::instance().servicesStarted();
     IsVXIntialised = true;
 }
 
 void GameControler::onPause(bool paused) {
-    MatchEvents::instance().paused(paused);
+    AppEvents::instance().paused(paused);
 }
 
 void GameControler::onQuit() {
     LogHandller::printNormalText("Enter in On application Quit.......");
-    MatchEvents::instance().quitting();
+    AppEvents::instance().quitting();
 }
 
 void GameControler::ChangeBaseUrl() {
-    MatchHost::get().moveServerTo(baseurl);
+    AppStateHost::get().moveServerTo(baseurl);
 }
 
 void GameControler::mode() {
@@ -163,5 +162,5 @@ void GameControler::ShareScreenshotWithText() {
         FireBaseAnalyticsIntegration::LogFirebaseEvent(analytics::Main_Menu,
                                                        {{analytics::User_Tap, analytics::Share}});
     if (const QString text = sharedText(); !text.isEmpty())
-        MatchEvents::instance().shareChosen(text);
+        AppEvents::instance().shareChosen(text);
 }

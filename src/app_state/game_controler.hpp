@@ -8,8 +8,6 @@
 #include "engine/scene/behaviour.hpp"
 #include "match/rules/levels.hpp"
 
-class PlayersGroup;
-
 /// The app state: all that outlives a scene. The splash makes it; the first one stays for the run.
 class GameControler : public Behaviour {
     Q_OBJECT
@@ -69,10 +67,6 @@ public:
     void handleManualbackButton();
     /// Tells the player that there is no going back now.
     static void refuseBackKey();
-    /// The board's quit dialog. `ProceedResultScreen` words it for a player who may leave with a prize.
-    void showQuitScreen(bool ProceedResultScreen, bool quitstate);
-    /// Closes that dialog.
-    void QuitScreen();
 
     GameStates gameStates = GameStates::NONE;
     bool isBackKeyActive = true;
@@ -96,8 +90,6 @@ public:
     std::optional<Colour> serverGivenColor;
     PerColour<QString> names; ///< Empty for a seat that is not in play.
     QStringList offlinePlayesName;
-    std::vector<QPointer<PlayersGroup>> playersContainer;
-    std::vector<QPointer<PlayersGroup>> PassedplayersContainer;
     std::vector<PlayerDetailsPtr> onlinePlayersDetails;
     std::vector<PlayerDetailsPtr> onlinePlayersWinnerList;
     bool isPlayfriends = false;

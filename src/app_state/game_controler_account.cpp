@@ -1,13 +1,13 @@
+#include "app_state/app_events.hpp"
+#include "app_state/app_state_host.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/pref_keys.hpp"
-#include "match/turns/match_events.hpp"
-#include "match/turns/match_link.hpp"
 #include "shared/rest_words.hpp"
 
 void GameControler::LoadUserDetails(const Json& userRecord) {
     const Json& user = member(userRecord, rest::key::user);
     const auto id = asInt(member(user, rest::key::userId));
-    if (!MatchLink::get().IsEnabled() || !id)
+    if (!AppStateHost::get().hasRoomService() || !id)
         return;
     const auto text = [&](const char* key) { return asText(member(user, key)).value_or(QString()); };
 
@@ -31,7 +31,7 @@ void GameControler::LoadUserDetails(const Json& userRecord) {
         details.emailId = socialId;
     }
     if (isSocialId(storedId))
-        MatchEvents::instance().socialAccountRead();
+        AppEvents::instance().socialAccountRead();
 
     details.userDice = asInt(member(user, rest::key::dice)).value_or(static_cast<int>(SelectedDice()));
 }

@@ -1,9 +1,9 @@
+#include "app_state/app_events.hpp"
+#include "app_state/app_state_host.hpp"
 #include "app_state/firebase_analytics_integration.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/log_handller.hpp"
 #include "app_state/pref_keys.hpp"
-#include "match/turns/match_events.hpp"
-#include "match/turns/match_host.hpp"
 
 namespace {
 
@@ -35,11 +35,11 @@ void GameControler::UpdateCoin(int coin, const QString& source) {
     if (coin != 0 && !source.isEmpty())
         logCoinChange(coin, source, TotalCoins);
 
-    if (MatchHost::get().isMenuUp()) {
-        MatchEvents::instance().walletChanged();
+    if (AppStateHost::get().isMenuUp()) {
+        AppEvents::instance().walletChanged();
         LogHandller::printNormalText("Enetr coin   " + QString::number(TotalCoins));
     }
-    MatchEvents::instance().pointsChanged(isSpinReward);
+    AppEvents::instance().pointsChanged(isSpinReward);
     if (!isSpinReward)
         LogHandller::printErrorText("updating game points 2");
 }
@@ -60,6 +60,6 @@ void GameControler::UpdateOnlineMatchWinCount() {
 void GameControler::UpdateLevel() {
     levels = getLevel(winMatchesCount, lossMatchesCount);
     prefs().setInt(pref::levelcount, levels);
-    MatchEvents::instance().levelCounted(levels);
-    MatchEvents::instance().pointsChanged(false);
+    AppEvents::instance().levelCounted(levels);
+    AppEvents::instance().pointsChanged(false);
 }

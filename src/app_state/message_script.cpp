@@ -1,9 +1,8 @@
 #include "app_state/message_script.hpp"
 
+#include "app_state/app_events.hpp"
+#include "app_state/app_state_host.hpp"
 #include "app_state/game_controler.hpp"
-#include "match/turns/match_events.hpp"
-#include "match/turns/match_host.hpp"
-#include "match/turns/match_link.hpp"
 
 void MessageScript::showMessage(const QString& message, const QString& heading) {
     JustClosePopup = false;
@@ -11,7 +10,7 @@ void MessageScript::showMessage(const QString& message, const QString& heading) 
         setActive(dialog, true);
     showText(HeadLine, heading);
     showText(Description, message);
-    MatchEvents::instance().messageShown();
+    AppEvents::instance().messageShown();
 }
 
 void MessageScript::closeMsgPanel() {
@@ -20,18 +19,18 @@ void MessageScript::closeMsgPanel() {
 
 void MessageScript::handleButton() {
     closeMsgPanel();
-    MatchHost& menu = MatchHost::get();
+    AppStateHost& menu = AppStateHost::get();
     if (!menu.isMenuUp())
         return;
     if (isIgnoreBackKey && !menu.isSearchingForPlayers()) {
         isIgnoreBackKey = false;
         return;
     }
-    MatchEvents& events = MatchEvents::instance();
+    AppEvents& events = AppEvents::instance();
     events.messageAnswered();
     if (std::exchange(JustClosePopup, false))
         return;
 
     events.messageClosedMenuScreens();
-    MatchLink::get().resetConnection("handleButton");
+    menu.resetConnection("handleButton");
 }

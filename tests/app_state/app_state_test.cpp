@@ -11,7 +11,7 @@ namespace {
 
 /// The app state alone, as it is before anything else has run.
 struct AppState : testing::Test {
-    AppState() { connectMatch(client.world()); }
+    AppState() { connectPorts(client.world()); }
 
     GameControler& wake() { return *client.world().create<GameControler>(); }
     static QString log() { return QString::fromUtf8(readFile(LogHandller::filePath()).value()); }

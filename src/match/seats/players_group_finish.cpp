@@ -27,7 +27,6 @@ void PlayersGroup::showFinished() {
     stopPlaying();
     setActive(DiceBg, false);
     setActive(winBadge, true);
-    std::erase(appState().playersContainer, this);
     emit changed();
 }
 
@@ -117,6 +116,5 @@ void PlayersGroup::markGone() {
 
 void PlayersGroup::ShowRunAway() {
     markGone();
-    std::erase(appState().playersContainer, this);
     manager->removeCurrentPlayer(colour());
 }

@@ -190,6 +190,11 @@ public:
     void ReplayMatch();
     /// Announces that a result is left, unless its double-up video was just watched: an interstitial follows.
     static void showResultInterstitial();
+    /// The board's quit dialog, where a match runs that has not ended. `ProceedResultScreen` words it for a
+    /// player who may leave with a prize.
+    static void showQuitScreen(bool ProceedResultScreen, bool quitstate);
+    /// Closes that dialog, where a board is.
+    static void hideQuitScreen();
 
     QPointer<QQuickItem> btnDoubleUp;
 

@@ -15,7 +15,6 @@ void GameManager::onStart() {
         world().reportError("An online match on a board without a winner screen, or an offline one with it");
     GameControler& app = appState();
     app.offlinePlayesName.clear();
-    app.playersContainer.clear();
     app.onlinePlayersWinnerList.clear();
     app.oneTimeDoubleUp = false;
     app.isPlayerWin = false;
@@ -69,7 +68,6 @@ void GameManager::activateSeats() {
             continue;
         group.winnerName = appState().names[colour];
         emit group.changed();
-        appState().playersContainer.emplace_back(&group);
         std::ranges::transform(group.playerScript, state_.positions[colour].emplace().begin(),
                                &Player::countedPosition);
     }

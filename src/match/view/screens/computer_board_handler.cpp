@@ -84,7 +84,7 @@ void ComputerBoardHandler::handleRemovePlayerEvent(const QString& eventname) {
     else if (eventname == "yes")
         confirmRemoval();
     else if (eventname == "menu")
-        appState().showQuitScreen(manager->canPlayerExit, true);
+        GameManager::showQuitScreen(manager->canPlayerExit, true);
     else
         manager->cancelRemoval();
 }
