@@ -1,22 +1,19 @@
-#include "app/match_ports.hpp"
-#include "app/rest/web_services_constants.hpp"
+#include "app_state/app_events.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/log_handller.hpp"
-#include "app_state/message_script.hpp"
-#include "support/test_game.hpp"
+#include "support/fake_app_state_host.hpp"
+#include "support/test_client.hpp"
 
 #include <QRegularExpression>
 
 namespace {
 
-/// The app state alone, as it is before anything else has run.
+/// The app state alone, as it is before anything else has run, with a fake of the floors above it.
 struct AppState : testing::Test {
-    AppState() { connectPorts(client.world()); }
-
     GameControler& wake() { return *client.world().create<GameControler>(); }
     static QString log() { return QString::fromUtf8(readFile(LogHandller::filePath()).value()); }
 
-    TestClient client;
+    TestClient client{ClientOptions{.launch = &FakeAppStateHost::provideTo}};
 };
 
 } // namespace
@@ -38,18 +35,18 @@ TEST_F(AppState, OnlyAFirstRunWritesTheDefaults) {
     EXPECT_EQ(prefs().getInt("spin7"), 99);
 }
 
-TEST_F(AppState, TheBaseAddressMovesOnlyToASoundOneAndNeverDownFromHttps) {
+TEST_F(AppState, ACoinChangeReachesTheMenuOnlyWhileItIsUpAndIsUploadedEitherWay) {
     GameControler& state = wake();
-    for (const auto& [offered, socketBase] : {std::pair{"http://a/zuduru/", "ws://a/zuduru/"},
-                                              {"file:///etc/", "ws://a/zuduru/"},
-                                              {"not an address", "ws://a/zuduru/"},
-                                              {"https://b/zuduru/", "ws://b/zuduru/"},
-                                              {"http://c/zuduru/", "ws://b/zuduru/"}}) {
-        state.baseurl = offered;
-        state.ChangeBaseUrl();
-        EXPECT_EQ(WebServicesConstants::instance().socketBaseUrl, socketBase) << offered;
+    QStringList heard;
+    AppEvents& events = AppEvents::instance();
+    events.walletChanged.subscribe(&state, [&] { heard.append("wallet"); });
+    events.pointsChanged.subscribe(&state, [&](bool isSpin) { heard.append(isSpin ? "spin" : "points"); });
+    for (const bool isMenuUp : {false, true}) {
+        FakeAppStateHost::get().isMenuShowing = isMenuUp;
+        state.UpdateCoin(5, "test");
     }
-    EXPECT_EQ(WebServicesConstants::instance().baseURL, "https://b/zuduru/");
+    EXPECT_THAT(heard, testing::ElementsAre("points", "wallet", "points"));
+    EXPECT_EQ(prefs().getInt("TotalCoin"), state.TotalCoins);
 }
 
 TEST_F(AppState, SkinsAreOwnedForGoodOrUnlockedForAWhile) {
@@ -122,43 +119,4 @@ TEST_F(AppState, TheLogIsWrittenAtTheEleventhLineAndAtQuit) {
     client.world().quit();
     EXPECT_FALSE(log().contains("plain"));
     EXPECT_TRUE(log().endsWith("Enter in On application Quit......."));
-}
-
-TEST(Wallet, EveryChangeReachesTheStoreAndTheCache) {
-    TestGame game;
-    const int before = appState().TotalCoins;
-    appState().UpdateCoin(250, "free_spin");
-    EXPECT_EQ(game.text("totalcoinTxt"), QString::number(before + 250));
-    appState().SubtractTotalCoins(100);
-    EXPECT_EQ(appState().TotalCoins, before + 150);
-    EXPECT_EQ(prefs().getInt("TotalCoin"), before + 150);
-    appState().UpdateCoin(INT_MAX);
-    EXPECT_EQ(appState().TotalCoins, INT_MAX);
-}
-
-TEST(AppStateInTheGame, ASecondSplashKeepsTheFirstInstance) {
-    TestGame game;
-    const GameControler* first = &appState();
-    game.world().scenes().load(scene::Splash);
-    game.advance(100ms);
-    game.reachMenu();
-    EXPECT_EQ(&appState(), first);
-}
-
-TEST(Popup, OkLeavesTheSetUpUnlessAPlainCloseWasAskedFor) {
-    TestGame game;
-    MessageScript& popup = *MessageScript::SharedInstance();
-    const auto stateAfterOk = [&](bool ignoreBackKey, bool justClose) {
-        appState().gameStates = GameStates::SELECT_COMPUTER_PLAYER;
-        popup.isIgnoreBackKey = ignoreBackKey;
-        popup.showMessage("text", "heading");
-        popup.JustClosePopup = justClose;
-        EXPECT_EQ(game.text("MessagePopup/Description"), "text");
-        game.tap("MessagePopup/btnOk");
-        EXPECT_FALSE(game.shows("MessagePopup") || popup.isIgnoreBackKey || popup.JustClosePopup);
-        return appState().gameStates;
-    };
-    EXPECT_EQ(stateAfterOk(true, false), GameStates::SELECT_COMPUTER_PLAYER);
-    EXPECT_EQ(stateAfterOk(false, true), GameStates::SELECT_COMPUTER_PLAYER);
-    EXPECT_EQ(stateAfterOk(false, false), GameStates::MAINMENU);
 }

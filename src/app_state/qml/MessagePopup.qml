@@ -1,6 +1,6 @@
 import QtQuick
+import Ludo.AppState
 import Ludo.Engine
-import Ludo.Game
 import Ludo.Ui
 
 // The app-wide popup. A scene puts it last, above everything else.

@@ -1,4 +1,5 @@
 import QtQuick
+import Ludo.AppState
 import Ludo.Engine
 import Ludo.Game
 import Ludo.Ui
