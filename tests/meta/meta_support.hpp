@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/boards/offline/offline_game.hpp"
 #include "app_state/log_handller.hpp"
 #include "app_state/message_script.hpp"
-#include "match/offline/offline_game.hpp"
 #include "platform/ads/house_ads.hpp"
 #include "platform/desktop/desktop_analytics.hpp"
 #include "support/test_game.hpp"

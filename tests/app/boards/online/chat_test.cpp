@@ -1,4 +1,4 @@
-#include "match/online/checked_table.hpp"
+#include "app/boards/online/checked_table.hpp"
 #include "online/lobby/chat/chating_handller.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
+#include "app/boards/offline/offline_game.hpp"
 #include "engine/scene/sprites.hpp"
 #include "match/dice/dice_sprites.hpp"
-#include "match/offline/offline_game.hpp"
 #include "match/seats/board_view.hpp"
 #include "match/turns/match_link.hpp"
 

@@ -1,5 +1,5 @@
+#include "app/boards/online/checked_table.hpp"
 #include "match/dice/colour_dice.hpp"
-#include "match/online/checked_table.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
 

@@ -1,4 +1,4 @@
-#include "match/offline/offline_game.hpp"
+#include "app/boards/offline/offline_game.hpp"
 #include "meta/reminders/rate_us_manager.hpp"
 #include "platform/desktop/desktop_analytics.hpp"
 #include "platform/system/clipboard.hpp"
