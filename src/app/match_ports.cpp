@@ -18,6 +18,7 @@
 #include "meta/ads/vx_admob_manager.hpp"
 #include "meta/game_services/achievement_script.hpp"
 #include "meta/game_services/google_play_integration.hpp"
+#include "meta/meta_host.hpp"
 #include "meta/reminders/local_push_notification_manager.hpp"
 #include "meta/reminders/rate_us_manager.hpp"
 #include "meta/share/vx_social_share.hpp"
@@ -77,6 +78,58 @@ public:
     bool hasRoomService() const override { return MatchLink::get().IsEnabled(); }
     void startRoomService() override { MatchLink::get().Init(); }
     void resetConnection(const QString& reason) override { MatchLink::get().resetConnection(reason); }
+};
+
+class AppMetaHost final : public MetaHost {
+public:
+    bool isMenuUp() const override { return EventManage::SharedInstance() != nullptr; }
+    void playClick() override { EventManage::click(); }
+    void hideLoadingScreen() override { EventManage::hideLoadingScreen(); }
+    void setMenuMusicPlaying(bool isPlaying) override {
+        AudioSource& music = *EventManage::SharedInstance()->bgSound;
+        isPlaying ? music.play() : music.stop();
+    }
+    void countCoinsUp() override {
+        if (EventManage* menu = EventManage::SharedInstance())
+            menu->UpdatingCoins();
+    }
+    void showStoredCoins() override { EventManage::SharedInstance()->UpdateTotalCoinsText(); }
+    void closeDailyBonus() override { EventManage::SharedInstance()->closeRewardPanel(); }
+    void showSignOutButton() override {
+        if (EventManage* menu = EventManage::SharedInstance())
+            menu->showSignOutButton();
+    }
+
+    void withdrawFreeCoinsOffer(bool isHomeOffer) override {
+        EventManage* menu = EventManage::SharedInstance();
+        if (menu && isHomeOffer)
+            setActive(menu->HomeFreeCoinsButton, false);
+        else if (menu)
+            menu->disableAdsButtons();
+    }
+    void showVideoReward() override {
+        if (EventManage* menu = EventManage::SharedInstance())
+            menu->ShowVideoReward(true);
+    }
+    ClosedReward closeVideoReward() override {
+        EventManage& menu = *EventManage::SharedInstance();
+        if (!isShowing(menu.RewardScreen))
+            return ClosedReward::NotShown;
+        menu.ShowVideoReward(false);
+        menu.buttonClick();
+        if (std::exchange(menu.isFixedRateVideo, false))
+            return ClosedReward::HomeOffer;
+        if (isShowing(EventManage::onlineEntry().PlayWithFriendsScreen) || isShowing(menu.ComputerScreen))
+            return ClosedReward::OverASetUp;
+        menu.hidePurchaseDeviceBack();
+        return ClosedReward::StoreOffer;
+    }
+
+    void likeOnSocialPage() override { FBholder::SharedInstance()->LikeOnFacebook(); }
+    void closeLikeReward() override { EventManage::SharedInstance()->ShowFBlikeReward(false); }
+    void showLikeDone() override { EventManage::SharedInstance()->updateLikeButton(); }
+
+    void uploadProfile() override { WebServices::SharedInstance()->updateUserProfile(); }
 };
 
 /// The banner, the double-up's video and the chat panel, which the board's moments drive.
@@ -198,6 +251,7 @@ void connectPorts(World& world) {
     world.provide<MatchLink>(makeControllersLink());
     world.provide<MatchHost>(std::make_shared<AppMatchHost>());
     world.provide<AppStateHost>(std::make_shared<AppHost>());
+    world.provide<MetaHost>(std::make_shared<AppMetaHost>());
     MatchEvents& events = world.local<MatchEvents>();
     AppEvents& appEvents = world.local<AppEvents>();
     subscribeFeatures(world, events, appEvents);

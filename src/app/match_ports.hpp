@@ -2,6 +2,6 @@
 
 class World;
 
-/// Provides the ports of the app state and of the match, and subscribes the features above them to their
-/// notices. Once per `World`, as the game starts.
+/// Provides the ports of the app state, of the match and of the features, and subscribes the features above
+/// them to their notices. Once per `World`, as the game starts.
 void connectPorts(World& world);
