@@ -3,6 +3,7 @@ import Ludo.AppState
 import Ludo.Engine
 import Ludo.Game
 import Ludo.Match
+import Ludo.Meta
 import Ludo.Ui
 
 Node {

@@ -2,6 +2,7 @@ import QtQuick
 import Ludo.AppState
 import Ludo.Engine
 import Ludo.Game
+import Ludo.Meta
 import Ludo.Ui
 
 Backdrop {

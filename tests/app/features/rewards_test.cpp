@@ -1,5 +1,5 @@
+#include "app/features/meta_support.hpp"
 #include "meta/ads/vx_ad_support_manager.hpp"
-#include "meta/meta_support.hpp"
 #include "platform/system/url_opener.hpp"
 
 using testing::ElementsAre;

@@ -1,6 +1,6 @@
 #include "app/app_support.hpp"
+#include "app/features/meta_support.hpp"
 #include "meta/inventory/inventory_config.hpp"
-#include "meta/meta_support.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "meta/meta_support.hpp"
+#include "app/features/meta_support.hpp"
 #include "meta/wheel/stored_timestamp.hpp"
 #include "vxplugins/liveops/variables/variable_overrides.hpp"
 
