@@ -1,8 +1,8 @@
 #include "app/app_links.hpp"
 
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "engine/files.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
 #include "meta/share/vx_social_share.hpp"
 
 #include <QCryptographicHash>

@@ -2,9 +2,9 @@
 
 #include "app/menu/event_manage.hpp"
 #include "app/profile/fb_holder.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/log_handller.hpp"
 #include "engine/scene/scenes.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/log_handller.hpp"
 #include "match/turns/game_manager.hpp"
 #include "match/view/screens/board_container.hpp"
 #include "meta/ads/vx_ad_support_manager.hpp"
@@ -116,10 +116,10 @@ void leaveScreenState(GameControler& app) {
     switch (gameStates) {
     case GameStates::INGAME:
         if (const GameManager* match = GameManager::SharedInstance())
-            app.showQuitScreen(match->canPlayerExit, true);
+            GameManager::showQuitScreen(match->canPlayerExit, true);
         break;
     case GameStates::QUIT:
-        app.QuitScreen();
+        GameManager::hideQuitScreen();
         gameStates = GameStates::INGAME;
         break;
     case GameStates::MODE_SCREEN:

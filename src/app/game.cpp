@@ -1,9 +1,9 @@
 #include "app/game.hpp"
 
 #include "app/match_ports.hpp"
+#include "app_state/game_states.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/world.hpp"
-#include "match/app_state/game_states.hpp"
 #include "match/dice/dice_sprites.hpp"
 #include "match/seats/board_sprites.hpp"
 #include "platform/desktop_platform.hpp"
@@ -11,7 +11,7 @@
 void launchGame(World& world) {
     const World::Scope scope(world);
     installDesktopPlatform(world);
-    connectMatch(world);
+    connectPorts(world);
     addDiceSprites(world.sprites());
     addBoardSprites(world.sprites());
 

@@ -5,10 +5,12 @@
 #include "app/profile/fb_holder.hpp"
 #include "app/rest/web_services.hpp"
 #include "app/rest/web_services_constants.hpp"
+#include "app_state/app_events.hpp"
+#include "app_state/app_state_host.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/log_handller.hpp"
 #include "engine/parse.hpp"
 #include "engine/world.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/log_handller.hpp"
 #include "match/turns/match_events.hpp"
 #include "match/turns/match_host.hpp"
 #include "match/view/end/double_up_button.hpp"
@@ -16,6 +18,7 @@
 #include "meta/ads/vx_admob_manager.hpp"
 #include "meta/game_services/achievement_script.hpp"
 #include "meta/game_services/google_play_integration.hpp"
+#include "meta/meta_host.hpp"
 #include "meta/reminders/local_push_notification_manager.hpp"
 #include "meta/reminders/rate_us_manager.hpp"
 #include "meta/share/vx_social_share.hpp"
@@ -48,7 +51,10 @@ public:
         chat.showGiftPanel(false);
         return true;
     }
+};
 
+class AppHost final : public AppStateHost {
+public:
     bool isMenuUp() const override { return EventManage::SharedInstance() != nullptr; }
     bool isSearchingForPlayers() const override {
         const OnlineEntry* entry = OnlineEntry::instance();
@@ -68,6 +74,62 @@ public:
         }
         endpoints.setApi();
     }
+
+    bool hasRoomService() const override { return MatchLink::get().IsEnabled(); }
+    void startRoomService() override { MatchLink::get().Init(); }
+    void resetConnection(const QString& reason) override { MatchLink::get().resetConnection(reason); }
+};
+
+class AppMetaHost final : public MetaHost {
+public:
+    bool isMenuUp() const override { return EventManage::SharedInstance() != nullptr; }
+    void playClick() override { EventManage::click(); }
+    void hideLoadingScreen() override { EventManage::hideLoadingScreen(); }
+    void setMenuMusicPlaying(bool isPlaying) override {
+        AudioSource& music = *EventManage::SharedInstance()->bgSound;
+        isPlaying ? music.play() : music.stop();
+    }
+    void countCoinsUp() override {
+        if (EventManage* menu = EventManage::SharedInstance())
+            menu->UpdatingCoins();
+    }
+    void showStoredCoins() override { EventManage::SharedInstance()->UpdateTotalCoinsText(); }
+    void closeDailyBonus() override { EventManage::SharedInstance()->closeRewardPanel(); }
+    void showSignOutButton() override {
+        if (EventManage* menu = EventManage::SharedInstance())
+            menu->showSignOutButton();
+    }
+
+    void withdrawFreeCoinsOffer(bool isHomeOffer) override {
+        EventManage* menu = EventManage::SharedInstance();
+        if (menu && isHomeOffer)
+            setActive(menu->HomeFreeCoinsButton, false);
+        else if (menu)
+            menu->disableAdsButtons();
+    }
+    void showVideoReward() override {
+        if (EventManage* menu = EventManage::SharedInstance())
+            menu->ShowVideoReward(true);
+    }
+    ClosedReward closeVideoReward() override {
+        EventManage& menu = *EventManage::SharedInstance();
+        if (!isShowing(menu.RewardScreen))
+            return ClosedReward::NotShown;
+        menu.ShowVideoReward(false);
+        menu.buttonClick();
+        if (std::exchange(menu.isFixedRateVideo, false))
+            return ClosedReward::HomeOffer;
+        if (isShowing(EventManage::onlineEntry().PlayWithFriendsScreen) || isShowing(menu.ComputerScreen))
+            return ClosedReward::OverASetUp;
+        menu.hidePurchaseDeviceBack();
+        return ClosedReward::StoreOffer;
+    }
+
+    void likeOnSocialPage() override { FBholder::SharedInstance()->LikeOnFacebook(); }
+    void closeLikeReward() override { EventManage::SharedInstance()->ShowFBlikeReward(false); }
+    void showLikeDone() override { EventManage::SharedInstance()->updateLikeButton(); }
+
+    void uploadProfile() override { WebServices::SharedInstance()->updateUserProfile(); }
 };
 
 /// The banner, the double-up's video and the chat panel, which the board's moments drive.
@@ -86,8 +148,9 @@ void subscribeAdsAndChat(World& world, MatchEvents& events) {
     events.chatOpened.subscribe(&world, [] { ChatingHandller::instane()->showPanel(); });
 }
 
-/// The menu under the app state's popups. Each does nothing while the menu is not up.
-void subscribeMenu(World& world, MatchEvents& events) {
+/// The menu under the app state's popup, and its wallet and level. Each does nothing while the menu is not
+/// up.
+void subscribeMenu(World& world, AppEvents& events) {
     events.messageShown.subscribe(&world, [] {
         if (EventManage* menu = EventManage::SharedInstance(); menu && isShowing(menu->loadingScreen))
             menu->showLoadingScreen(false);
@@ -114,20 +177,20 @@ void subscribeMenu(World& world, MatchEvents& events) {
 }
 
 /// The account, the server, sharing and the back key.
-void subscribeAccount(World& world, MatchEvents& events) {
-    events.appStateStarted.subscribe(&world, [] { WebServices::SharedInstance()->getGameConstant(); });
+void subscribeAccount(World& world, MatchEvents& events, AppEvents& appEvents) {
+    appEvents.appStateStarted.subscribe(&world, [] { WebServices::SharedInstance()->getGameConstant(); });
     events.onlineBoardWoke.subscribe(&world, [] { WebServices::SharedInstance()->makePlayerOnline(1); });
-    events.socialAccountRead.subscribe(&world, [] {
+    appEvents.socialAccountRead.subscribe(&world, [] {
         FBholder* profile = FBholder::SharedInstance();
         if (profile && !profile->IsInitialized())
             profile->InitializeFB();
         else if (profile && !profile->IsFBPictureLoaded)
             profile->FBLoadPicUrl();
     });
-    events.shareChosen.subscribe(
+    appEvents.shareChosen.subscribe(
         &world, [](const QString& text) { VXSocialShare::ShareTextToAll(text, "Brightreel Ludo"); });
-    events.backKeyPressed.subscribe(&world, [] { backkey::onBackKey(appState()); });
-    events.backButtonPressed.subscribe(&world, [] { backkey::onBackButton(appState()); });
+    appEvents.backKeyPressed.subscribe(&world, [] { backkey::onBackKey(appState()); });
+    appEvents.backButtonPressed.subscribe(&world, [] { backkey::onBackButton(appState()); });
 }
 
 /// The notifications that ask the player back, from the moment the plugin framework is up.
@@ -149,7 +212,7 @@ private:
     std::unique_ptr<LocalPushNotificationManager> reminders_;
 };
 
-void subscribeFeatures(World& world, MatchEvents& events) {
+void subscribeFeatures(World& world, MatchEvents& events, AppEvents& appEvents) {
     events.wonAgainstComputer.subscribe(&world, [](int place, bool hasLeftAhead, int bestPrize) {
         if (place == 0)
             AchievementScript::UnlockAchievement(AchievementScript::firstComputerWin, 100);
@@ -170,26 +233,29 @@ void subscribeFeatures(World& world, MatchEvents& events) {
     });
     events.resultLeft.subscribe(
         &world, [] { VXAdSupportManager::ShowInterstitialAd(VXAdSupportManager::PLACEMENT_RESULT_SCREEN); });
-    events.pointsChanged.subscribe(
+    appEvents.pointsChanged.subscribe(
         &world, [](bool isSpinReward) { WebServices::SharedInstance()->updateGamePoints(isSpinReward); });
 
     auto& reminders = world.provide<ReturnReminders>(std::make_shared<ReturnReminders>());
-    events.servicesStarted.subscribe(&reminders, [&reminders] {
+    appEvents.servicesStarted.subscribe(&reminders, [&reminders] {
         reminders.start();
         RateUsManager::instance().IncreaseSessionCount(1);
     });
-    events.paused.subscribe(&reminders, [&reminders](bool paused) { reminders.pause(paused); });
-    events.quitting.subscribe(&reminders, [&reminders] { reminders.quit(); });
+    appEvents.paused.subscribe(&reminders, [&reminders](bool paused) { reminders.pause(paused); });
+    appEvents.quitting.subscribe(&reminders, [&reminders] { reminders.quit(); });
 }
 
 } // namespace
 
-void connectMatch(World& world) {
+void connectPorts(World& world) {
     world.provide<MatchLink>(makeControllersLink());
     world.provide<MatchHost>(std::make_shared<AppMatchHost>());
+    world.provide<AppStateHost>(std::make_shared<AppHost>());
+    world.provide<MetaHost>(std::make_shared<AppMetaHost>());
     MatchEvents& events = world.local<MatchEvents>();
-    subscribeFeatures(world, events);
+    AppEvents& appEvents = world.local<AppEvents>();
+    subscribeFeatures(world, events, appEvents);
     subscribeAdsAndChat(world, events);
-    subscribeMenu(world, events);
-    subscribeAccount(world, events);
+    subscribeMenu(world, appEvents);
+    subscribeAccount(world, events, appEvents);
 }

@@ -2,6 +2,6 @@
 
 class World;
 
-/// Provides the match's ports, its link to the network and its host, and subscribes the features above it to
-/// the match's notices. Once per `World`, as the game starts.
-void connectMatch(World& world);
+/// Provides the ports of the app state, of the match and of the features, and subscribes the features above
+/// them to their notices. Once per `World`, as the game starts.
+void connectPorts(World& world);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/app_state/log_handller.hpp"
+#include "app_state/log_handller.hpp"
 
 /// Says, in the log that is always on, why the feature that a configuration file drives is off.
 inline void logUnusableConfig(const QString& fileName) {

@@ -7,7 +7,7 @@
 namespace {
 
 QQuickItem* showWithGame(Client& client, const QByteArray& body) {
-    return showQml(client, body, "import Ludo.Game");
+    return showQml(client, body, "import Ludo.Game\nimport Ludo.Match");
 }
 
 } // namespace

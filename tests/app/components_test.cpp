@@ -1,6 +1,6 @@
 #include "app/launch/memory_manager.hpp"
+#include "app_state/pref_keys.hpp"
 #include "engine/scene/sprites.hpp"
-#include "match/app_state/pref_keys.hpp"
 #include "support/test_game.hpp"
 
 TEST(Components, TemplatesAreCopiedAndRemoved) {

@@ -1,9 +1,9 @@
+#include "app_state/game_states.hpp"
+#include "app_state/log_handller.hpp"
+#include "app_state/pref_keys.hpp"
 #include "dev/scripts/random_value_generator.hpp"
 #include "dev_client.hpp"
 #include "engine/scene/game_window.hpp"
-#include "match/app_state/game_states.hpp"
-#include "match/app_state/log_handller.hpp"
-#include "match/app_state/pref_keys.hpp"
 #include "platform/system/image_codec.hpp"
 
 using testing::ElementsAre;

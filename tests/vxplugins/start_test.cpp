@@ -1,3 +1,4 @@
+#include "engine/scene/scenes.hpp"
 #include "platform/desktop/desktop_analytics.hpp"
 #include "platform/desktop/desktop_native_library.hpp"
 #include "platform/desktop/desktop_notifications.hpp"
@@ -186,6 +187,25 @@ TEST(Desktop, ToastsDialogsOverlaysAndSharingShowInTheWindow) {
     AndroidNativeManager::CallStatic(&SharePlugin::OnSocialShareText, "Join me", "Ludo", ",");
     EXPECT_EQ(clipboard().text(), "Join me");
     EXPECT_TRUE(client.shows("Toast"));
+}
+
+TEST(Desktop, AToastGoesBelowItsHomeWhereOnlyThatIsClear) {
+    Framework client;
+    AndroidUtil::ShowToast("notice");
+    const QQuickItem* toast = client.item("Toast");
+    ASSERT_TRUE(toast);
+    const QRectF home = toast->mapRectToScene(toast->boundingRect());
+    // A control covers the screen from the top to halfway down the toast's home: only the banner's strip is
+    // clear.
+    showQml(client, QString("Button { objectName: 'cover'; y: 12; width: 540; height: %1 }")
+                        .arg(home.center().y() - 12)
+                        .toUtf8());
+    client.advance(200ms);
+    const QQuickItem* cover = client.item("cover");
+    const QRectF covered = cover->mapRectToScene(cover->boundingRect());
+    const QRectF notice = toast->mapRectToScene(toast->boundingRect());
+    EXPECT_FALSE(covered.intersects(notice)) << notice.top() << " under " << covered.bottom();
+    EXPECT_LE(notice.bottom(), Scenes::designSize.height());
 }
 
 TEST(Desktop, ProgressOverlaysShowThePicturesOfTheirFirstShowing) {

@@ -1,8 +1,8 @@
+#include "app_state/game_states.hpp"
 #include "dev/dev_scenes.hpp"
 #include "engine/net/real_network.hpp"
 #include "engine/scene/game_window.hpp"
 #include "engine/scene/scenes.hpp"
-#include "match/app_state/game_states.hpp"
 #include "server/host/host.hpp"
 
 #include <QGuiApplication>

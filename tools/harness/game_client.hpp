@@ -3,9 +3,9 @@
 #include "app/game.hpp"
 #include "app/gates/age_gate_manager.hpp"
 #include "app/menu/event_manage.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "harness/client.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
 
 /// A client that runs the whole game against the simulation's server. Its users link `ludo_gameplugin`.
 class GameClient : public Client {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app_state/pref_keys.hpp"
 #include "harness/game_client.hpp"
-#include "match/app_state/pref_keys.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
 #include "online/lobby/roster/roster_entries.hpp"

@@ -1,5 +1,5 @@
+#include "app_state/pref_keys.hpp"
 #include "harness/lobby_taps.hpp"
-#include "match/app_state/pref_keys.hpp"
 #include "tour.hpp"
 
 namespace {

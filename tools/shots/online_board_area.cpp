@@ -1,6 +1,6 @@
+#include "app_state/pref_keys.hpp"
 #include "harness/online_table.hpp"
 #include "harness/simulated_person.hpp"
-#include "match/app_state/pref_keys.hpp"
 #include "tour.hpp"
 
 namespace {

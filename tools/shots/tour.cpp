@@ -1,6 +1,6 @@
 #include "tour.hpp"
 
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/pref_keys.hpp"
 
 #include <QImage>
 

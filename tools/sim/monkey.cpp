@@ -1,7 +1,7 @@
 #include "monkey.hpp"
 
+#include "app_state/pref_keys.hpp"
 #include "harness/lobby_taps.hpp"
-#include "match/app_state/pref_keys.hpp"
 
 #include <iostream>
 

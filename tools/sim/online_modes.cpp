@@ -1,6 +1,6 @@
+#include "app_state/log_handller.hpp"
 #include "engine/files.hpp"
 #include "faults.hpp"
-#include "match/app_state/log_handller.hpp"
 #include "witness.hpp"
 
 namespace {

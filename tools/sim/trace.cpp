@@ -1,7 +1,7 @@
 #include "trace.hpp"
 
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
 #include "online/transport/web_socket_controller.hpp"

@@ -1,6 +1,6 @@
 #include "app/behaviours/decorations.hpp"
 
-#include "match/app_state/game_controler.hpp"
+#include "app_state/game_controler.hpp"
 
 void Buttoneffect::onStart() {
     // By name, because Qt keeps the class of its buttons private.

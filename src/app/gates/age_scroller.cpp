@@ -1,9 +1,9 @@
 #include "app/gates/age_scroller.hpp"
 
 #include "app/gates/age_gate_manager.hpp"
-#include "match/app_state/firebase_analytics_integration.hpp"
-#include "match/app_state/log_handller.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/firebase_analytics_integration.hpp"
+#include "app_state/log_handller.hpp"
+#include "app_state/pref_keys.hpp"
 #include "meta/ads/vx_ad_mediation_manager.hpp"
 #include "platform/system/url_opener.hpp"
 

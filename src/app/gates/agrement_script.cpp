@@ -3,8 +3,8 @@
 #include "app/gates/age_gate_manager.hpp"
 #include "app/menu/event_manage.hpp"
 #include "app/profile/fb_holder.hpp"
-#include "match/app_state/firebase_analytics_integration.hpp"
-#include "match/app_state/game_controler.hpp"
+#include "app_state/firebase_analytics_integration.hpp"
+#include "app_state/game_controler.hpp"
 #include "meta/ads/vx_ad_mediation_manager.hpp"
 #include "texts/legal.hpp"
 

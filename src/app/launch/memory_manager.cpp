@@ -1,9 +1,9 @@
 #include "app/launch/memory_manager.hpp"
 
+#include "app_state/game_states.hpp"
+#include "app_state/log_handller.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/scene/sprites.hpp"
-#include "match/app_state/game_states.hpp"
-#include "match/app_state/log_handller.hpp"
 
 #ifdef __GLIBC__
 #include <malloc.h>

@@ -1,7 +1,7 @@
 #include "app/launch/splash.hpp"
 
+#include "app_state/game_controler.hpp"
 #include "engine/scene/scenes.hpp"
-#include "match/app_state/game_controler.hpp"
 #include "vxplugins/core/native/engine_bg_image_manager.hpp"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app_state/game_states.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/scene/behaviour.hpp"
-#include "match/app_state/game_states.hpp"
 #include "match/rules/colour.hpp"
 
 class OnlineEntry;

@@ -3,9 +3,9 @@
 #include "app/menu/event_manage.hpp"
 #include "app/menu/scroll_position.hpp"
 #include "app/profile/fb_holder.hpp"
-#include "match/app_state/countries.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/countries.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "texts/profile.hpp"
 
 void DropdownManager::ActivateDropDown() {

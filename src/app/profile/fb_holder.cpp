@@ -6,11 +6,11 @@
 #include "app/profile/identity_change.hpp"
 #include "app/profile/player_names.hpp"
 #include "app/rest/web_services.hpp"
-#include "match/app_state/avatars.hpp"
-#include "match/app_state/countries.hpp"
-#include "match/app_state/firebase_analytics_integration.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/avatars.hpp"
+#include "app_state/countries.hpp"
+#include "app_state/firebase_analytics_integration.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "meta/ads/vx_admob_manager.hpp"
 
 namespace {

@@ -2,9 +2,9 @@
 #include "app/gates/agrement_script.hpp"
 #include "app/menu/event_manage.hpp"
 #include "app/profile/fb_holder.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/log_handller.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/log_handller.hpp"
+#include "app_state/pref_keys.hpp"
 #include "meta/ads/vx_ad_mediation_manager.hpp"
 
 using AgeGate::AgeGateManager;

@@ -1,8 +1,8 @@
 #include "app/profile/identity_change.hpp"
 
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "engine/json.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
 #include "platform/social_login/social_login.hpp"
 
 namespace {

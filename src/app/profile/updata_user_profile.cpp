@@ -3,8 +3,8 @@
 #include "app/menu/event_manage.hpp"
 #include "app/menu/scroll_position.hpp"
 #include "app/profile/fb_holder.hpp"
-#include "match/app_state/avatars.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/avatars.hpp"
+#include "app_state/pref_keys.hpp"
 
 void UpdataUserProfile::onEnable() {
     setText(lblName, prefs().getString(pref::fbname));

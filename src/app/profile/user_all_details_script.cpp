@@ -1,8 +1,8 @@
 #include "app/profile/user_all_details_script.hpp"
 
 #include "app/profile/player_names.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 
 namespace {
 

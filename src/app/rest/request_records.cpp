@@ -1,10 +1,10 @@
 #include "app/rest/request_records.hpp"
 
 #include "app/profile/player_names.hpp"
-#include "match/app_state/avatars.hpp"
-#include "match/app_state/countries.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/avatars.hpp"
+#include "app_state/countries.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "shared/rest_words.hpp"
 
 namespace {

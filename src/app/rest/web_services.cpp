@@ -4,10 +4,10 @@
 #include "app/profile/fb_holder.hpp"
 #include "app/rest/request_records.hpp"
 #include "app/rest/web_services_constants.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/log_handller.hpp"
+#include "app_state/pref_keys.hpp"
 #include "engine/net/http.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/log_handller.hpp"
-#include "match/app_state/pref_keys.hpp"
 #include "platform/social_login/social_login.hpp"
 #include "shared/rest_words.hpp"
 

@@ -3,9 +3,9 @@
 #include "app/rest/account_record.hpp"
 #include "app/rest/account_tokens.hpp"
 #include "app/rest/server_answer.hpp"
+#include "app_state/match_records.hpp"
+#include "app_state/photon_player_details.hpp"
 #include "engine/scene/behaviour.hpp"
-#include "match/app_state/match_records.hpp"
-#include "match/app_state/photon_player_details.hpp"
 
 /// The client of the game server's REST interface. It lasts for the run, so an answer may find the screen
 /// that asked for it gone. Results arrive through the preferences, the app state and the screens that still

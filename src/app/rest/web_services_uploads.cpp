@@ -2,8 +2,8 @@
 #include "app/rest/request_records.hpp"
 #include "app/rest/web_services.hpp"
 #include "app/rest/web_services_constants.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/message_script.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/message_script.hpp"
 #include "texts/common.hpp"
 
 bool WebServices::requireNetwork() {

@@ -1,7 +1,7 @@
 #include "match/dice/colour_dice.hpp"
 
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "match/dice/dice_sprites.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"

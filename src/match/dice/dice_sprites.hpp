@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/app_state/dice_type.hpp"
+#include "app_state/dice_type.hpp"
 
 class Sprites;
 

@@ -1,4 +1,4 @@
-#include "match/app_state/log_handller.hpp"
+#include "app_state/log_handller.hpp"
 #include "match/seats/board_view.hpp"
 #include "match/seats/player.hpp"
 #include "match/seats/players_group.hpp"

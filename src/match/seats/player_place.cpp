@@ -1,6 +1,6 @@
+#include "app_state/log_handller.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/time/tween.hpp"
-#include "match/app_state/log_handller.hpp"
 #include "match/seats/board_view.hpp"
 #include "match/seats/player.hpp"
 #include "match/seats/players_group.hpp"

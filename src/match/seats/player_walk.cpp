@@ -1,6 +1,6 @@
+#include "app_state/game_controler.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/time/tween.hpp"
-#include "match/app_state/game_controler.hpp"
 #include "match/rules/turn.hpp"
 #include "match/seats/board_view.hpp"
 #include "match/seats/player.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app_state/match_records.hpp"
 #include "engine/scene/behaviour.hpp"
-#include "match/app_state/match_records.hpp"
 #include "match/rules/weighted_dice.hpp"
 
 #include <map>

@@ -1,5 +1,5 @@
+#include "app_state/game_controler.hpp"
 #include "engine/parse.hpp"
-#include "match/app_state/game_controler.hpp"
 #include "match/dice/colour_dice.hpp"
 #include "match/rules/computer_player.hpp"
 #include "match/seats/player.hpp"

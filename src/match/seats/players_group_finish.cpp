@@ -1,5 +1,5 @@
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "match/rules/turn.hpp"
 #include "match/seats/player.hpp"
 #include "match/seats/players_group.hpp"
@@ -27,7 +27,6 @@ void PlayersGroup::showFinished() {
     stopPlaying();
     setActive(DiceBg, false);
     setActive(winBadge, true);
-    std::erase(appState().playersContainer, this);
     emit changed();
 }
 
@@ -117,6 +116,5 @@ void PlayersGroup::markGone() {
 
 void PlayersGroup::ShowRunAway() {
     markGone();
-    std::erase(appState().playersContainer, this);
     manager->removeCurrentPlayer(colour());
 }

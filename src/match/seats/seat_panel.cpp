@@ -1,10 +1,10 @@
 #include "match/seats/seat_panel.hpp"
 
+#include "app_state/countries.hpp"
+#include "app_state/game_controler.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/scene/sprites.hpp"
 #include "engine/time/tween.hpp"
-#include "match/app_state/countries.hpp"
-#include "match/app_state/game_controler.hpp"
 #include "match/seats/players_group.hpp"
 #include "texts/online_board.hpp"
 

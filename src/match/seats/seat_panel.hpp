@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app_state/match_records.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/scene/behaviour.hpp"
-#include "match/app_state/match_records.hpp"
 
 /// What an online seat shows of its player: who it is, the time, the lives and the chat bubble.
 class SeatPanel : public Behaviour {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app_state/match_records.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/scene/behaviour.hpp"
-#include "match/app_state/match_records.hpp"
 #include "match/rules/match_state.hpp"
 #include "match/seats/stop_point.hpp"
 #include "match/turns/match_events.hpp"
@@ -190,6 +190,11 @@ public:
     void ReplayMatch();
     /// Announces that a result is left, unless its double-up video was just watched: an interstitial follows.
     static void showResultInterstitial();
+    /// The board's quit dialog, where a match runs that has not ended. `ProceedResultScreen` words it for a
+    /// player who may leave with a prize.
+    static void showQuitScreen(bool ProceedResultScreen, bool quitstate);
+    /// Closes that dialog, where a board is.
+    static void hideQuitScreen();
 
     QPointer<QQuickItem> btnDoubleUp;
 

@@ -1,7 +1,7 @@
+#include "app_state/analytics_names.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "engine/scene/scenes.hpp"
-#include "match/app_state/analytics_names.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
 #include "match/seats/board_view.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
@@ -9,6 +9,13 @@
 #include "match/view/end/result_screen.hpp"
 #include "match/view/screens/board_container.hpp"
 #include "texts/board.hpp"
+#include "texts/common.hpp"
+
+namespace {
+
+constexpr auto quitBanner = "Banner_QuitGame";
+
+} // namespace
 
 bool GameManager::endMatch() {
     if (isMatchOver())
@@ -23,7 +30,7 @@ bool GameManager::endMatch() {
     for (PlayersGroup* group : seatsInPlay())
         group->cancelTurn();
     cancelRemoval();
-    appState().QuitScreen();
+    hideQuitScreen();
     if (appState().gameStates == GameStates::QUIT)
         appState().gameStates = GameStates::INGAME;
     return true;
@@ -94,7 +101,7 @@ void GameManager::LoseMatchCount() {
 
 void GameManager::ExitFromGameAfterWin() {
     container->buttonClick();
-    appState().showQuitScreen(canPlayerExit, true);
+    showQuitScreen(canPlayerExit, true);
 }
 
 void GameManager::btnYesClick() {
@@ -108,7 +115,7 @@ void GameManager::btnYesClick() {
 }
 
 void GameManager::btnNoClick() {
-    appState().QuitScreen();
+    hideQuitScreen();
     appState().gameStates = GameStates::INGAME;
 }
 
@@ -133,4 +140,25 @@ void GameManager::leaveFor(const QString& sceneName) {
 void GameManager::showResultInterstitial() {
     if (!std::exchange(appState().isdoubleupAdsScene, false))
         MatchEvents::instance().resultLeft();
+}
+
+void GameManager::showQuitScreen(bool ProceedResultScreen, bool quitstate) {
+    GameManager* match = SharedInstance();
+    // A result is on its way, and leaving now would lose its prize.
+    if (!match || match->isMatchOver())
+        return;
+    setActive(match->QuitScreen, true);
+    MatchEvents::instance().bannerOffered(quitBanner, AdPosition::Bottom);
+    showText(match->txtofflinequitGame,
+             ProceedResultScreen ? textkey::gamefinished : textkey::txtofflinequitGame);
+    match->StopSoundIngame();
+    if (quitstate)
+        appState().gameStates = GameStates::QUIT;
+}
+
+void GameManager::hideQuitScreen() {
+    if (GameManager* match = SharedInstance()) {
+        setActive(match->QuitScreen, false);
+        match->PlaySoundIngame();
+    }
 }

@@ -1,4 +1,4 @@
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/pref_keys.hpp"
 #include "match/turns/game_manager.hpp"
 #include "match/view/screens/board_container.hpp"
 #include "match/view/screens/computer_board_handler.hpp"

@@ -1,5 +1,5 @@
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "match/seats/board_view.hpp"
 #include "match/seats/player.hpp"
 #include "match/seats/players_group.hpp"
@@ -15,7 +15,6 @@ void GameManager::onStart() {
         world().reportError("An online match on a board without a winner screen, or an offline one with it");
     GameControler& app = appState();
     app.offlinePlayesName.clear();
-    app.playersContainer.clear();
     app.onlinePlayersWinnerList.clear();
     app.oneTimeDoubleUp = false;
     app.isPlayerWin = false;
@@ -69,7 +68,6 @@ void GameManager::activateSeats() {
             continue;
         group.winnerName = appState().names[colour];
         emit group.changed();
-        appState().playersContainer.emplace_back(&group);
         std::ranges::transform(group.playerScript, state_.positions[colour].emplace().begin(),
                                &Player::countedPosition);
     }

@@ -1,5 +1,5 @@
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "match/dice/colour_dice.hpp"
 #include "match/rules/turn.hpp"
 #include "match/seats/players_group.hpp"

@@ -12,7 +12,7 @@ struct PlayerDetails;
 enum class MatchOutcome { Result, Quit, Disconnected };
 
 /// What a board really did, in play order, for whoever watches a match from outside, and the moments of the
-/// match and the app state that the features above them act on, each raised where they act.
+/// match that the features above it act on, each raised where they act. The app's own are `AppEvents`.
 struct MatchEvents {
     static MatchEvents& instance() { return World::current().local<MatchEvents>(); }
 
@@ -37,13 +37,6 @@ struct MatchEvents {
     Event<> resultShown;
     /// A result is left for the menu while the network is up, and no double-up video played over it.
     Event<> resultLeft;
-    /// The stored coins or level changed, to be uploaded. `isSpinReward` when the wheel paid the coins.
-    Event<bool /*isSpinReward*/> pointsChanged;
-
-    /// The stored coins changed while the menu is up, before they are uploaded.
-    Event<> walletChanged;
-    /// The level is worked out again from the stored counts and stored, changed or not.
-    Event<int /*level*/> levelCounted;
 
     // For the banner and the double-up's rewarded video
     /// A board or a popup has room for a banner at `placement`.
@@ -60,28 +53,7 @@ struct MatchEvents {
     /// The player opened the chat from the board.
     Event<> chatOpened;
 
-    // For the menu under the app state's popups
-    /// The message popup is up, over any loading screen.
-    Event<> messageShown;
-    /// The message popup's button was pressed over the menu.
-    Event<> messageAnswered;
-    /// The message popup's button closed it for good: the menu's screens under it go too.
-    Event<> messageClosedMenuScreens;
-
-    // The app state's
-    /// The app state started, its server's address settled.
-    Event<> appStateStarted;
-    /// The plugin framework is up, once per run.
-    Event<> servicesStarted;
-    Event<bool /*paused*/> paused;
-    Event<> quitting;
-    /// The stored account is a social one, whose picture is to be loaded.
-    Event<> socialAccountRead;
+    // For the account on the server
     /// The online board woke, its player in a room.
     Event<> onlineBoardWoke;
-    /// The player chose to share `text`.
-    Event<const QString& /*text*/> shareChosen;
-    /// The back key, or an on-screen back button, was pressed; where it leads spans every floor.
-    Event<> backKeyPressed;
-    Event<> backButtonPressed;
 };

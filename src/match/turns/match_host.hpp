@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QString>
-
 /// What a match asks of the app and of the features above it and needs an answer to: whether a video or a
-/// feature is there, whether the menu is up under a popup, and where the server may move. What needs no
-/// answer the match announces through `MatchEvents`. The app provides it through `World::provide` when the
-/// game starts.
+/// feature is there, and closing the chat's gift panel. What needs no answer the match announces through
+/// `MatchEvents`. The app provides it through `World::provide` when the game starts.
 class MatchHost {
 public:
     virtual ~MatchHost() = default;
@@ -23,12 +20,4 @@ public:
     // The chat panel
     /// Closes the gift panel; false when it was not up.
     virtual bool closeGiftPanel() = 0;
-
-    // The menu, under the app state's popups
-    virtual bool isMenuUp() const = 0;
-    virtual bool isSearchingForPlayers() const = 0;
-
-    // The server
-    /// Moves the server's addresses to `address` where that may be followed; empties it where not.
-    virtual void moveServerTo(QString& address) = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "match/app_state/game_states.hpp"
-#include "match/app_state/log_handller.hpp"
+#include "app_state/game_states.hpp"
+#include "app_state/log_handller.hpp"
 #include "match/rules/colour.hpp"
 
 #include <QLoggingCategory>

@@ -1,9 +1,9 @@
 #include "meta/ads/vx_ad_support_manager.hpp"
 
-#include "app/menu/event_manage.hpp"
 #include "match/turns/game_manager.hpp"
 #include "meta/ads/daily_caps.hpp"
 #include "meta/ads/mediation/ad_mediation_manager.hpp"
+#include "meta/meta_host.hpp"
 #include "vxplugins/core/vx_plugins_logs.hpp"
 
 namespace {
@@ -15,14 +15,15 @@ using VXPlugins::AdMediation::AdMediationManager;
 constexpr auto tutorialLine = "VXAdSupportManager IsTutorialActive :- False";
 
 void hideOfferOf(const QString& placement) {
-    EventManage* menu = EventManage::SharedInstance();
+    MetaHost& menu = MetaHost::get();
     const GameManager* match = GameManager::SharedInstance();
-    if (menu && placement == VXAdSupportManager::PLACEMENT_GET_FREE_COINS_STORE)
-        menu->disableAdsButtons();
-    else if (menu && placement == VXAdSupportManager::PLACEMENT_GET_FREE_COINS_HOME_SCREEN)
-        setActive(menu->HomeFreeCoinsButton, false);
-    else if (match && placement == VXAdSupportManager::PLACEMENT_RESULT_SCREEN_REWARD_DOUBLE)
-        setActiveIfPresent(match->btnDoubleUp, false);
+    if (menu.isMenuUp() && placement == VXAdSupportManager::PLACEMENT_GET_FREE_COINS_STORE)
+        menu.withdrawFreeCoinsOffer(false);
+    else if (menu.isMenuUp() && placement == VXAdSupportManager::PLACEMENT_GET_FREE_COINS_HOME_SCREEN)
+        menu.withdrawFreeCoinsOffer(true);
+    else if (match && match->btnDoubleUp &&
+             placement == VXAdSupportManager::PLACEMENT_RESULT_SCREEN_REWARD_DOUBLE)
+        setActive(match->btnDoubleUp, false);
 }
 
 /// False when the placement has no view left today.

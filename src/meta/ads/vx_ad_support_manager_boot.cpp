@@ -1,10 +1,10 @@
-#include "app/menu/event_manage.hpp"
+#include "app_state/game_controler.hpp"
 #include "engine/parse.hpp"
-#include "match/app_state/game_controler.hpp"
 #include "meta/ads/daily_caps.hpp"
 #include "meta/ads/mediation/ad_mediation_manager.hpp"
 #include "meta/ads/vx_ad_support_manager.hpp"
 #include "meta/inventory/inventory_config.hpp"
+#include "meta/meta_host.hpp"
 #include "meta/share/vx_social_share.hpp"
 #include "vxplugins/core/plugins_manager.hpp"
 #include "vxplugins/liveops/variables/game_balancing_plugin.hpp"
@@ -57,7 +57,7 @@ void restoreOrRefillDailyCaps(AdState& state, QDate today) {
 /// views.
 void catchUpWithMenu() {
     using namespace VXPlugins::AdMediation;
-    if (!EventManage::SharedInstance())
+    if (!MetaHost::get().isMenuUp())
         return;
     InventoryConfig::instance().ReadDataFromPlugin();
     AdMediationManager::InitializeVXAdMediationPlugin();

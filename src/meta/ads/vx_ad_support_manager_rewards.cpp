@@ -1,10 +1,10 @@
-#include "app/menu/event_manage.hpp"
-#include "match/app_state/firebase_analytics_integration.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/firebase_analytics_integration.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "match/turns/game_manager.hpp"
 #include "meta/ads/vx_ad_support_manager.hpp"
 #include "meta/bonus/daily_bonus_script.hpp"
+#include "meta/meta_host.hpp"
 #include "meta/wheel/fortune_wheel_result.hpp"
 
 // A video may outlast the screen that asked for it: the coins are paid all the same.
@@ -15,12 +15,12 @@ void payFreeCoins(bool isHomeOffer) {
     GameControler& app = appState();
     app.UpdateCoin(isHomeOffer ? app.homeAddValue : app.addValue,
                    isHomeOffer ? analytics::Rewarded_Ad_Home : analytics::Rewarded_Ad_Store);
-    EventManage* menu = EventManage::SharedInstance();
-    if (!menu)
+    MetaHost& menu = MetaHost::get();
+    if (!menu.isMenuUp())
         return;
-    menu->ShowVideoReward(true);
+    menu.showVideoReward();
     if (!isHomeOffer)
-        menu->disableAdsButtons();
+        menu.withdrawFreeCoinsOffer(false);
 }
 
 /// False when this match's prize has been doubled already.

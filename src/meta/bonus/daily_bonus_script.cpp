@@ -1,12 +1,12 @@
 #include "meta/bonus/daily_bonus_script.hpp"
 
-#include "app/menu/event_manage.hpp"
-#include "match/app_state/firebase_analytics_integration.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/log_handller.hpp"
+#include "app_state/firebase_analytics_integration.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/log_handller.hpp"
 #include "meta/ads/vx_ad_support_manager.hpp"
 #include "meta/decorations/coin_collect.hpp"
 #include "meta/menu_popups.hpp"
+#include "meta/meta_host.hpp"
 
 namespace {
 
@@ -35,7 +35,7 @@ void DailyBonusScript::InstantiateDailyBonus() {
 }
 
 void DailyBonusScript::DoubleUpCoinsWin() {
-    EventManage::click();
+    MetaHost::get().playClick();
     if (isOnlineOrComplain())
         VXAdSupportManager::ShowVideoRewardAd(bonusPlacement);
 }
@@ -54,7 +54,7 @@ void DailyBonusScript::OnSuccessDoubleUp() {
 void DailyBonusScript::claimDailyBonus() {
     LogHandller::printNormalText("dailyBonus " + QString::number(appState().dailyBonus) + " day " +
                                  appState().day);
-    EventManage::click();
-    EventManage::SharedInstance()->closeRewardPanel();
+    MetaHost::get().playClick();
+    MetaHost::get().closeDailyBonus();
     payDailyBonus(std::exchange(bDoubleUp, false));
 }

@@ -1,13 +1,11 @@
 #include "meta/bonus/video_reward.hpp"
 
-#include "app/menu/event_manage.hpp"
-#include "app/profile/fb_holder.hpp"
-#include "app/rest/web_services.hpp"
-#include "match/app_state/analytics_names.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/analytics_names.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "meta/decorations/coin_collect.hpp"
-#include "online/lobby/online_entry.hpp"
+#include "meta/menu_popups.hpp"
+#include "meta/meta_host.hpp"
 
 void VideoReward::ShowRewardMsg(const QString& rewardMsg) {
     showText(txtreward, rewardMsg);
@@ -18,33 +16,31 @@ void VideoReward::ShowFBlikeRewardMsg(const QString& rewardMsg) {
 }
 
 void VideoReward::ClaimedReward() {
-    EventManage& menu = *EventManage::SharedInstance();
-    if (!isShowing(menu.RewardScreen))
-        return;
-    menu.ShowVideoReward(false);
-    menu.buttonClick();
-    if (std::exchange(menu.isFixedRateVideo, false))
+    switch (MetaHost::get().closeVideoReward()) {
+    case MetaHost::ClosedReward::HomeOffer:
         return CoinCollect::countUp(appState().homeAddValue);
-    if (isShowing(EventManage::onlineEntry().PlayWithFriendsScreen) || isShowing(menu.ComputerScreen))
+    case MetaHost::ClosedReward::StoreOffer:
+        return CoinCollect::countUp(appState().addValue);
+    case MetaHost::ClosedReward::NotShown:
+    case MetaHost::ClosedReward::OverASetUp:
         return;
-    menu.hidePurchaseDeviceBack();
-    CoinCollect::countUp(appState().addValue);
+    }
 }
 
 void VideoReward::likePage() {
-    FBholder::SharedInstance()->LikeOnFacebook();
-    if (WebServices::IfInternetIsConnected())
+    MetaHost::get().likeOnSocialPage();
+    if (isNetworkUp())
         Fblike_ClaimedReward();
 }
 
 void VideoReward::Fblike_ClaimedReward() {
-    EventManage& menu = *EventManage::SharedInstance();
+    MetaHost& menu = MetaHost::get();
     GameControler& app = appState();
-    menu.ShowFBlikeReward(false);
+    menu.closeLikeReward();
     if (std::exchange(app.facebookLikeDone, 1) == 1)
         return;
     prefs().setInt(pref::facebookLikeDone, 1);
-    menu.updateLikeButton();
+    menu.showLikeDone();
     app.UpdateCoin(app.addValue, analytics::Reward_FB_Like);
     CoinCollect::countUp(app.addValue);
 }

@@ -1,13 +1,12 @@
 #include "meta/decorations/coin_collect.hpp"
 
-#include "app/menu/event_manage.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
+#include "meta/meta_host.hpp"
 
 void CoinCollect::countUp(int amount) {
     prefs().setInt(pref::gettingCoin, amount);
-    if (EventManage* menu = EventManage::SharedInstance())
-        menu->UpdatingCoins();
+    MetaHost::get().countCoinsUp();
     if (CoinCollect* coins = World::current().find<CoinCollect>()) {
         if (appState().isSoundOn)
             coins->sound->play();

@@ -1,8 +1,8 @@
 #include "meta/game_services/achievement_script.hpp"
 
-#include "match/app_state/firebase_analytics_integration.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/firebase_analytics_integration.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "meta/game_services/google_play_integration.hpp"
 
 namespace {

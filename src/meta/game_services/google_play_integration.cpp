@@ -1,9 +1,9 @@
 #include "meta/game_services/google_play_integration.hpp"
 
-#include "app/menu/event_manage.hpp"
-#include "app/rest/web_services.hpp"
+#include "app_state/pref_keys.hpp"
 #include "engine/net/http.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "meta/menu_popups.hpp"
+#include "meta/meta_host.hpp"
 #include "platform/game_services/game_services.hpp"
 #include "texts/game_services.hpp"
 #include "vxplugins/core/native/android_util.hpp"
@@ -37,22 +37,22 @@ void GooglePlayIntegration::signIn(std::function<void(bool)> answered) {
     service().authenticate([this, answered](bool isSignedIn) {
         if (isSignedIn)
             username = service().userName();
-        if (EventManage* menu = EventManage::SharedInstance(); menu && isSignedIn)
-            menu->showSignOutButton();
+        if (isSignedIn)
+            MetaHost::get().showSignOutButton();
         answered(isSignedIn);
     });
 }
 
 void GooglePlayIntegration::login() {
-    if (WebServices::IfInternetIsConnected() && prefs().getInt(pref::forcecancel) == 0 && !isValidorNot())
+    if (isNetworkUp() && prefs().getInt(pref::forcecancel) == 0 && !isValidorNot())
         signIn([](bool isSignedIn) {
-            if (!isSignedIn && WebServices::IfInternetIsConnected())
+            if (!isSignedIn && isNetworkUp())
                 prefs().setInt(pref::forcecancel, 1);
         });
 }
 
 void GooglePlayIntegration::logout() {
-    if (!WebServices::IfInternetIsConnected() || !isValidorNot())
+    if (!isNetworkUp() || !isValidorNot())
         return;
     VXPlugins::Utilities::AndroidUtil::ShowToast(localised(textkey::servicesSignedOut));
     prefs().setInt(pref::forcecancel, 1);
@@ -60,7 +60,7 @@ void GooglePlayIntegration::logout() {
 }
 
 void GooglePlayIntegration::submitScore(int score, const char* leaderboard) {
-    if (WebServices::IfInternetIsConnected() && isValidorNot())
+    if (isNetworkUp() && isValidorNot())
         service().reportScore(score, leaderboard);
 }
 
@@ -77,7 +77,7 @@ void GooglePlayIntegration::UnlockAchievement(const QString& achievement, double
 }
 
 void GooglePlayIntegration::whenSignedIn(std::function<void()> action) {
-    if (!WebServices::IfInternetIsConnected())
+    if (!isNetworkUp())
         return;
     if (isValidorNot())
         return action();

@@ -1,7 +1,7 @@
 #include "meta/game_services/statistics_script.hpp"
 
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "texts/rewards.hpp"
 
 void StatisticsScript::updateStatistics() {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app_state/dice_type.hpp"
 #include "engine/json.hpp"
 #include "engine/world.hpp"
-#include "match/app_state/dice_type.hpp"
 
 /// Any other number counts as `UNLOCKED`.
 enum class eUnlockType { UNLOCKED = 0, ADS = 2, COINS = 3 };

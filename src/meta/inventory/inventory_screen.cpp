@@ -1,11 +1,11 @@
 #include "meta/inventory/inventory_screen.hpp"
 
-#include "app/menu/event_manage.hpp"
+#include "app_state/firebase_analytics_integration.hpp"
+#include "app_state/game_controler.hpp"
 #include "engine/scene/scenes.hpp"
-#include "match/app_state/firebase_analytics_integration.hpp"
-#include "match/app_state/game_controler.hpp"
 #include "meta/ads/vx_ad_support_manager.hpp"
 #include "meta/menu_popups.hpp"
+#include "meta/meta_host.hpp"
 #include "texts/rewards.hpp"
 
 #include <set>
@@ -32,7 +32,7 @@ void unlockSkin(const InventoryItem& item, const char* method, const QString& du
     app.setSelectedDice(item.DiceType);
     if (item.isForGood()) {
         app.SetDicePurchased(item.DiceType);
-        WebServices::SharedInstance()->updateUserProfile();
+        MetaHost::get().uploadProfile();
     } else {
         app.SetDiceUnlockPeriod(item.DiceType, item.UnlockPeriod);
     }
@@ -80,7 +80,7 @@ void InventoryScreen::onEnable() {
 
 void InventoryScreen::UpdateCoins() {
     setText(TotalCoinsText, appState().GetTotalCoins());
-    EventManage::SharedInstance()->UpdateTotalCoinsText();
+    MetaHost::get().showStoredCoins();
 }
 
 void InventoryScreen::Populate() {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app_state/log_handller.hpp"
 #include "engine/files.hpp"
 #include "engine/json.hpp"
 #include "engine/world.hpp"
-#include "match/app_state/log_handller.hpp"
 #include "vxplugins/core/plugins_manager.hpp"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "meta/reminders/rate_us_popup.hpp"
 
-#include "match/app_state/game_controler.hpp"
+#include "app_state/game_controler.hpp"
 #include "meta/menu_popups.hpp"
 #include "meta/reminders/rate_us_manager.hpp"
 #include "platform/system/url_opener.hpp"

@@ -1,14 +1,14 @@
 #include "meta/wheel/fortune_wheel_result.hpp"
 
-#include "app/menu/event_manage.hpp"
+#include "app_state/analytics_names.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "engine/time/tween.hpp"
-#include "match/app_state/analytics_names.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
 #include "meta/ads/vx_ad_support_manager.hpp"
 #include "meta/ads/vx_admob_manager.hpp"
 #include "meta/decorations/coin_collect.hpp"
 #include "meta/menu_popups.hpp"
+#include "meta/meta_host.hpp"
 #include "meta/wheel/set_timer_for_spin_wheel.hpp"
 #include "meta/wheel/wheel_keys.hpp"
 #include "texts/rewards.hpp"
@@ -102,7 +102,7 @@ void FortuneWheelResult::spin() {
 void FortuneWheelResult::TurnWheel() {
     if (isSpinning)
         return;
-    EventManage::click();
+    MetaHost::get().playClick();
     setLocked(true);
     spinButton->setEnabled(false);
     isSpinDone = false;
@@ -128,7 +128,7 @@ Task FortuneWheelResult::rotate(int sector) {
     _startAngle = sectors.at(sector).restingAngle();
     spinSound->stop();
     if (appState().isMusicOn)
-        EventManage::SharedInstance()->bgSound->play();
+        MetaHost::get().setMenuMusicPlaying(true);
     GiveAwardByAngle(sector);
 }
 
@@ -146,7 +146,7 @@ Task FortuneWheelResult::bendSpinSound() {
 
 void FortuneWheelResult::PlaySpinSound() {
     if (appState().isMusicOn)
-        EventManage::SharedInstance()->bgSound->stop();
+        MetaHost::get().setMenuMusicPlaying(false);
     appState().isSoundOn ? spinSound->play() : spinSound->stop();
 }
 
@@ -189,7 +189,7 @@ void FortuneWheelResult::showResult(bool isShown) {
 void FortuneWheelResult::CollectCoinMenu() {
     if (isInvoking("collect"))
         return;
-    EventManage::click();
+    MetaHost::get().playClick();
     if (wasGrantedByVideo()) {
         prefs().setInt(pref::isTime, 1);
         setActive(coolDown().timerObj, true);
@@ -215,9 +215,9 @@ void FortuneWheelResult::checkAdAvailable() {
 }
 
 void FortuneWheelResult::BtnClickWatchVideo() {
-    EventManage::click();
+    MetaHost::get().playClick();
     // Being offline is the better explanation, and no network has a video then.
-    if (checkIfAdAvailable() || !WebServices::IfInternetIsConnected())
+    if (checkIfAdAvailable() || !isNetworkUp())
         WatchVideo();
     else if (MessageScript* popup = MessageScript::SharedInstance())
         popup->showConnectionMessage(localised(textkey::Novideoavailable), " ");

@@ -1,8 +1,8 @@
 #include "meta/wheel/set_timer_for_spin_wheel.hpp"
 
-#include "app/menu/event_manage.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
+#include "meta/meta_host.hpp"
 #include "meta/wheel/fortune_wheel_result.hpp"
 #include "meta/wheel/stored_timestamp.hpp"
 #include "meta/wheel/wheel_keys.hpp"
@@ -72,7 +72,7 @@ void SetTimerForSpinWheel::CheckGray() {
     world().post(this, [this] {
         updateWheel();
         if (isCoolingDown() || appState().isTimeFromServerZero || prefs().getInt(pref::isClickYes) == 0)
-            EventManage::hideLoadingScreen();
+            MetaHost::get().hideLoadingScreen();
     });
 }
 

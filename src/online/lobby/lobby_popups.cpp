@@ -1,6 +1,6 @@
 #include "online/lobby/lobby_popups.hpp"
 
-#include "match/app_state/message_script.hpp"
+#include "app_state/message_script.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "texts/common.hpp"
 #include "texts/lobby.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app_state/game_states.hpp"
 #include "engine/scene/behaviour.hpp"
-#include "match/app_state/game_states.hpp"
 
 struct BetTable;
 class EventManage;

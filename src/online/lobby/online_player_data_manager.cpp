@@ -2,8 +2,8 @@
 
 #include "app/menu/event_manage.hpp"
 #include "app/rest/web_services.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "online/lobby/lobby_popups.hpp"
 #include "online/lobby/online_entry.hpp"
 #include "online/lobby/roster/roster.hpp"

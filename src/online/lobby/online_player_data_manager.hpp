@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app_state/match_records.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/json.hpp"
 #include "engine/localisation.hpp"
 #include "engine/scene/behaviour.hpp"
-#include "match/app_state/match_records.hpp"
 
 /// The search screen of a random match and of a friends room: it joins, counts down, shows who has come, and
 /// hands the match over to the board. It sits inside the screen, so whoever hides that ends the search.

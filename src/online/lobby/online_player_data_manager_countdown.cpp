@@ -1,4 +1,4 @@
-#include "match/app_state/game_controler.hpp"
+#include "app_state/game_controler.hpp"
 #include "online/lobby/online_entry.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
 #include "online/lobby/roster/roster.hpp"

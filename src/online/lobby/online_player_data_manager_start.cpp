@@ -1,8 +1,8 @@
 #include "app/menu/event_manage.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/log_handller.hpp"
+#include "app_state/pref_keys.hpp"
 #include "engine/scene/scenes.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/log_handller.hpp"
-#include "match/app_state/pref_keys.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/app_state/photon_player_details.hpp"
+#include "app_state/photon_player_details.hpp"
 
 #include <optional>
 

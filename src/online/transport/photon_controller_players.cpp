@@ -1,4 +1,4 @@
-#include "match/app_state/match_records.hpp"
+#include "app_state/match_records.hpp"
 #include "online/transport/photon_controller.hpp"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/app_state/photon_player_details.hpp"
+#include "app_state/photon_player_details.hpp"
 #include "platform/rooms/room_view.hpp"
 
 /// An entry of the registry of a room's players.

@@ -2,10 +2,10 @@
 
 #include "app/rest/web_services.hpp"
 #include "app/rest/web_services_constants.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/log_handller.hpp"
 #include "engine/net/web_socket.hpp"
 #include "engine/parse.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/log_handller.hpp"
 #include "match/turns/game_manager.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
 #include "online/lobby/online_entry.hpp"

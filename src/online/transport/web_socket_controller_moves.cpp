@@ -1,5 +1,5 @@
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/log_handller.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/log_handller.hpp"
 #include "match/dice/colour_dice.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"

@@ -1,5 +1,5 @@
+#include "app_state/pref_keys.hpp"
 #include "lobby_fixture.hpp"
-#include "match/app_state/pref_keys.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "platform/system/clipboard.hpp"
 

@@ -1,6 +1,6 @@
+#include "app_state/log_handller.hpp"
 #include "engine/files.hpp"
 #include "lobby_fixture.hpp"
-#include "match/app_state/log_handller.hpp"
 #include "online/lobby/roster/roster.hpp"
 #include "online/lobby/roster/roster_entries.hpp"
 #include "online/transport/bots.hpp"

@@ -1,4 +1,4 @@
-#include "match/app_state/countries.hpp"
+#include "app_state/countries.hpp"
 #include "match/seats/players_group.hpp"
 #include "online/transport/bots.hpp"
 #include "online/transport/table.hpp"

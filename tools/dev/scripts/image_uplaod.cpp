@@ -1,9 +1,9 @@
 #include "dev/scripts/image_uplaod.hpp"
 
+#include "app_state/log_handller.hpp"
+#include "app_state/pref_keys.hpp"
 #include "engine/files.hpp"
 #include "engine/net/http.hpp"
-#include "match/app_state/log_handller.hpp"
-#include "match/app_state/pref_keys.hpp"
 #include "platform/system/image_codec.hpp"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "dev/scripts/small_scripts.hpp"
 
+#include "app_state/game_states.hpp"
 #include "engine/files.hpp"
 #include "engine/json.hpp"
 #include "engine/scene/scenes.hpp"
-#include "match/app_state/game_states.hpp"
 #include "platform/system/console_log.hpp"
 #include "platform/system/image_codec.hpp"
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Ludo.Game
+import Ludo.Match
 import Ludo.Ui
 
 // The fancy board, under a night sky.

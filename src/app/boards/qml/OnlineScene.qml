@@ -1,6 +1,9 @@
 import QtQuick
+import Ludo.AppState
 import Ludo.Engine
 import Ludo.Game
+import Ludo.Match
+import Ludo.Meta
 import Ludo.Ui
 
 Node {

@@ -1,6 +1,7 @@
 import QtQuick
 import Ludo.Engine
 import Ludo.Game
+import Ludo.Match
 import Ludo.Ui
 
 // The end of a match, offline and online.

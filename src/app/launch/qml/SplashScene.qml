@@ -1,6 +1,8 @@
 import QtQuick
+import Ludo.AppState
 import Ludo.Engine
 import Ludo.Game
+import Ludo.Meta
 import Ludo.Ui
 
 Backdrop {

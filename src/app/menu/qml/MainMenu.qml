@@ -1,6 +1,8 @@
 import QtQuick
+import Ludo.AppState
 import Ludo.Engine
 import Ludo.Game
+import Ludo.Meta
 import Ludo.Ui
 
 // The screens are declared back to front.
@@ -131,13 +133,26 @@ Node {
 
     NotEnoughCoinsDialog { id: notEnoughCoins; entry: onlineEntry }
 
-    WheelScreen { id: wheel; menu: eventManage; coins: home.topBar.coins.text }
+    WheelScreen { id: wheel; coins: home.topBar.coins.text; onBackRequested: eventManage.BackClick() }
 
-    StatisticsPage { id: statistics; menu: eventManage }
+    StatisticsPage { id: statistics; onBackRequested: eventManage.BackClick() }
 
-    StoreScreen { id: store; menu: eventManage; coins: home.topBar.coins.text }
+    StoreScreen {
+        id: store
 
-    InventoryPage { id: inventory; menu: eventManage }
+        coins: home.topBar.coins.text
+        onBackRequested: eventManage.hidePurchaseDeviceBack()
+        onPartsMade: (offer, daily) => {
+            eventManage.getFreeCoin = offer;
+            eventManage.storeDailyWay = daily;
+        }
+        onFreeCoinsRequested: eventManage.GetFreeCoins(false)
+        onWheelChosen: eventManage.earnFromStore(EventManage.Wheel)
+        onDailyBonusChosen: eventManage.earnFromStore(EventManage.DailyBonus)
+        onOnlineTablesChosen: eventManage.earnFromStore(EventManage.OnlineTables)
+    }
+
+    InventoryPage { id: inventory; onBackRequested: eventManage.HideInventoryScreen() }
 
     RewardDialog {
         id: videoReward

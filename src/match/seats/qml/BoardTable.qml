@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
+import Ludo.Match
 import Ludo.Ui
 
 // The board, with a layer for each kind of thing that the seats put on it. The layers start at the first cell.

@@ -1,6 +1,6 @@
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
+import Ludo.Match
 import Ludo.Ui
 
 // A pawn stands on this item's position.

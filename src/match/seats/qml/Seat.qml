@@ -1,6 +1,6 @@
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
+import Ludo.Match
 import Ludo.Ui
 
 // One colour's seat: a card beside its corner, with the die, and its pawns and marks on the table. Its children

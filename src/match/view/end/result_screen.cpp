@@ -1,7 +1,7 @@
 #include "match/view/end/result_screen.hpp"
 
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "match/turns/match_host.hpp"
 #include "match/view/screens/character.hpp"
 

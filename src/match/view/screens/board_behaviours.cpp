@@ -1,7 +1,7 @@
 #include "match/view/screens/board_behaviours.hpp"
 
+#include "app_state/game_controler.hpp"
 #include "engine/scene/scenes.hpp"
-#include "match/app_state/game_controler.hpp"
 
 void InGameAudioPlay::onStart() {
     if (appState().isMusicOn)

@@ -1,8 +1,8 @@
 #include "match/view/screens/board_container.hpp"
 
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/message_script.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/message_script.hpp"
+#include "app_state/pref_keys.hpp"
 #include "match/turns/game_manager.hpp"
 #include "match/turns/match_events.hpp"
 #include "match/view/end/double_up_button.hpp"

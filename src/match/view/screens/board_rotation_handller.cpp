@@ -1,6 +1,6 @@
 #include "match/view/screens/board_rotation_handller.hpp"
 
-#include "match/app_state/game_controler.hpp"
+#include "app_state/game_controler.hpp"
 #include "match/seats/board_view.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"

@@ -1,6 +1,6 @@
-#include "match/app_state/analytics_names.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/log_handller.hpp"
+#include "app_state/analytics_names.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/log_handller.hpp"
 #include "match/turns/game_manager.hpp"
 #include "match/turns/match_events.hpp"
 #include "match/turns/match_host.hpp"
@@ -29,10 +29,10 @@ void BoardRotationHandller::goBack(bool mayLeaveResult) {
     } else if (isShowing(manager->winnerScreen)) {
         mayLeaveResult ? leaveBoard() : GameControler::refuseBackKey();
     } else if (isShowing(manager->QuitScreen)) {
-        appState().QuitScreen();
+        GameManager::hideQuitScreen();
     } else {
         MatchEvents::instance().bannerWithdrawn();
-        appState().showQuitScreen(manager->canPlayerExit, false);
+        GameManager::showQuitScreen(manager->canPlayerExit, false);
     }
 }
 
@@ -64,7 +64,7 @@ void BoardRotationHandller::handleEvents(const QString& eventName) {
     manager->container->buttonClick();
     manager->PlayeventSound();
     if (eventName == "back") {
-        appState().QuitScreen();
+        GameManager::hideQuitScreen();
         manager->showInGameBanner();
     } else if (manager->endMatch()) {
         manager->sendwinLoseEvent(analytics::Quit);

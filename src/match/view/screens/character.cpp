@@ -1,8 +1,8 @@
 #include "match/view/screens/character.hpp"
 
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "engine/scene/sprites.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
 #include "match/seats/board_view.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"

@@ -1,8 +1,8 @@
 #include "match/view/screens/computer_board_handler.hpp"
 
-#include "match/app_state/avatars.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/pref_keys.hpp"
+#include "app_state/avatars.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/pref_keys.hpp"
 #include "match/seats/board_view.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
@@ -84,7 +84,7 @@ void ComputerBoardHandler::handleRemovePlayerEvent(const QString& eventname) {
     else if (eventname == "yes")
         confirmRemoval();
     else if (eventname == "menu")
-        appState().showQuitScreen(manager->canPlayerExit, true);
+        GameManager::showQuitScreen(manager->canPlayerExit, true);
     else
         manager->cancelRemoval();
 }

@@ -1,19 +1,24 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
+import Ludo.Meta
 import Ludo.Ui
 
 // Nothing is sold for money: the store offers coins for a video.
 Page {
     id: page
 
-    required property EventManage menu
     property string coins
+
+    /// As the content is made, before the showing that made it returns.
+    signal partsMade(Item offer, Item daily)
+    signal freeCoinsRequested
+    signal wheelChosen
+    signal dailyBonusChosen
+    signal onlineTablesChosen
 
     objectName: "InAppPurchaseScreen"
     title: Texts.get("storeHeading")
-    onBackRequested: menu.hidePurchaseDeviceBack()
 
     // A way that can be taken now opens its screen; one that cannot looks like a notice, not a button.
     component Way: Tappable {
@@ -47,14 +52,11 @@ Page {
         Label { id: label; x: 8; y: 104; width: parent.width - 2 * x; height: 62; wrapMode: Text.Wrap; size: Theme.fontSmall + 2; color: way.acts ? Theme.text : Theme.textSoft }
     }
 
-    // Made at the first showing, when the menu is handed the offer and the daily way.
+    // Made at the first showing, when it hands out the offer and the daily way.
     Deferred {
         Item {
             anchors.fill: parent
-            Component.onCompleted: {
-                page.menu.getFreeCoin = offer;
-                page.menu.storeDailyWay = daily;
-            }
+            Component.onCompleted: page.partsMade(offer, daily)
 
             WalletBadge {
                 text: page.coins
@@ -86,7 +88,7 @@ Page {
                     width: parent.width - 2 * x
                     sprite: "icons/video"
                     text: Texts.get("storeWatch")
-                    onClicked: page.menu.GetFreeCoins(false)
+                    onClicked: page.freeCoinsRequested()
                 }
 
                 Well {
@@ -102,7 +104,7 @@ Page {
 
             Label { y: 562; width: parent.width; size: Theme.fontButton; text: Texts.get("storeMoreWays") }
 
-            Way { objectName: "wayWheel"; place: 0; picture: "art/wheel"; text: caption; caption: Texts.get("storeWayWheel"); onClicked: page.menu.earnFromStore(EventManage.Wheel) }
+            Way { objectName: "wayWheel"; place: 0; picture: "art/wheel"; text: caption; caption: Texts.get("storeWayWheel"); onClicked: page.wheelChosen() }
 
             Way {
                 id: daily
@@ -112,10 +114,10 @@ Page {
                 picture: "art/calendar"
                 text: caption
                 caption: acts ? Texts.get("storeWayDaily") : Texts.get("storeWayDailyLater")
-                onClicked: page.menu.earnFromStore(EventManage.DailyBonus)
+                onClicked: page.dailyBonusChosen()
             }
 
-            Way { objectName: "wayWin"; place: 2; picture: "art/trophy"; text: caption; caption: Texts.get("storeWayWin"); onClicked: page.menu.earnFromStore(EventManage.OnlineTables) }
+            Way { objectName: "wayWin"; place: 2; picture: "art/trophy"; text: caption; caption: Texts.get("storeWayWin"); onClicked: page.onlineTablesChosen() }
         }
     }
 }

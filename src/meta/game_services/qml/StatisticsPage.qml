@@ -1,17 +1,15 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
+import Ludo.Meta
 import Ludo.Ui
 
 Page {
     id: page
 
-    required property EventManage menu
 
     objectName: "staticScreen"
     title: Texts.get("statisticsHeading")
-    onBackRequested: menu.BackClick()
 
     Deferred {
         Item {

@@ -1,6 +1,6 @@
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
+import Ludo.Meta
 import Ludo.Ui
 
 // One entry of the inventory.

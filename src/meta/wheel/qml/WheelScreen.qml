@@ -1,13 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
+import Ludo.Meta
 import Ludo.Ui
 
 Page {
     id: page
 
-    required property EventManage menu
     property alias coins: wallet.text
     readonly property alias wheelPanel: wheelPanel
     readonly property alias resultPanel: result
@@ -18,7 +17,6 @@ Page {
 
     objectName: "WheelScreen"
     title: Texts.get("wheelHeading")
-    onBackRequested: menu.BackClick()
 
     WalletBadge { id: wallet }
 

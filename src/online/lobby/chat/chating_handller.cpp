@@ -1,9 +1,9 @@
 #include "online/lobby/chat/chating_handller.hpp"
 
 #include "app/profile/player_names.hpp"
+#include "app_state/game_controler.hpp"
+#include "app_state/log_handller.hpp"
 #include "engine/time/tween.hpp"
-#include "match/app_state/game_controler.hpp"
-#include "match/app_state/log_handller.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/seats/seat_panel.hpp"
 #include "match/turns/game_manager.hpp"

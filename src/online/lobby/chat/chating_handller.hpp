@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app_state/chat_wire.hpp"
+#include "app_state/match_records.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/scene/behaviour.hpp"
-#include "match/app_state/chat_wire.hpp"
-#include "match/app_state/match_records.hpp"
 
 class PlayersGroup;
 

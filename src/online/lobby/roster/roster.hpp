@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app_state/match_records.hpp"
+#include "app_state/photon_player_details.hpp"
 #include "engine/scene/behaviour.hpp"
-#include "match/app_state/match_records.hpp"
-#include "match/app_state/photon_player_details.hpp"
 
 /// The roster of the coming online match, the player included: who waits in the room, their profiles and
 /// pictures, and their seats once the start is announced. It lasts for the run.

@@ -1,7 +1,7 @@
 #include "online/lobby/roster/roster_entries.hpp"
 
+#include "app_state/game_controler.hpp"
 #include "engine/scene/sprites.hpp"
-#include "match/app_state/game_controler.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "match/app_state/match_records.hpp"
-#include "match/app_state/photon_player_details.hpp"
+#include "app_state/match_records.hpp"
+#include "app_state/photon_player_details.hpp"
 
 /// The roster's record of a profile that came from outside. Its picture is the player's own or a shipped
 /// avatar, never a path of the sender's choosing.

@@ -2,7 +2,7 @@
 
 #include "app/rest/web_services.hpp"
 #include "app/rest/web_services_constants.hpp"
-#include "match/app_state/game_controler.hpp"
+#include "app_state/game_controler.hpp"
 #include "online/lobby/lobby_popups.hpp"
 #include "online/lobby/online_entry.hpp"
 #include "shared/rest_words.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app_state/match_records.hpp"
 #include "engine/json.hpp"
-#include "match/app_state/match_records.hpp"
 
 #include <variant>
 

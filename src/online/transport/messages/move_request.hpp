@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app_state/dice_codes.hpp"
+#include "app_state/match_records.hpp"
 #include "engine/json.hpp"
-#include "match/app_state/dice_codes.hpp"
-#include "match/app_state/match_records.hpp"
 
 /// The record of every message that a client sends during a match. It is reused, so a field that a sender
 /// leaves alone goes out with its last value, or as null.

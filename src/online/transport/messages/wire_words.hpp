@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/app_state/chat_wire.hpp"
+#include "app_state/chat_wire.hpp"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
+import Ludo.Match
 import Ludo.Ui
 
 // A hand that points up at this item's position, with a few words beside it. It takes no taps.

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
+import Ludo.Match
 import Ludo.Ui
 
 // Two buttons in the online board's corner that only the developers' accounts get, and the test label.

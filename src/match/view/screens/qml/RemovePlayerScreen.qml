@@ -1,6 +1,6 @@
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
+import Ludo.Match
 import Ludo.Ui
 
 // Takes a player out of a pass-and-play match: first who, then whether.
