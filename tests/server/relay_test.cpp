@@ -791,6 +791,21 @@ TEST_F(Relaying, EveryWayOfWalkingOutCounts) {
     }
 }
 
+/// A room whose master kicks a seeker who came to it waits anew, behind a room where a player came later.
+TEST_F(Relaying, ARoomThatKicksWhoCameWaitsAnew) {
+    EXPECT_EQ(a.create("first", 4, true, 21), 1);
+    host.advance(1s);
+    EXPECT_EQ(b.create("second", 4, true, 21), 1);
+    Caller& kicked = connect();
+    EXPECT_EQ(kicked.ask("join-random", {{"gameType", 21}}), 2);
+    EXPECT_EQ(kicked.room["name"].get<std::string>(), "first");
+    host.advance(1s);
+    a.say("kick 2");
+    Caller& next = connect();
+    EXPECT_EQ(next.ask("join-random", {{"gameType", 21}}), 2);
+    EXPECT_EQ(next.room["name"].get<std::string>(), "second");
+}
+
 /// A player backs out of a search now and then, alone or after somebody came: it is never held back.
 TEST_F(Relaying, APlayerWhoBacksOutOfASearchNowAndThenIsNotHeldBack) {
     for (int search = 0; search < 3 * Relay::walkOutsPerHour; ++search) {

@@ -398,17 +398,24 @@ void Relay::handle(Peer& peer, const command::Join& join) {
     rejectJoin(peer, room ? room->join(peer) : noSuchRoom);
 }
 
-/// First come, first served: the room where a connected player, of those who sit in no other room, has waited
-/// longest, so that a room made again after leaving ranks behind the players who were waiting, and rooms
-/// where nobody waits so come last; of rooms whose players came at once, the one with the fewest seats held
-/// by players who are away, as they hold places but nobody to play with; and then the oldest.
+/// First come, first served: the room where a connected player, of those who sit in no other room and are not
+/// held back, has waited longest, so that a room made again after leaving ranks behind the players who were
+/// waiting, and rooms where nobody waits so come last; of rooms whose players came at once, the one with the
+/// fewest seats held by players who are away, as they hold places but nobody to play with; and then the
+/// oldest.
 void Relay::handle(Peer& peer, const command::JoinRandom& join) {
     if (!mayAskForRoom(peer))
         return;
     if (isHeldBackFromTables(peer))
         return reject(peer, leftTooManyTables);
-    const auto rank = [this](const Room& room) {
-        const std::optional<Uptime> since = room.longestWaitingSince(counts_.connections);
+    // A player has one connection, and two only while a broken one is still open, so one account that sits in
+    // many rooms at once waits in none; nor does one that is held back from the tables.
+    const std::function<bool(int)> isWaiting = [this](int account) {
+        return counts_.connections.of(account) == 1 &&
+               walkOuts_.waitOf(account, environment_.uptime()) == Uptime();
+    };
+    const auto rank = [&](const Room& room) {
+        const std::optional<Uptime> since = room.longestWaitingSince(isWaiting);
         return std::tuple(!since, since.value_or(Uptime()), room.playerCount() - room.connectedCount(),
                           room.serial());
     };

@@ -155,10 +155,10 @@ bool Room::isWalkingOut(const Seat& seat) const {
            });
 }
 
-std::optional<Uptime> Room::longestWaitingSince(const AccountTally& connections) const {
+std::optional<Uptime> Room::longestWaitingSince(const std::function<bool(int account)>& isWaiting) const {
     std::optional<Uptime> since;
     for (const Seat& seat : seats_)
-        if (seat.peer && connections.of(seat.account) == 1 && (!since || seat.since < *since))
+        if (seat.peer && (!since || seat.since < *since) && isWaiting(seat.account))
             since = seat.since;
     return since;
 }
@@ -406,6 +406,10 @@ bool Room::kick(const Peer& peer, int actor) {
     if (!seat || !seat->peer || peer.actor() != master_)
         return false;
     const bool isWalkOut = settings_.isVisible && isOpen_ && actor > peer.actor();
+    // A room that sends away who came waits anew, as one made again after leaving does.
+    if (isWalkOut)
+        for (Seat& other : seats_)
+            other.since = environment_.uptime();
     kicked_.insert(seat->account);
     // What it raised goes with it, as a seat that is no more is charged with nothing.
     discardRaisedBy(actor);

@@ -81,10 +81,9 @@ public:
     /// A seat that is connected or in its grace period.
     bool hasActiveSeat() const { return std::ranges::any_of(seats_, std::not_fn(&Seat::isInactive)); }
     int connectedCount() const { return static_cast<int>(std::ranges::count_if(seats_, &Seat::peer)); }
-    /// Since when the connected player who has waited longest in the room sits there, of those who have no
-    /// other connection, by `connections` of each account: a player has one, and two only while a broken one
-    /// is still open, so one account that sits in many rooms at once waits in none. None when nobody waits.
-    std::optional<Uptime> longestWaitingSince(const AccountTally& connections) const;
+    /// Since when the connected player who has waited longest in the room sits there, of the accounts that
+    /// `isWaiting` counts. None when nobody waits.
+    std::optional<Uptime> longestWaitingSince(const std::function<bool(int account)>& isWaiting) const;
 
     /// A user who holds a seat gets it back.
     std::optional<Rejection> join(Peer& peer);
