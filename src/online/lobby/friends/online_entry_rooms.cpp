@@ -2,6 +2,7 @@
 #include "app/rest/web_services.hpp"
 #include "app/rest/web_services_constants.hpp"
 #include "app_state/game_controler.hpp"
+#include "app_state/message_script.hpp"
 #include "app_state/pref_keys.hpp"
 #include "engine/net/http.hpp"
 #include "meta/ads/vx_admob_manager.hpp"
@@ -13,6 +14,7 @@
 #include "online/transport/web_socket_controller.hpp"
 #include "shared/relay_words.hpp"
 #include "shared/rest_words.hpp"
+#include "texts/account.hpp"
 #include "texts/common.hpp"
 #include "texts/lobby.hpp"
 #include "texts/transport.hpp"
@@ -43,6 +45,26 @@ void showJoinFailure() {
 
 bool isInLiveFriendsMatch() {
     return appState().gameMode == GameMode::PLAY_WITH_FRIEND && PhotonController::Live();
+}
+
+void takeFriendsPrizes(std::optional<WebServices::FriendsPrizes> prizes) {
+    // A late answer finds the player gone, or in a match whose prizes are settled.
+    OnlineEntry* entry = OnlineEntry::instance();
+    if (!entry || !isShowing(entry->PlayWithFriendsScreen))
+        return;
+    EventManage::SharedInstance()->showLoadingScreen(false);
+    if (prizes) {
+        const auto [first, second, third] = *prizes;
+        appState().playWithFriendWinningPrice = {first, second, third, 0};
+        return entry->showBatingPrice();
+    }
+    appState().gameMode = GameMode::NONE;
+    appState().gameStates = GameStates::MAINMENU;
+    entry->hideFriendsScreens();
+    entry->cancelOnlineEntry();
+    WebSocketController::SharedInstance()->resetConnection("PlayWithFriendsDetails");
+    if (MessageScript* popup = MessageScript::SharedInstance())
+        popup->showMessage(textkey::playwithFriendsResponseErrorMessage, textkey::txterrorheading);
 }
 
 } // namespace
@@ -187,7 +209,7 @@ void OnlineEntry::showRoomValue() {
     if (turnAwayForLackOfCoins())
         return;
     menu().showLoadingScreen(true);
-    WebServices::SharedInstance()->PlayWithFriendsDetails();
+    WebServices::SharedInstance()->PlayWithFriendsDetails(&takeFriendsPrizes);
 }
 
 bool OnlineEntry::turnAwayForLackOfCoins() {
