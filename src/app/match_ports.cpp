@@ -29,6 +29,7 @@
 #include "online/lobby/chat/chating_handller.hpp"
 #include "online/lobby/online_entry.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
+#include "online/online_host.hpp"
 #include "online/transport/controllers_link.hpp"
 
 namespace {
@@ -135,6 +136,41 @@ public:
     void showLikeDone() override { EventManage::SharedInstance()->updateLikeButton(); }
 
     void uploadProfile() override { WebServices::SharedInstance()->updateUserProfile(); }
+};
+
+class AppOnlineHost final : public OnlineHost {
+public:
+    void buttonClick() override { menu().buttonClick(); }
+    void logTap(const char* entry) override { EventManage::logTap(entry); }
+    void showLoadingScreen(bool isShow) override { menu().showLoadingScreen(isShow); }
+    void hideLoadingScreen() override { EventManage::hideLoadingScreen(); }
+    void showErrorMessage(const QString& errorHeading, const QString& errorMessage) override {
+        menu().showErrorMessage(errorHeading, errorMessage);
+    }
+    void BackClick() override { menu().BackClick(); }
+    void endOnlineFlow(const QString& reason) override { menu().endOnlineFlow(reason); }
+    Task WaitForPlay() override { return menu().WaitForPlay(); }
+
+    void SetMode(int style) override { menu().SetMode(style); }
+    void showComputerScreen() override { menu().showComputerScreen(); }
+    void hideComputerScreen() override { setActive(menu().ComputerScreen, false); }
+    void hideOfflineScreen() override { setActive(menu().OfflineScreen, false); }
+    void disableAllComputerScreens() override { menu().disableAllComputerScreens(); }
+    int playerCount() const override { return menu().playerCount; }
+    void setPlayerCount(int players) override { menu().playerCount = players; }
+    void SelectPlayer(int count) override {
+        EventManage& setUp = menu();
+        setUp.counter = count;
+        setUp.SelectPlayer(setUp.counter);
+    }
+    std::optional<Colour> selectedColorComputer() const override { return menu().selectedColorComputer; }
+    void setSelectedColorComputer(std::optional<Colour> colour) override {
+        menu().selectedColorComputer = colour;
+    }
+    void SelectedColorInComputer(const QString& colour) override { menu().SelectedColorInComputer(colour); }
+
+private:
+    static EventManage& menu() { return *EventManage::SharedInstance(); }
 };
 
 /// The banner, the double-up's video and the chat panel, which the board's moments drive.
@@ -284,6 +320,7 @@ void connectPorts(World& world) {
     world.provide<MatchHost>(std::make_shared<AppMatchHost>());
     world.provide<AppStateHost>(std::make_shared<AppHost>());
     world.provide<MetaHost>(std::make_shared<AppMetaHost>());
+    world.provide<OnlineHost>(std::make_shared<AppOnlineHost>());
     MatchEvents& events = world.local<MatchEvents>();
     AppEvents& appEvents = world.local<AppEvents>();
     subscribeFeatures(world, events, appEvents);

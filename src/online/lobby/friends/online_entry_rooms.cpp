@@ -1,4 +1,3 @@
-#include "app/menu/event_manage.hpp"
 #include "app/rest/web_services.hpp"
 #include "app/rest/web_services_constants.hpp"
 #include "app_state/game_controler.hpp"
@@ -10,6 +9,7 @@
 #include "online/lobby/lobby_popups.hpp"
 #include "online/lobby/online_entry.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
+#include "online/online_host.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
 #include "shared/relay_words.hpp"
@@ -52,7 +52,7 @@ void takeFriendsPrizes(std::optional<WebServices::FriendsPrizes> prizes) {
     OnlineEntry* entry = OnlineEntry::instance();
     if (!entry || !isShowing(entry->PlayWithFriendsScreen))
         return;
-    EventManage::SharedInstance()->showLoadingScreen(false);
+    OnlineHost::get().showLoadingScreen(false);
     if (prizes) {
         const auto [first, second, third] = *prizes;
         appState().playWithFriendWinningPrice = {first, second, third, 0};
@@ -156,7 +156,7 @@ void OnlineEntry::secondJoinClick() {
         showRoomValue();
         DisabledAllFriendsScreen();
     }
-    prefs().setInt(pref::playercount, menu().playerCount);
+    prefs().setInt(pref::playercount, menu().playerCount());
 }
 
 void OnlineEntry::requestToJoin(const QString& roomName) {
@@ -189,7 +189,7 @@ Task OnlineEntry::PhotonJoinRoom(QString roomName) {
 
     if (PhotonController::CanPerformAction())
         WebSocketController::SharedInstance()->connectWithFriends();
-    const auto seats = static_cast<quint8>(menu().playerCount);
+    const auto seats = static_cast<quint8>(menu().playerCount());
     photon->JoinCustomRoom(roomName, seats, seats, false);
     co_await awaitRoomRequest();
 
@@ -244,7 +244,8 @@ void OnlineEntry::StartJoining() {
 // The start
 
 void OnlineEntry::takePlayerCount(int players) {
-    appState().totalPlayersCount = menu().playerCount = players;
+    menu().setPlayerCount(players);
+    appState().totalPlayersCount = players;
     prefs().setInt(pref::playercount, players);
 }
 
@@ -252,7 +253,7 @@ void OnlineEntry::SetFriendPlayerCount() {
     if (!isInLiveFriendsMatch())
         return;
     takePlayerCount(PhotonController::PlayersConnected());
-    SetFriendsBettingPrize(menu().playerCount, appState().playWithFriendsBatingPrice);
+    SetFriendsBettingPrize(menu().playerCount(), appState().playWithFriendsBatingPrice);
     // The last to join fills the room, and may hear of the start before the game server names the prizes.
     showBatingPrice();
 }
