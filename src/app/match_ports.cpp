@@ -2,7 +2,9 @@
 
 #include "app/back_key_router.hpp"
 #include "app/menu/event_manage.hpp"
+#include "app/profile/dropdown_manager.hpp"
 #include "app/profile/fb_holder.hpp"
+#include "app/rest/rest_events.hpp"
 #include "app/rest/web_services.hpp"
 #include "app/rest/web_services_constants.hpp"
 #include "app_state/app_events.hpp"
@@ -22,8 +24,12 @@
 #include "meta/reminders/local_push_notification_manager.hpp"
 #include "meta/reminders/rate_us_manager.hpp"
 #include "meta/share/vx_social_share.hpp"
+#include "meta/wheel/fortune_wheel_result.hpp"
+#include "meta/wheel/set_timer_for_spin_wheel.hpp"
 #include "online/lobby/chat/chating_handller.hpp"
 #include "online/lobby/online_entry.hpp"
+#include "online/lobby/online_player_data_manager.hpp"
+#include "online/online_host.hpp"
 #include "online/transport/controllers_link.hpp"
 
 namespace {
@@ -132,6 +138,41 @@ public:
     void uploadProfile() override { WebServices::SharedInstance()->updateUserProfile(); }
 };
 
+class AppOnlineHost final : public OnlineHost {
+public:
+    void buttonClick() override { menu().buttonClick(); }
+    void logTap(const char* entry) override { EventManage::logTap(entry); }
+    void showLoadingScreen(bool isShow) override { menu().showLoadingScreen(isShow); }
+    void hideLoadingScreen() override { EventManage::hideLoadingScreen(); }
+    void showErrorMessage(const QString& errorHeading, const QString& errorMessage) override {
+        menu().showErrorMessage(errorHeading, errorMessage);
+    }
+    void BackClick() override { menu().BackClick(); }
+    void endOnlineFlow(const QString& reason) override { menu().endOnlineFlow(reason); }
+    Task WaitForPlay() override { return menu().WaitForPlay(); }
+
+    void SetMode(int style) override { menu().SetMode(style); }
+    void showComputerScreen() override { menu().showComputerScreen(); }
+    void hideComputerScreen() override { setActive(menu().ComputerScreen, false); }
+    void hideOfflineScreen() override { setActive(menu().OfflineScreen, false); }
+    void disableAllComputerScreens() override { menu().disableAllComputerScreens(); }
+    int playerCount() const override { return menu().playerCount; }
+    void setPlayerCount(int players) override { menu().playerCount = players; }
+    void SelectPlayer(int count) override {
+        EventManage& setUp = menu();
+        setUp.counter = count;
+        setUp.SelectPlayer(setUp.counter);
+    }
+    std::optional<Colour> selectedColorComputer() const override { return menu().selectedColorComputer; }
+    void setSelectedColorComputer(std::optional<Colour> colour) override {
+        menu().selectedColorComputer = colour;
+    }
+    void SelectedColorInComputer(const QString& colour) override { menu().SelectedColorInComputer(colour); }
+
+private:
+    static EventManage& menu() { return *EventManage::SharedInstance(); }
+};
+
 /// The banner, the double-up's video and the chat panel, which the board's moments drive.
 void subscribeAdsAndChat(World& world, MatchEvents& events) {
     events.bannerOffered.subscribe(&world, [](const QString& placement, AdPosition position) {
@@ -193,6 +234,33 @@ void subscribeAccount(World& world, MatchEvents& events, AppEvents& appEvents) {
     appEvents.backButtonPressed.subscribe(&world, [] { backkey::onBackButton(appState()); });
 }
 
+/// The screens that show what the server's answers changed.
+void subscribeServerAnswers(World& world, RestEvents& events) {
+    events.spinCoolDownStarted.subscribe(&world, [](int seconds, bool isFirstTimeOpen) {
+        if (SetTimerForSpinWheel* timer = SetTimerForSpinWheel::instance()) {
+            timer->StartTimer(seconds);
+            if (isFirstTimeOpen) {
+                timer->isWatchVideo = true;
+                setActive(timer->timerObj, true);
+            }
+        }
+        if (FortuneWheelResult* wheel = FortuneWheelResult::instance(); wheel && isFirstTimeOpen)
+            wheel->spinButton->setEnabled(false);
+    });
+    events.onlineCountsChanged.subscribe(&world, [] {
+        if (OnlinePlayerDataManager* search = OnlinePlayerDataManager::instance())
+            search->updateNumberOnlinePlayers();
+    });
+    events.friendsLimitsChanged.subscribe(&world, [] {
+        if (OnlineEntry* entry = OnlineEntry::instance())
+            entry->showFriendsLimits();
+    });
+    events.accountAdopted.subscribe(&world, [] {
+        if (auto* picker = DropdownManager::SharedInstance())
+            picker->UpdateCountry();
+    });
+}
+
 /// The notifications that ask the player back, from the moment the plugin framework is up.
 class ReturnReminders final : public QObject {
 public:
@@ -252,10 +320,12 @@ void connectPorts(World& world) {
     world.provide<MatchHost>(std::make_shared<AppMatchHost>());
     world.provide<AppStateHost>(std::make_shared<AppHost>());
     world.provide<MetaHost>(std::make_shared<AppMetaHost>());
+    world.provide<OnlineHost>(std::make_shared<AppOnlineHost>());
     MatchEvents& events = world.local<MatchEvents>();
     AppEvents& appEvents = world.local<AppEvents>();
     subscribeFeatures(world, events, appEvents);
     subscribeAdsAndChat(world, events);
     subscribeMenu(world, appEvents);
     subscribeAccount(world, events, appEvents);
+    subscribeServerAnswers(world, world.local<RestEvents>());
 }

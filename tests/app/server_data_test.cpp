@@ -1,5 +1,6 @@
 #include "app/rest/request_records.hpp"
 #include "app_support.hpp"
+#include "online/lobby/online_entry.hpp"
 
 namespace {
 
@@ -69,13 +70,13 @@ TEST(ServerData, TheDailyRewardAndTheFriendsPrizesComeFromTheServer) {
     EXPECT_EQ(appState().day, "Day 1");
 
     game.tap("btnFriends");
-    WebServices::SharedInstance()->PlayWithFriendsDetails();
+    OnlineEntry::instance()->showRoomValue();
     game.advance(3s);
     EXPECT_GT(appState().playWithFriendWinningPrice[0], 100);
 
     game.simulation().server().stop();
     game.tap("btnFriends");
-    WebServices::SharedInstance()->PlayWithFriendsDetails();
+    OnlineEntry::instance()->showRoomValue();
     game.advance(1s);
     EXPECT_EQ(appState().gameStates, GameStates::MAINMENU);
     EXPECT_TRUE(game.shows("MessagePopup"));

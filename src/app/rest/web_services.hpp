@@ -8,8 +8,8 @@
 #include "engine/scene/behaviour.hpp"
 
 /// The client of the game server's REST interface. It lasts for the run, so an answer may find the screen
-/// that asked for it gone. Results arrive through the preferences, the app state and the screens that still
-/// exist.
+/// that asked for it gone. Results arrive through the preferences, the app state, the callbacks handed in
+/// with a call and `RestEvents`.
 class WebServices : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
@@ -63,7 +63,11 @@ public:
     void getDailyReward();
     void getOnlinePlayersList();
     void getGameConstant();
-    void PlayWithFriendsDetails();
+    /// A friends room's first, second and third prizes.
+    using FriendsPrizes = std::array<int, 3>;
+    /// Asks for the prizes of a friends room; `answered` is told them, or nothing when the answer is a
+    /// failure.
+    void PlayWithFriendsDetails(std::function<void(std::optional<FriendsPrizes>)> answered);
 
 private:
     void onWake() override;
@@ -98,7 +102,7 @@ private:
     Task fetchDailyReward(int accountId);
     Task fetchOnlineCounts();
     Task fetchGameConstants();
-    Task fetchFriendsPrizes();
+    Task fetchFriendsPrizes(std::function<void(std::optional<FriendsPrizes>)> answered);
 
     std::optional<AccountRecord> previousPlayerData; ///< The device's account, while the player decides.
     AccountTokens tokens_;

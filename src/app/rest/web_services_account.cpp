@@ -1,9 +1,9 @@
 #include "app/menu/event_manage.hpp"
-#include "app/profile/dropdown_manager.hpp"
 #include "app/profile/fb_holder.hpp"
 #include "app/profile/identity_change.hpp"
 #include "app/profile/user_all_details_script.hpp"
 #include "app/rest/request_records.hpp"
+#include "app/rest/rest_events.hpp"
 #include "app/rest/web_services.hpp"
 #include "app/rest/web_services_constants.hpp"
 #include "app_state/game_controler.hpp"
@@ -151,8 +151,7 @@ void WebServices::adoptAccount(const AccountRecord& account, bool isSocial) {
     finishLogin(isSocial);
     if (FBholder* profile = FBholder::SharedInstance(); profile && !isSocial)
         profile->UpdatePic();
-    if (auto* picker = DropdownManager::SharedInstance())
-        picker->UpdateCountry();
+    RestEvents::instance().accountAdopted();
 }
 
 void WebServices::finishLogin(bool isSocial) {

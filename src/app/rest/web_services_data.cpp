@@ -1,21 +1,15 @@
 #include "app/menu/event_manage.hpp"
 #include "app/rest/request_records.hpp"
+#include "app/rest/rest_events.hpp"
 #include "app/rest/web_services.hpp"
 #include "app/rest/web_services_constants.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/log_handller.hpp"
-#include "app_state/message_script.hpp"
 #include "app_state/pref_keys.hpp"
 #include "engine/net/http.hpp"
 #include "engine/parse.hpp"
-#include "meta/wheel/fortune_wheel_result.hpp"
-#include "meta/wheel/set_timer_for_spin_wheel.hpp"
-#include "online/lobby/online_entry.hpp"
-#include "online/lobby/online_player_data_manager.hpp"
-#include "online/transport/web_socket_controller.hpp"
 #include "shared/rest_words.hpp"
 #include "texts/account.hpp"
-#include "texts/common.hpp"
 
 namespace {
 
@@ -45,15 +39,7 @@ void startSpinCoolDown(int seconds) {
     prefs().setInt(pref::isTime, 0);
     appState().isTimeFromServerZero = false;
     const bool isFirstTimeOpen = std::exchange(appState().isFirstTimeOpen, false);
-    if (SetTimerForSpinWheel* timer = SetTimerForSpinWheel::instance()) {
-        timer->StartTimer(seconds);
-        if (isFirstTimeOpen) {
-            timer->isWatchVideo = true;
-            setActive(timer->timerObj, true);
-        }
-    }
-    if (FortuneWheelResult* wheel = FortuneWheelResult::instance(); wheel && isFirstTimeOpen)
-        wheel->spinButton->setEnabled(false);
+    RestEvents::instance().spinCoolDownStarted(seconds, isFirstTimeOpen);
 }
 
 void storeFriendsLimits() {
@@ -154,8 +140,7 @@ Task WebServices::fetchOnlineCounts() {
         std::clamp<qint64>(qint64{*inRandomMatches} + *inFriendsRooms, 0, std::numeric_limits<int>::max()));
     if (EventManage* menu = EventManage::SharedInstance())
         menu->updateTotalUsersInGameMode();
-    if (OnlinePlayerDataManager* search = OnlinePlayerDataManager::instance())
-        search->updateNumberOnlinePlayers();
+    RestEvents::instance().onlineCountsChanged();
 }
 
 void WebServices::getGameConstant() {
@@ -186,35 +171,22 @@ Task WebServices::fetchGameConstants() {
     state.PlayWithFriendsMaxPrice = *most;
     state.PlayWithFriendsMinPrice = *least;
     storeFriendsLimits();
-    if (OnlineEntry* entry = OnlineEntry::instance())
-        entry->showFriendsLimits();
+    RestEvents::instance().friendsLimitsChanged();
 }
 
-void WebServices::PlayWithFriendsDetails() {
-    startTask(fetchFriendsPrizes());
+void WebServices::PlayWithFriendsDetails(std::function<void(std::optional<FriendsPrizes>)> answered) {
+    startTask(fetchFriendsPrizes(std::move(answered)));
 }
 
-Task WebServices::fetchFriendsPrizes() {
+Task WebServices::fetchFriendsPrizes(std::function<void(std::optional<FriendsPrizes>)> answered) {
     const ServerAnswer answer = co_await post(WebServicesConstants::instance().PLAY_WITH_FRIENDS_BATING_PRICE,
                                               request::PlayWithFriends());
-    // A late answer finds the player gone, or in a match whose prizes are settled.
-    OnlineEntry* entry = OnlineEntry::instance();
-    if (!entry || !isShowing(entry->PlayWithFriendsScreen))
-        co_return;
-    EventManage::SharedInstance()->showLoadingScreen(false);
     const Json& prizes = element(answer[rest::key::results], 0);
     const auto first = asInt(member(prizes, rest::key::firstPrize));
     const auto second = asInt(member(prizes, rest::key::secondPrize));
     const auto third = asInt(member(prizes, rest::key::thirdPrize));
-    if (answer.isSuccess() && first && second && third) {
-        appState().playWithFriendWinningPrice = {*first, *second, *third, 0};
-        co_return entry->showBatingPrice();
-    }
-    appState().gameMode = GameMode::NONE;
-    appState().gameStates = GameStates::MAINMENU;
-    entry->hideFriendsScreens();
-    entry->cancelOnlineEntry();
-    WebSocketController::SharedInstance()->resetConnection("PlayWithFriendsDetails");
-    if (MessageScript* popup = MessageScript::SharedInstance())
-        popup->showMessage(textkey::playwithFriendsResponseErrorMessage, textkey::txterrorheading);
+    if (answer.isSuccess() && first && second && third)
+        answered(FriendsPrizes{*first, *second, *third});
+    else
+        answered(std::nullopt);
 }

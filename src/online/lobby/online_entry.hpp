@@ -4,10 +4,11 @@
 #include "engine/scene/behaviour.hpp"
 
 struct BetTable;
-class EventManage;
+class OnlineHost;
 
 /// The way from the menu into an online match: the bet tables, the friends rooms and the search screen that
-/// both lead to. It lives in the menu, beside `EventManage`. Each group below has a source file of its own.
+/// both lead to. It lives in the menu, beside `EventManage`, and asks it through `OnlineHost`. Each group
+/// below has a source file of its own.
 class OnlineEntry : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
@@ -41,7 +42,7 @@ private:
     static constexpr auto onlineEntryTask = "onlineEntry";
 
     /// The menu that this sits in.
-    static EventManage& menu();
+    static OnlineHost& menu();
 
     bool InitializeOnlineMultiplayer();
     void enterOnlineMode(GameMode mode);

@@ -1,12 +1,12 @@
 #include "online/lobby/online_player_data_manager.hpp"
 
-#include "app/menu/event_manage.hpp"
 #include "app/rest/web_services.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/pref_keys.hpp"
 #include "online/lobby/lobby_popups.hpp"
 #include "online/lobby/online_entry.hpp"
 #include "online/lobby/roster/roster.hpp"
+#include "online/online_host.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
 #include "texts/lobby.hpp"
@@ -86,7 +86,7 @@ void OnlinePlayerDataManager::activateSearchingScreen(const QString& roomCode) {
 }
 
 TaskOf<bool> OnlinePlayerDataManager::prepareToJoin() {
-    EventManage::hideLoadingScreen();
+    OnlineHost::get().hideLoadingScreen();
     showPlayersOnline(": ", appState().totalOnlinePlayerInGame);
     co_await wait(200ms);
     if (WebServices::IfInternetIsConnected()) {
@@ -182,7 +182,7 @@ void OnlinePlayerDataManager::timeOver(TextKey reason) {
 
 Task OnlinePlayerDataManager::timeisOver() {
     co_await wait(1s);
-    EventManage::SharedInstance()->BackClick();
+    OnlineHost::get().BackClick();
 }
 
 void OnlinePlayerDataManager::closeSocket() {

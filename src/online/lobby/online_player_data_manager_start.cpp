@@ -1,9 +1,9 @@
-#include "app/menu/event_manage.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/log_handller.hpp"
 #include "app_state/pref_keys.hpp"
 #include "engine/scene/scenes.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
+#include "online/online_host.hpp"
 
 namespace {
 
@@ -68,6 +68,6 @@ void OnlinePlayerDataManager::startMatch(const std::vector<PlayerDetailsPtr>& pl
 Task OnlinePlayerDataManager::waitAndLoadScene() {
     co_await wait(2s);
     isLoadingBoard_ = true;
-    EventManage::SharedInstance()->showLoadingScreen(true);
+    OnlineHost::get().showLoadingScreen(true);
     world().scenes().load(scene::OnLineMultiplayer);
 }

@@ -1,4 +1,3 @@
-#include "app/menu/event_manage.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/log_handller.hpp"
 #include "app_state/message_script.hpp"
@@ -10,6 +9,7 @@
 #include "online/lobby/online_entry.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
 #include "online/lobby/roster/roster.hpp"
+#include "online/online_host.hpp"
 #include "online/transport/messages/dispatch_rules.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
@@ -153,8 +153,7 @@ void WebSocketController::apply(const msg::Chat& chat) {
 }
 
 void WebSocketController::apply(const msg::RoomNotFound&) {
-    if (auto* menu = EventManage::SharedInstance())
-        menu->showLoadingScreen(false);
+    OnlineHost::get().hideLoadingScreen();
     if (auto* popup = MessageScript::SharedInstance()) {
         popup->isIgnoreBackKey = true;
         popup->showMessage(textkey::enterroomnotfound, textkey::txtroomnotheading);

@@ -1,10 +1,10 @@
-#include "app/menu/event_manage.hpp"
 #include "app_state/analytics_names.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/pref_keys.hpp"
 #include "online/lobby/friends/room_name.hpp"
 #include "online/lobby/lobby_popups.hpp"
 #include "online/lobby/online_entry.hpp"
+#include "online/online_host.hpp"
 #include "platform/system/clipboard.hpp"
 #include "shared/friends_prizes.hpp"
 #include "texts/common.hpp"
@@ -13,7 +13,7 @@
 #include "vxplugins/core/native/android_util.hpp"
 
 void OnlineEntry::FriendsPlayer() {
-    EventManage::logTap(analytics::Play_With_Friends);
+    menu().logTap(analytics::Play_With_Friends);
     if (!InitializeOnlineMultiplayer())
         return;
     enterOnlineMode(GameMode::PLAY_WITH_FRIEND);
@@ -23,9 +23,10 @@ void OnlineEntry::FriendsPlayer() {
 void OnlineEntry::OnlineFriendsMultiPlayer() {
     menu().SetMode(1);
     setActive(PlayWithFriendsScreen, true);
-    setActive(menu().ComputerScreen, false);
-    setActive(menu().OfflineScreen, false);
-    appState().playerSelectedColor = menu().selectedColorComputer = std::nullopt;
+    menu().hideComputerScreen();
+    menu().hideOfflineScreen();
+    menu().setSelectedColorComputer(std::nullopt);
+    appState().playerSelectedColor = std::nullopt;
     GoToCreateRoom();
 }
 
@@ -52,14 +53,13 @@ void OnlineEntry::showFriendsForm(QQuickItem* form) {
 void OnlineEntry::GoToCreateRoom() {
     isJoiningRoom = false;
     isSubmited = false;
-    menu().counter = 4;
-    menu().SelectPlayer(menu().counter);
+    menu().SelectPlayer(4);
     amountIndex = 0;
     // Shown first, since the form is made at its first showing.
     showFriendsForm(frdCreateRoom);
     UpdateAmount();
     showFriendsLimits();
-    menu().SelectedColorInComputer(nameOf(menu().selectedColorComputer.value_or(allColours.front())));
+    menu().SelectedColorInComputer(nameOf(menu().selectedColorComputer().value_or(allColours.front())));
 }
 
 void OnlineEntry::showFriendsLimits() {

@@ -1,7 +1,7 @@
-#include "app/menu/event_manage.hpp"
 #include "app/rest/web_services.hpp"
 #include "app/rest/web_services_constants.hpp"
 #include "app_state/game_controler.hpp"
+#include "app_state/message_script.hpp"
 #include "app_state/pref_keys.hpp"
 #include "engine/net/http.hpp"
 #include "meta/ads/vx_admob_manager.hpp"
@@ -9,10 +9,12 @@
 #include "online/lobby/lobby_popups.hpp"
 #include "online/lobby/online_entry.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
+#include "online/online_host.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
 #include "shared/relay_words.hpp"
 #include "shared/rest_words.hpp"
+#include "texts/account.hpp"
 #include "texts/common.hpp"
 #include "texts/lobby.hpp"
 #include "texts/transport.hpp"
@@ -43,6 +45,26 @@ void showJoinFailure() {
 
 bool isInLiveFriendsMatch() {
     return appState().gameMode == GameMode::PLAY_WITH_FRIEND && PhotonController::Live();
+}
+
+void takeFriendsPrizes(std::optional<WebServices::FriendsPrizes> prizes) {
+    // A late answer finds the player gone, or in a match whose prizes are settled.
+    OnlineEntry* entry = OnlineEntry::instance();
+    if (!entry || !isShowing(entry->PlayWithFriendsScreen))
+        return;
+    OnlineHost::get().showLoadingScreen(false);
+    if (prizes) {
+        const auto [first, second, third] = *prizes;
+        appState().playWithFriendWinningPrice = {first, second, third, 0};
+        return entry->showBatingPrice();
+    }
+    appState().gameMode = GameMode::NONE;
+    appState().gameStates = GameStates::MAINMENU;
+    entry->hideFriendsScreens();
+    entry->cancelOnlineEntry();
+    WebSocketController::SharedInstance()->resetConnection("PlayWithFriendsDetails");
+    if (MessageScript* popup = MessageScript::SharedInstance())
+        popup->showMessage(textkey::playwithFriendsResponseErrorMessage, textkey::txterrorheading);
 }
 
 } // namespace
@@ -134,7 +156,7 @@ void OnlineEntry::secondJoinClick() {
         showRoomValue();
         DisabledAllFriendsScreen();
     }
-    prefs().setInt(pref::playercount, menu().playerCount);
+    prefs().setInt(pref::playercount, menu().playerCount());
 }
 
 void OnlineEntry::requestToJoin(const QString& roomName) {
@@ -167,7 +189,7 @@ Task OnlineEntry::PhotonJoinRoom(QString roomName) {
 
     if (PhotonController::CanPerformAction())
         WebSocketController::SharedInstance()->connectWithFriends();
-    const auto seats = static_cast<quint8>(menu().playerCount);
+    const auto seats = static_cast<quint8>(menu().playerCount());
     photon->JoinCustomRoom(roomName, seats, seats, false);
     co_await awaitRoomRequest();
 
@@ -187,7 +209,7 @@ void OnlineEntry::showRoomValue() {
     if (turnAwayForLackOfCoins())
         return;
     menu().showLoadingScreen(true);
-    WebServices::SharedInstance()->PlayWithFriendsDetails();
+    WebServices::SharedInstance()->PlayWithFriendsDetails(&takeFriendsPrizes);
 }
 
 bool OnlineEntry::turnAwayForLackOfCoins() {
@@ -222,7 +244,8 @@ void OnlineEntry::StartJoining() {
 // The start
 
 void OnlineEntry::takePlayerCount(int players) {
-    appState().totalPlayersCount = menu().playerCount = players;
+    menu().setPlayerCount(players);
+    appState().totalPlayersCount = players;
     prefs().setInt(pref::playercount, players);
 }
 
@@ -230,7 +253,7 @@ void OnlineEntry::SetFriendPlayerCount() {
     if (!isInLiveFriendsMatch())
         return;
     takePlayerCount(PhotonController::PlayersConnected());
-    SetFriendsBettingPrize(menu().playerCount, appState().playWithFriendsBatingPrice);
+    SetFriendsBettingPrize(menu().playerCount(), appState().playWithFriendsBatingPrice);
     // The last to join fills the room, and may hear of the start before the game server names the prizes.
     showBatingPrice();
 }

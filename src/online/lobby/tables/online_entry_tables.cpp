@@ -1,4 +1,3 @@
-#include "app/menu/event_manage.hpp"
 #include "app/rest/web_services.hpp"
 #include "app_state/analytics_names.hpp"
 #include "app_state/game_controler.hpp"
@@ -8,6 +7,7 @@
 #include "online/lobby/online_entry.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
 #include "online/lobby/tables/bet_table.hpp"
+#include "online/online_host.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
 
@@ -32,12 +32,12 @@ void takeStakes(const BetTable& table) {
 
 } // namespace
 
-EventManage& OnlineEntry::menu() {
-    return *EventManage::SharedInstance();
+OnlineHost& OnlineEntry::menu() {
+    return OnlineHost::get();
 }
 
 void OnlineEntry::OnlinePlayer() {
-    EventManage::logTap(analytics::Online_Multiplayer);
+    menu().logTap(analytics::Online_Multiplayer);
     if (!InitializeOnlineMultiplayer())
         return;
     enterOnlineMode(GameMode::ONLINE_MULTIPLAYER);
@@ -130,7 +130,7 @@ Task OnlineEntry::leaveCurrentRoom() {
 
 void OnlineEntry::goForBating() {
     menu().buttonClick();
-    setActive(menu().ComputerScreen, false);
+    menu().hideComputerScreen();
     setActive(batingScreen, true);
 }
 
