@@ -19,7 +19,7 @@ struct FakeMatchHost final : MatchHost {
 };
 
 /// A network that carries nothing: it records what the match sends, and has no room service.
-struct FakeMatchLink final : MatchLink {
+struct FakeMatchLink : MatchLink {
     void sendDiceData(int diceValue, int pawnNumber, int) override {
         sent.append(QString("dice %1 %2").arg(diceValue).arg(pawnNumber));
     }

@@ -3,6 +3,7 @@
 #include "match/dice/dice_sprites.hpp"
 #include "match/seats/board_view.hpp"
 #include "match/turns/match_link.hpp"
+#include "support/fake_match_ports.hpp"
 
 #include <QLineF>
 
@@ -275,37 +276,13 @@ TEST(Turns, TheStateCountsSixesAcrossTurnsAndRanksTheFinishers) {
 
 namespace {
 
-/// Records what a board tells the network, and says that no room service runs.
-class RecordingLink final : public MatchLink {
+/// Records whether a board tells the network that the player is busy.
+class RecordingLink final : public FakeMatchLink {
 public:
     std::vector<bool> busy;
 
-    void sendDiceData(int, int, int) override {}
-    void finishPlaying(int, bool) override {}
-    void sendReadyMessage() override {}
-    void removeOnePlayer(int) override {}
-    void resetConnection(const QString&) override {}
-    void closeSocket() override {}
-    void StartReconnectProtocol() override {}
-    void StopReconnectProtocol() override {}
-    void CheckSocketConnection() override {}
-    void SyncDataAfterResume() override {}
-    void togglePause(bool) override {}
     void setPlayerBusy(bool isBusy) override { busy.push_back(isBusy); }
-    void setMatchRunning(bool) override {}
-    QString matchId() const override { return {}; }
     int lastPlayerId() const override { return 0; }
-    bool takeCallingMethod() override { return false; }
-    bool takeIsPlayerWon() override { return false; }
-    std::vector<int> takeWonPlayerIds() override { return {}; }
-    bool IsEnabled() const override { return false; }
-    void Init() override {}
-    bool isAvailable() const override { return false; }
-    bool isLive() const override { return false; }
-    bool IsDebugEnabled() const override { return false; }
-    bool IsCheatEnabled() const override { return false; }
-    bool IsUserConnectedToRoom() const override { return false; }
-    void AddErrorLog(const QString&, const QString&) override {}
 };
 
 } // namespace
