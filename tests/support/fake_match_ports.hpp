@@ -59,6 +59,7 @@ inline void provideFakeMatchPorts(World& world) {
     world.provide<MatchLink>(std::make_shared<FakeMatchLink>());
 }
 
+/// The fake host of the current `World`.
 inline FakeMatchHost& fakeMatchHost() {
-    return static_cast<FakeMatchHost&>(MatchHost::get());
+    return static_cast<FakeMatchHost&>(*World::current().service<MatchHost>());
 }

@@ -32,13 +32,14 @@ void Player::passDataToServer(Report report) {
     } else {
         return;
     }
-    MatchLink::get().sendDiceData(report == Report::Move ? currentDiceValue : positionReport, pawnNumber,
-                                  seat.isBot ? seat.userDetails->id : 0);
+    seat.manager->link().sendDiceData(report == Report::Move ? currentDiceValue : positionReport, pawnNumber,
+                                      seat.isBot ? seat.userDetails->id : 0);
 }
 
 void Player::applyServiceCheat() {
     constexpr int cheatPosition = 50;
-    if (MatchLink::get().isAvailable() && MatchLink::get().IsCheatEnabled())
+    if (const MatchLink& link = playerGroupScript->manager->link();
+        link.isAvailable() && link.IsCheatEnabled())
         moveAt(std::max(currentPosition, cheatPosition));
 }
 

@@ -57,7 +57,7 @@ void PlayersGroup::Finish() {
 }
 
 void PlayersGroup::finishOnline() {
-    MatchLink& socket = MatchLink::get();
+    MatchLink& socket = manager->link();
     // The own last move was played before anybody heard of it. It earns its place when its report comes back,
     // or a broken link would leave two players with the same prize.
     if (!isOwn()) {
@@ -91,7 +91,7 @@ void PlayersGroup::makeThisPlayerWin() {
     if (isOwn()) {
         appState().isPlayerWin = true;
         invoke("waitAndCloseConnection", 3s,
-               [] { MatchLink::get().resetConnection("waitAndCloseConnection"); });
+               [this] { manager->link().resetConnection("waitAndCloseConnection"); });
     }
     LogHandller::printNormalText("2 makeThisPlayerWin");
 }

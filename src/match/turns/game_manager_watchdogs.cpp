@@ -83,7 +83,7 @@ void GameManager::waitAndShowSlownetWorkConnection() {
         return;
     BoardRotationHandller::instance()->connectionLost(textkey::slowNetworkMessage,
                                                       textkey::slowNetworkHeading);
-    MatchLink::get().resetConnection(slowNetworkCheck);
+    link().resetConnection(slowNetworkCheck);
 }
 
 bool GameManager::isLivePlayerAvailableInGame() const {
@@ -116,7 +116,7 @@ bool GameManager::playerCanPlay(bool isGamePause) {
     if (remaining > -missedTurnGrace) {
         if (!own->isFinishPlaying)
             isPlayerMissedChance = true;
-        MatchLink::get().finishPlaying(0, true);
+        link().finishPlaying(0, true);
         changeStateToIdle();
     }
     return false;
@@ -138,7 +138,7 @@ void GameManager::SendFinishPlayingResponseIfPlayingWithBot() {
     if (!ownSeat() || isMatchOver())
         return;
     ownSeat()->removeLife("Minimize while playing with bot...");
-    MatchLink::get().finishPlaying(0, false);
+    link().finishPlaying(0, false);
 }
 
 void GameManager::SyncDataAfterReconnecting(const std::vector<PlayerRecords>& records,
@@ -156,7 +156,7 @@ void GameManager::SyncDataAfterReconnecting(const std::vector<PlayerRecords>& re
     // What this client decided while its link was down may have gone with the link. The reports go out
     // again, and the end that they decide waits for them to come back.
     reportRemovalsAgain();
-    MatchLink& socket = MatchLink::get();
+    MatchLink& socket = link();
     // An own finish places this player only once its report has come back; until then no result is due.
     if (ownSeat() && ownSeat()->isWin() && !isMatchOver()) {
         socket.sendDiceData(dice_code::result, 0, 0);
@@ -180,7 +180,7 @@ void GameManager::confirmRemoval(int removedId) {
 
 void GameManager::reportRemovalsAgain() {
     for (const int id : isMatchOver() ? std::vector<int>() : unconfirmedRemovals)
-        MatchLink::get().removeOnePlayer(id);
+        link().removeOnePlayer(id);
 }
 
 void GameManager::opponentReturned(int opponentId) {
@@ -189,11 +189,11 @@ void GameManager::opponentReturned(int opponentId) {
         return;
     // Sent again once sending is back, should it not go out now or get lost on the way.
     awaitRemovalReport(opponentId);
-    MatchLink::get().removeOnePlayer(opponentId);
+    link().removeOnePlayer(opponentId);
 }
 
 void GameManager::opponentLeft(int opponentId) {
-    const bool isReported = MatchLink::get().takeCallingMethod();
+    const bool isReported = link().takeCallingMethod();
     // Somebody who finished while this client was away has gone as a winner. One who has not finished has
     // left, however many of its pawns are home: were it passed over, nothing would ever end the match.
     takeReportedWinners();

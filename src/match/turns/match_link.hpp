@@ -5,13 +5,11 @@
 #include <vector>
 
 /// What a match asks of the network: the transport that carries its messages, and the room service where one
-/// runs. The app provides the online transport's through `World::provide` when the game starts.
+/// runs. The app provides the online transport's through `World::provide` when the game starts, and each
+/// board's `GameManager` takes it as the board is made.
 class MatchLink {
 public:
     virtual ~MatchLink() = default;
-
-    /// The link of the current `World`.
-    static MatchLink& get();
 
     // The match transport
     virtual void sendDiceData(int diceValue, int pawnNumber, int botId) = 0;

@@ -23,7 +23,7 @@ constexpr Seconds noticeTime = 2s;
 } // namespace
 
 void BoardRotationHandller::onWake() {
-    MatchLink::get().togglePause(false);
+    manager->link().togglePause(false);
     rotateBoardTo();
     MatchEvents::instance().onlineBoardWoke();
 }
@@ -40,7 +40,7 @@ void BoardRotationHandller::rotateBoardTo() {
 }
 
 void BoardRotationHandller::onStart() {
-    MatchLink& socket = MatchLink::get();
+    MatchLink& socket = manager->link();
     setText(MatchNumber, socket.matchId());
     if (!world().network().isReachable()) {
         connectionLost(textkey::InternetConectionValidation, textkey::InternetConectionValidationHeading);
@@ -53,7 +53,7 @@ void BoardRotationHandller::onStart() {
 }
 
 void BoardRotationHandller::checkNetworkConnection() {
-    MatchLink& socket = MatchLink::get();
+    MatchLink& socket = manager->link();
     if (world().network().isReachable()) {
         failedNetworkCount = 0;
         return socket.CheckSocketConnection();
@@ -76,23 +76,23 @@ void BoardRotationHandller::checkNetworkConnection() {
     }
     connectionLost(textkey::InternetConectionValidation, textkey::InternetConectionValidationHeading);
     socket.resetConnection("checkNetworkConnection");
-    if (MatchLink::get().isLive())
+    if (manager->link().isLive())
         socket.StopReconnectProtocol();
 }
 
 void BoardRotationHandller::toggleReconnectScreen(bool isShow) {
     constexpr auto askAgain = "WaitAndHideLoadingScreen";
-    if (MatchLink::get().IsDebugEnabled())
+    if (manager->link().IsDebugEnabled())
         qCDebug(matchConsole).noquote() << "## PUN toggleReconnectScreen" << logged(isShow);
     cancelInvoke(askAgain);
     setActive(reconnectLoadingScreen, isShow);
     if (!isShow)
         return;
-    const bool isInRoom = MatchLink::get().isLive() && MatchLink::get().IsUserConnectedToRoom();
+    const bool isInRoom = manager->link().isLive() && manager->link().IsUserConnectedToRoom();
     const Seconds patience = isInRoom                            ? inRoomPatience
                              : appState().totalPlayersCount == 2 ? twoPlayerPatience
                                                                  : manyPlayerPatience;
-    invokeRepeating(askAgain, patience, patience, [] { MatchLink::get().SyncDataAfterResume(); });
+    invokeRepeating(askAgain, patience, patience, [this] { manager->link().SyncDataAfterResume(); });
 }
 
 void BoardRotationHandller::connectionLost(const QString& reason, const QString& heading) {
@@ -128,7 +128,7 @@ void BoardRotationHandller::showMessageString(const QString& str) {
 }
 
 void BoardRotationHandller::showLeftPlayer(const QString& playername) {
-    if (MatchLink::get().IsDebugEnabled())
+    if (manager->link().IsDebugEnabled())
         qCDebug(matchConsole).noquote() << "## PUN showLeftPlayer" << playername;
     showNotice(leftMessagePanel, playername + ' ' + localised(textkey::left));
 }

@@ -288,9 +288,9 @@ public:
 } // namespace
 
 TEST(Turns, TheBoardReachesTheNetworkOnlyThroughTheLinkThatWasProvided) {
-    OfflineGame game(MatchKind::Local, 2);
     const auto link = std::make_shared<RecordingLink>();
-    game.world().provide<MatchLink>(link);
+    OfflineGame game(MatchKind::Local, 2, [&](World& world) { world.provide<MatchLink>(link); });
+    link->busy.clear(); // What the board said as it started.
     game.place(Red, {6, 20, 0, 0});
     game.roll(3);
     game.tap("redPawn1/pawn");
