@@ -31,6 +31,7 @@
 #include "online/lobby/online_player_data_manager.hpp"
 #include "online/online_host.hpp"
 #include "online/transport/controllers_link.hpp"
+#include "online/transport/photon_controller.hpp"
 
 namespace {
 
@@ -83,9 +84,9 @@ public:
         endpoints.setApi();
     }
 
-    bool hasRoomService() const override { return link_.IsEnabled(); }
-    void startRoomService() override { link_.Init(); }
-    void resetConnection(const QString& reason) override { link_.resetConnection(reason); }
+    bool hasRoomService() const override { return PhotonController::IsEnabled(); }
+    void startRoomService() override { PhotonController::Init(); }
+    void resetConnection(const QString& reason) override { link_.endConnection(reason); }
 
 private:
     MatchLink& link_;

@@ -242,6 +242,7 @@ public:
     /// The own reconnect answer, from either transport; the lists may be empty. It turns sending on, hides
     /// the overlay and starts the finish watchdog when no turn runs.
     void SyncDataAfterReconnecting(const std::vector<PlayerRecords>& records, const std::vector<int>& winIds);
+    /// The room reports that the player has left.
     void opponentLeft(int opponentId);
     /// A player whom this client has put out comes back into the room. The removal went round while it was
     /// away, and the master's record may not have it yet, so the player hears it again now.

@@ -28,9 +28,8 @@ int GameManager::PlayersLeft() const {
 }
 
 void GameManager::logPlayersLeft() const {
-    if (MatchLink& network = link(); network.isLive() && network.IsDebugEnabled())
-        network.AddErrorLog(
-            QString("PlayersLeft %1 / %2").arg(PlayersLeft()).arg(appState().totalPlayersCount), "red");
+    link().addDebugLine(QString("PlayersLeft %1 / %2").arg(PlayersLeft()).arg(appState().totalPlayersCount),
+                        "red");
 }
 
 void GameManager::checkIfWinner() {
@@ -118,7 +117,7 @@ void GameManager::showWinnerScreen() {
         LogHandller::printErrorText("Closing Screen 2 ");
         screen.closeConnectionLostPanel();
     });
-    invoke("waitAndCloseConnection", 2s, [this] { link().resetConnection("waitAndCloseConnection"); });
+    invoke("waitAndCloseConnection", 2s, [this] { link().endConnection("waitAndCloseConnection"); });
     announceEnd(MatchOutcome::Result);
 }
 

@@ -135,7 +135,7 @@ void GameManager::onDestroy() {
     PlaySoundIngame();
     appState().toggleBackKeyFunction(true);
     appState().canSendData = true;
-    link().setPlayerBusy(false);
+    link().setPawnWalking(false);
 }
 
 QList<PlayersGroup*> GameManager::seatsInPlay() const {

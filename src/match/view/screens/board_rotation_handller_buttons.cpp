@@ -44,7 +44,7 @@ void BoardRotationHandller::leaveBoard() {
 
 void BoardRotationHandller::handleCompleteMenu() {
     manager->container->buttonClick();
-    manager->link().closeSocket();
+    manager->link().dropConnection();
     if (manager->endMatch())
         manager->LoseMatchCount();
     leaveBoard();

@@ -281,8 +281,8 @@ class RecordingLink final : public FakeMatchLink {
 public:
     std::vector<bool> busy;
 
-    void setPlayerBusy(bool isBusy) override { busy.push_back(isBusy); }
-    int lastPlayerId() const override { return 0; }
+    void setPawnWalking(bool isWalking) override { busy.push_back(isWalking); }
+    int lastSenderId() const override { return 0; }
 };
 
 } // namespace
