@@ -193,7 +193,7 @@ void GameManager::takeWinners(const std::vector<int>& ids) {
 }
 
 void GameManager::takeReportedWinners() {
-    // Asked also once the match is over, when there is nothing to rank, so that nothing is left for later.
+    // Asked even once the match is over, when it ranks nobody.
     const std::vector<int> finishers = link().newFinishers();
     if (!isMatchOver())
         takeWinners(finishers);
