@@ -31,6 +31,7 @@
 #include "online/lobby/online_player_data_manager.hpp"
 #include "online/online_host.hpp"
 #include "online/transport/controllers_link.hpp"
+#include "online/transport/photon_controller.hpp"
 
 namespace {
 
@@ -61,6 +62,8 @@ public:
 
 class AppHost final : public AppStateHost {
 public:
+    explicit AppHost(MatchLink& link) : link_(link) {}
+
     bool isMenuUp() const override { return EventManage::SharedInstance() != nullptr; }
     bool isSearchingForPlayers() const override {
         const OnlineEntry* entry = OnlineEntry::instance();
@@ -81,9 +84,12 @@ public:
         endpoints.setApi();
     }
 
-    bool hasRoomService() const override { return MatchLink::get().IsEnabled(); }
-    void startRoomService() override { MatchLink::get().Init(); }
-    void resetConnection(const QString& reason) override { MatchLink::get().resetConnection(reason); }
+    bool hasRoomService() const override { return PhotonController::IsEnabled(); }
+    void startRoomService() override { PhotonController::Init(); }
+    void resetConnection(const QString& reason) override { link_.endConnection(reason); }
+
+private:
+    MatchLink& link_;
 };
 
 class AppMetaHost final : public MetaHost {
@@ -316,9 +322,10 @@ void subscribeFeatures(World& world, MatchEvents& events, AppEvents& appEvents) 
 } // namespace
 
 void connectPorts(World& world) {
-    world.provide<MatchLink>(makeControllersLink());
+    // Each board's GameManager takes the match's two as it is made.
+    MatchLink& link = world.provide<MatchLink>(makeControllersLink());
     world.provide<MatchHost>(std::make_shared<AppMatchHost>());
-    world.provide<AppStateHost>(std::make_shared<AppHost>());
+    world.provide<AppStateHost>(std::make_shared<AppHost>(link));
     world.provide<MetaHost>(std::make_shared<AppMetaHost>());
     world.provide<OnlineHost>(std::make_shared<AppOnlineHost>());
     MatchEvents& events = world.local<MatchEvents>();

@@ -20,35 +20,33 @@ struct FakeMatchHost final : MatchHost {
 
 /// A network that carries nothing: it records what the match sends, and has no room service.
 struct FakeMatchLink : MatchLink {
-    void sendDiceData(int diceValue, int pawnNumber, int) override {
-        sent.append(QString("dice %1 %2").arg(diceValue).arg(pawnNumber));
+    void sendReady() override { sent.append("ready"); }
+    void sendRoll(int face, int) override { sent.append(QString("roll %1").arg(face)); }
+    void sendMove(int distance, int pawn, int) override {
+        sent.append(QString("move %1 %2").arg(distance).arg(pawn));
     }
-    void finishPlaying(int, bool) override { sent.append("finish"); }
-    void sendReadyMessage() override { sent.append("ready"); }
-    void removeOnePlayer(int idToRemove) override { sent.append(QString("remove %1").arg(idToRemove)); }
-    void resetConnection(const QString& reason) override { sent.append("reset " + reason); }
-    void closeSocket() override {}
-    void StartReconnectProtocol() override {}
-    void StopReconnectProtocol() override {}
-    void CheckSocketConnection() override {}
-    void SyncDataAfterResume() override {}
-    void togglePause(bool) override {}
-    void setPlayerBusy(bool) override {}
-    void setMatchRunning(bool) override {}
-    QString matchId() const override { return {}; }
-    int lastPlayerId() const override { return -1; }
-    bool takeCallingMethod() override { return false; }
-    bool takeIsPlayerWon() override { return false; }
-    std::vector<int> takeWonPlayerIds() override { return {}; }
+    void sendResult(int pawn, int) override { sent.append(QString("result %1").arg(pawn)); }
+    void sendHandOver(int, bool) override { sent.append("hand-over"); }
+    void sendRemoval(int playerId) override { sent.append(QString("remove %1").arg(playerId)); }
+    void askForState() override {}
 
-    bool IsEnabled() const override { return false; }
-    void Init() override {}
-    bool isAvailable() const override { return false; }
-    bool isLive() const override { return false; }
-    bool IsDebugEnabled() const override { return false; }
-    bool IsCheatEnabled() const override { return false; }
-    bool IsUserConnectedToRoom() const override { return false; }
-    void AddErrorLog(const QString&, const QString&) override {}
+    void beginMatch() override {}
+    void heedPauses() override {}
+    void setPawnWalking(bool) override {}
+    void checkLink() override {}
+    void reconnect() override {}
+    void stopReconnecting() override {}
+    void endConnection(const QString& reason) override { sent.append("end " + reason); }
+    void dropConnection() override {}
+
+    QString matchId() const override { return {}; }
+    int lastSenderId() const override { return -1; }
+    std::vector<int> newFinishers() override { return {}; }
+
+    bool isInRoom() const override { return false; }
+    bool isDebugging() const override { return false; }
+    bool allowsCheats() const override { return false; }
+    void addDebugLine(const QString&, const QString&) override {}
 
     QStringList sent;
 };
@@ -59,6 +57,7 @@ inline void provideFakeMatchPorts(World& world) {
     world.provide<MatchLink>(std::make_shared<FakeMatchLink>());
 }
 
+/// The fake host of the current `World`.
 inline FakeMatchHost& fakeMatchHost() {
-    return static_cast<FakeMatchHost&>(MatchHost::get());
+    return static_cast<FakeMatchHost&>(*World::current().service<MatchHost>());
 }

@@ -80,7 +80,7 @@ void ColourDice::rollDiceInOnlineMultiplayer() {
     playerGroupScript->stopTimerAndRoutine(false);
     const int drawn = playerGroupScript->getRandomNumber();
     play(std::exchange(forcedFace_, std::nullopt).value_or(drawn));
-    MatchLink::get().sendDiceData(diceValue, -1, 0);
+    playerGroupScript->manager->link().sendRoll(diceValue, 0);
 }
 
 void ColourDice::rollOpponentDiceValue(int value) {

@@ -5,7 +5,6 @@
 #include "match/turns/match_log.hpp"
 
 void Player::passDataToServer(Report report) {
-    constexpr int positionReport = -20;
     const PlayersGroup& seat = *playerGroupScript;
     if (seat.isBot) {
         LogHandller::printNormalText(
@@ -32,13 +31,17 @@ void Player::passDataToServer(Report report) {
     } else {
         return;
     }
-    MatchLink::get().sendDiceData(report == Report::Move ? currentDiceValue : positionReport, pawnNumber,
-                                  seat.isBot ? seat.userDetails->id : 0);
+    MatchLink& link = seat.manager->link();
+    const int botId = seat.isBot ? seat.userDetails->id : 0;
+    if (report == Report::Move)
+        link.sendMove(currentDiceValue, pawnNumber, botId);
+    else
+        link.sendResult(pawnNumber, botId);
 }
 
 void Player::applyServiceCheat() {
     constexpr int cheatPosition = 50;
-    if (MatchLink::get().isAvailable() && MatchLink::get().IsCheatEnabled())
+    if (playerGroupScript->manager->link().allowsCheats())
         moveAt(std::max(currentPosition, cheatPosition));
 }
 

@@ -52,7 +52,7 @@ void Player::move(int steps) {
     if (playerState() == PlayerState::MOVING)
         return LogHandller::printErrorText("Already Moving");
 
-    MatchLink::get().setPlayerBusy(true);
+    manager.link().setPawnWalking(true);
     seat.ToggleFrames(false);
     seat.stopTimer();
     manager.MovingSetGroup();
@@ -107,7 +107,7 @@ void Player::stopPlayerMovement() {
 
 void Player::cancelMove() {
     if (playerState() == PlayerState::MOVING)
-        MatchLink::get().setPlayerBusy(false);
+        playerGroupScript->manager->link().setPawnWalking(false);
     cancelInvoke(pawnDecision);
     playerGroupScript->manager->recordMoveEnd(id());
     if (!std::exchange(isMove, false))
@@ -140,7 +140,7 @@ void Player::setState() {
     LogHandller::printNormalText(
         QString("setState 2  -- Other Player = %1  Stop point = %2 State =  %3")
             .arg(logged(!victims.empty()), logged(stopPoint_ != nullptr), nameOf(playerState())));
-    MatchLink::get().setPlayerBusy(false);
+    seat.manager->link().setPawnWalking(false);
     const bool reachedHome = currentPosition == rules::home;
     const rules::MoveOutcome outcome{.captured = !victims.empty(),
                                      .reachedHome = reachedHome,

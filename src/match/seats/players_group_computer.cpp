@@ -20,7 +20,7 @@ void PlayersGroup::readDiceVariables() {
 int PlayersGroup::getRandomNumber() {
     const int face = generator_.roll(manager->positions(), colour(),
                                      [this](int low, int high) { return world().random().range(low, high); });
-    if (MatchHost::get().reportsDiceOdds()) {
+    if (manager->host().reportsDiceOdds()) {
         if (const QString report = QString::fromStdString(generator_.report()); !report.isEmpty()) {
             qCDebug(matchConsole).noquote() << report;
             setText(manager->stringtoPrint, report);

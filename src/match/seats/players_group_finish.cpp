@@ -57,7 +57,7 @@ void PlayersGroup::Finish() {
 }
 
 void PlayersGroup::finishOnline() {
-    MatchLink& socket = MatchLink::get();
+    MatchLink& link = manager->link();
     // The own last move was played before anybody heard of it. It earns its place when its report comes back,
     // or a broken link would leave two players with the same prize.
     if (!isOwn()) {
@@ -73,10 +73,10 @@ void PlayersGroup::finishOnline() {
     if (isOwn()) {
         LogHandller::printErrorText("going to call finidh playing ");
         LogHandller::printErrorText("Calling from PlayersGroup finishPlaying...972");
-        socket.finishPlaying(0, false);
+        link.sendHandOver(0, false);
     } else if (isBot && manager->canPlayForBot()) {
         LogHandller::printErrorText("Calling from PlayersGroup finishPlaying...977");
-        socket.finishPlaying(userDetails->id, false);
+        link.sendHandOver(userDetails->id, false);
     }
 }
 
@@ -91,7 +91,7 @@ void PlayersGroup::makeThisPlayerWin() {
     if (isOwn()) {
         appState().isPlayerWin = true;
         invoke("waitAndCloseConnection", 3s,
-               [] { MatchLink::get().resetConnection("waitAndCloseConnection"); });
+               [this] { manager->link().endConnection("waitAndCloseConnection"); });
     }
     LogHandller::printNormalText("2 makeThisPlayerWin");
 }

@@ -77,7 +77,7 @@ void PlayersGroup::updateLife(int life, const QString& reason) {
     if (isOwn()) {
         // The panel first, since it keeps the first reason that it is given.
         BoardRotationHandller::instance()->connectionLost(textkey::allLifeExhausted, textkey::gameOver);
-        MatchLink::get().resetConnection(reason);
+        manager->link().endConnection(reason);
     } else {
         manager->awaitRemovalReport(userDetails->id);
     }
@@ -91,5 +91,5 @@ void PlayersGroup::connectionLost() {
     if (!isPassed)
         screen.showLeftPlayer(userDetails->userName);
     if (!isOwn())
-        MatchLink::get().removeOnePlayer(userDetails->id);
+        manager->link().sendRemoval(userDetails->id);
 }

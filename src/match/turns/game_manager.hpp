@@ -9,6 +9,8 @@
 
 class BoardContainer;
 class BoardView;
+class MatchHost;
+class MatchLink;
 class PlayersGroup;
 class ResultScreen;
 
@@ -54,6 +56,10 @@ public:
 
     // Set-up and look-ups: game_manager_setup.cpp
 
+    /// What the match asks of the network and of the app. The manager takes both from the `World` as the
+    /// board is made, and the seats, pawns, dice and screens reach them through it.
+    MatchLink& link() const;
+    MatchHost& host() const;
     /// Set as the match starts, from the mode that the menu chose.
     bool isOnline() const { return isOnline_; }
     PlayersGroup& seat(Colour colour) const { return *playerGroupScript[indexOf(colour)]; }
@@ -236,6 +242,7 @@ public:
     /// The own reconnect answer, from either transport; the lists may be empty. It turns sending on, hides
     /// the overlay and starts the finish watchdog when no turn runs.
     void SyncDataAfterReconnecting(const std::vector<PlayerRecords>& records, const std::vector<int>& winIds);
+    /// The room reports that the player has left.
     void opponentLeft(int opponentId);
     /// A player whom this client has put out comes back into the room. The removal went round while it was
     /// away, and the master's record may not have it yet, so the player hears it again now.
@@ -307,6 +314,8 @@ private:
     void waitAndShowSlownetWorkConnection();
     void SendFinishPlayingResponseIfPlayingWithBot();
 
+    MatchLink* link_;
+    MatchHost* host_;
     bool isOnline_;
     rules::MatchState state_;
     std::array<StopPoint, rules::safeSquares.size()> stopPoints;

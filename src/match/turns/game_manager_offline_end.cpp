@@ -4,6 +4,7 @@
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
 #include "match/turns/match_events.hpp"
+#include "match/turns/match_host.hpp"
 #include "match/view/end/result_screen.hpp"
 #include "texts/board.hpp"
 
@@ -50,7 +51,7 @@ void GameManager::settleComputerMatch() {
         prefs().setInt(pref::doublecup, prize);
         app.UpdateCoin(prize, rewardSource());
         ++app.consecutuiveComputerWin;
-        result->showPrize(prizeText(prize));
+        result->showPrize(prizeText(prize), host().offersDoubleUp());
 
         MatchEvents::instance().wonAgainstComputer(static_cast<int>(place), isyouWin, computerPrizes.front());
     }

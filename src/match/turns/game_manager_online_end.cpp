@@ -6,6 +6,7 @@
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
 #include "match/turns/match_events.hpp"
+#include "match/turns/match_host.hpp"
 #include "match/turns/match_link.hpp"
 #include "match/view/end/result_screen.hpp"
 #include "match/view/screens/board_rotation_handller.hpp"
@@ -27,9 +28,8 @@ int GameManager::PlayersLeft() const {
 }
 
 void GameManager::logPlayersLeft() const {
-    if (MatchLink& link = MatchLink::get(); link.isLive() && link.IsDebugEnabled())
-        link.AddErrorLog(QString("PlayersLeft %1 / %2").arg(PlayersLeft()).arg(appState().totalPlayersCount),
-                         "red");
+    link().addDebugLine(QString("PlayersLeft %1 / %2").arg(PlayersLeft()).arg(appState().totalPlayersCount),
+                        "red");
 }
 
 void GameManager::checkIfWinner() {
@@ -117,7 +117,7 @@ void GameManager::showWinnerScreen() {
         LogHandller::printErrorText("Closing Screen 2 ");
         screen.closeConnectionLostPanel();
     });
-    invoke("waitAndCloseConnection", 2s, [] { MatchLink::get().resetConnection("waitAndCloseConnection"); });
+    invoke("waitAndCloseConnection", 2s, [this] { link().endConnection("waitAndCloseConnection"); });
     announceEnd(MatchOutcome::Result);
 }
 
@@ -127,7 +127,7 @@ void GameManager::settleOnlineWin(int place) {
                       : place == 1 ? app.secondWinPrice
                                    : app.thirdWinPrice;
     showResult(true, placeText(place));
-    result->showPrize(prizeText(prize));
+    result->showPrize(prizeText(prize), host().offersDoubleUp());
     sendwinLoseEvent(analytics::Win);
 
     prefs().setInt(pref::priceValue, prize);

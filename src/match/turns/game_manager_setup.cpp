@@ -4,11 +4,37 @@
 #include "match/seats/player.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
+#include "match/turns/match_host.hpp"
 #include "match/turns/match_link.hpp"
 #include "match/turns/match_log.hpp"
 #include "match/view/screens/character.hpp"
 
-GameManager::GameManager() : isOnline_(GameControler::SharedInstance() && appState().isOnlineMode()) {}
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+template <class Port>
+Port& provided(Port* port, const char* name) {
+    if (!port)
+        throw std::logic_error(std::string("no ") + name + " was provided");
+    return *port;
+}
+
+} // namespace
+
+// Where a match gets its ports: the app provides them as the game starts.
+GameManager::GameManager()
+    : link_(world().service<MatchLink>()), host_(world().service<MatchHost>()),
+      isOnline_(GameControler::SharedInstance() && appState().isOnlineMode()) {}
+
+MatchLink& GameManager::link() const {
+    return provided(link_, "match link");
+}
+
+MatchHost& GameManager::host() const {
+    return provided(host_, "match host");
+}
 
 void GameManager::onStart() {
     if (world().options().checksMatches && isOnline() != (winnerScreen != nullptr))
@@ -109,7 +135,7 @@ void GameManager::onDestroy() {
     PlaySoundIngame();
     appState().toggleBackKeyFunction(true);
     appState().canSendData = true;
-    MatchLink::get().setPlayerBusy(false);
+    link().setPawnWalking(false);
 }
 
 QList<PlayersGroup*> GameManager::seatsInPlay() const {

@@ -27,13 +27,13 @@ void GameManager::waitForPlayers() {
         stopWaitingForPlayers();
         BoardRotationHandller::instance()->connectionLost(textkey::timeOutMessage,
                                                           textkey::multiplayerTimeOutHeading);
-        MatchLink::get().resetConnection(joinWait);
+        link().endConnection(joinWait);
     });
 }
 
 void GameManager::stopWaitingForPlayers() {
     cancelInvoke(joinWait);
-    MatchLink::get().togglePause(false);
+    link().heedPauses();
     appState().toggleBackKeyFunction(true);
     setActive(waitingScreen, false);
 }
@@ -169,7 +169,7 @@ void GameManager::CheckIfIamInGame(const QString& serverMessage) {
     if (!serverMessage.split('_').contains(QString::number(appState().USER_ID)))
         return;
     BoardRotationHandller::instance()->connectionLost(textkey::connectionTimeOut, textkey::connectionError);
-    MatchLink::get().resetConnection("CheckIfIamInGame");
+    link().endConnection("CheckIfIamInGame");
 }
 
 void GameManager::showMessage(const QString& messageText, int playerID) {
@@ -193,9 +193,10 @@ void GameManager::takeWinners(const std::vector<int>& ids) {
 }
 
 void GameManager::takeReportedWinners() {
-    MatchLink& socket = MatchLink::get();
-    if (socket.takeIsPlayerWon() && !isMatchOver())
-        takeWinners(socket.takeWonPlayerIds());
+    // Asked even once the match is over, when it ranks nobody.
+    const std::vector<int> finishers = link().newFinishers();
+    if (!isMatchOver())
+        takeWinners(finishers);
 }
 
 void GameManager::giveNextOpponentChance(int playerID, bool isReduceLife) {
@@ -224,5 +225,5 @@ bool GameManager::canPlayForBot() const {
 
 void GameManager::requestForBotDiceRoll(int userId) {
     if (PlayersGroup* bot = GetPlayerGroup(userId); bot && canPlayForBot())
-        MatchLink::get().sendDiceData(bot->getRandomNumber(), -1, userId);
+        link().sendRoll(bot->getRandomNumber(), userId);
 }

@@ -36,7 +36,7 @@ void GameManager::getNextGroup(bool isIgnoreID) {
         if (PlayersGroup* current = seatInTurn())
             current->stopTimer();
         if (!isIgnoreID) {
-            const PlayersGroup* named = GetPlayerGroup(MatchLink::get().lastPlayerId());
+            const PlayersGroup* named = GetPlayerGroup(link().lastSenderId());
             currentGroupID = named ? named->indexNumber - 1 : -1;
         }
     }
@@ -139,7 +139,7 @@ void GameManager::endOnlineTurn(PlayersGroup& current) {
     if (std::exchange(isChangeChance, false))
         giveNextOpponentChance(id, false);
     else if (isOursToEnd)
-        MatchLink::get().finishPlaying(isPlayingBot ? id : 0, false);
+        link().sendHandOver(isPlayingBot ? id : 0, false);
 }
 
 void GameManager::GroupPassed() {
@@ -166,7 +166,7 @@ void GameManager::resetChance() {
 }
 
 void GameManager::changeStateToIdle() {
-    MatchLink::get().setPlayerBusy(false);
+    link().setPawnWalking(false);
     stopTask(turnDecisionTask);
     stopFinishResponseCount();
     toggleCoroutine(false);

@@ -1,4 +1,3 @@
-#include "app_state/dice_codes.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/log_handller.hpp"
 #include "match/dice/colour_dice.hpp"
@@ -83,7 +82,7 @@ void GameManager::waitAndShowSlownetWorkConnection() {
         return;
     BoardRotationHandller::instance()->connectionLost(textkey::slowNetworkMessage,
                                                       textkey::slowNetworkHeading);
-    MatchLink::get().resetConnection(slowNetworkCheck);
+    link().endConnection(slowNetworkCheck);
 }
 
 bool GameManager::isLivePlayerAvailableInGame() const {
@@ -116,7 +115,7 @@ bool GameManager::playerCanPlay(bool isGamePause) {
     if (remaining > -missedTurnGrace) {
         if (!own->isFinishPlaying)
             isPlayerMissedChance = true;
-        MatchLink::get().finishPlaying(0, true);
+        link().sendHandOver(0, true);
         changeStateToIdle();
     }
     return false;
@@ -138,7 +137,7 @@ void GameManager::SendFinishPlayingResponseIfPlayingWithBot() {
     if (!ownSeat() || isMatchOver())
         return;
     ownSeat()->removeLife("Minimize while playing with bot...");
-    MatchLink::get().finishPlaying(0, false);
+    link().sendHandOver(0, false);
 }
 
 void GameManager::SyncDataAfterReconnecting(const std::vector<PlayerRecords>& records,
@@ -156,11 +155,10 @@ void GameManager::SyncDataAfterReconnecting(const std::vector<PlayerRecords>& re
     // What this client decided while its link was down may have gone with the link. The reports go out
     // again, and the end that they decide waits for them to come back.
     reportRemovalsAgain();
-    MatchLink& socket = MatchLink::get();
     // An own finish places this player only once its report has come back; until then no result is due.
     if (ownSeat() && ownSeat()->isWin() && !isMatchOver()) {
-        socket.sendDiceData(dice_code::result, 0, 0);
-        socket.finishPlaying(0, false);
+        link().sendResult(0, 0);
+        link().sendHandOver(0, false);
     }
     const PlayersGroup* current = seatInTurn();
     const bool isTurnRunning = current && (current->isRunTimer() || current->isRoutineRunning());
@@ -180,7 +178,7 @@ void GameManager::confirmRemoval(int removedId) {
 
 void GameManager::reportRemovalsAgain() {
     for (const int id : isMatchOver() ? std::vector<int>() : unconfirmedRemovals)
-        MatchLink::get().removeOnePlayer(id);
+        link().sendRemoval(id);
 }
 
 void GameManager::opponentReturned(int opponentId) {
@@ -189,20 +187,16 @@ void GameManager::opponentReturned(int opponentId) {
         return;
     // Sent again once sending is back, should it not go out now or get lost on the way.
     awaitRemovalReport(opponentId);
-    MatchLink::get().removeOnePlayer(opponentId);
+    link().sendRemoval(opponentId);
 }
 
 void GameManager::opponentLeft(int opponentId) {
-    const bool isReported = MatchLink::get().takeCallingMethod();
     // Somebody who finished while this client was away has gone as a winner. One who has not finished has
     // left, however many of its pawns are home: were it passed over, nothing would ever end the match.
     takeReportedWinners();
     PlayersGroup* leaver = GetPlayerGroup(opponentId);
     if (!leaver || leaver->isConnectionLost || isMatchOver() || leaver->isWin())
         return;
-    if (!isReported)
-        return LogHandller::printErrorText("Something went Wrong Here with id = " +
-                                           QString::number(opponentId));
     if (leaver->isOwn())
         return CheckIfIamInGame(QString::number(opponentId));
 

@@ -2,13 +2,11 @@
 
 /// What a match asks of the app and of the features above it and needs an answer to: whether a video or a
 /// feature is there, and closing the chat's gift panel. What needs no answer the match announces through
-/// `MatchEvents`. The app provides it through `World::provide` when the game starts.
+/// `MatchEvents`. The app provides it through `World::provide` when the game starts, and each board's
+/// `GameManager` takes it as the board is made.
 class MatchHost {
 public:
     virtual ~MatchHost() = default;
-
-    /// The host of the current `World`.
-    static MatchHost& get();
 
     // Ads
     /// Whether a result may offer to double its prize.

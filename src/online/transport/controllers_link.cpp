@@ -1,5 +1,6 @@
 #include "online/transport/controllers_link.hpp"
 
+#include "app_state/dice_codes.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
 
@@ -16,39 +17,49 @@ WebSocketController& socket() {
 
 class ControllersLink final : public MatchLink {
 public:
-    void sendDiceData(int diceValue, int pawnNumber, int botId) override {
-        socket().sendDiceData(diceValue, pawnNumber, botId);
+    void sendReady() override { socket().sendReadyMessage(); }
+    void sendRoll(int face, int botId) override { socket().sendDiceData(face, -1, botId); }
+    void sendMove(int distance, int pawn, int botId) override {
+        socket().sendDiceData(distance, pawn, botId);
     }
-    void finishPlaying(int botId, bool isIgnoreRestriction) override {
-        socket().finishPlaying(botId, isIgnoreRestriction);
+    void sendResult(int pawn, int botId) override { socket().sendDiceData(dice_code::result, pawn, botId); }
+    void sendHandOver(int botId, bool evenWhileCatchingUp) override {
+        socket().finishPlaying(botId, evenWhileCatchingUp);
     }
-    void sendReadyMessage() override { socket().sendReadyMessage(); }
-    void removeOnePlayer(int idToRemove) override { socket().removeOnePlayer(idToRemove); }
-    void resetConnection(const QString& reason) override { socket().resetConnection(reason); }
-    void closeSocket() override { socket().closeSocket(); }
-    void StartReconnectProtocol() override { socket().StartReconnectProtocol(); }
-    void StopReconnectProtocol() override { socket().StopReconnectProtocol(); }
-    void CheckSocketConnection() override { socket().CheckSocketConnection(); }
-    void SyncDataAfterResume() override { socket().SyncDataAfterResume(); }
-    void togglePause(bool isIgnore) override { socket().togglePause(isIgnore); }
-    void setPlayerBusy(bool isBusy) override { socket().isPlayerBusy = isBusy; }
-    void setMatchRunning(bool isRunning) override { socket().isMatchRunning = isRunning; }
-    QString matchId() const override { return socket().MATCH_ID; }
-    int lastPlayerId() const override { return socket().lastPlayerId; }
-    bool takeCallingMethod() override { return std::exchange(socket().iscallingMethod, false); }
-    bool takeIsPlayerWon() override { return std::exchange(socket().isPlayerWon, false); }
-    std::vector<int> takeWonPlayerIds() override { return std::exchange(socket().wonPlayerIds, {}); }
+    void sendRemoval(int playerId) override { socket().removeOnePlayer(playerId); }
+    void askForState() override { socket().SyncDataAfterResume(); }
 
-    bool IsEnabled() const override { return PhotonController::IsEnabled(); }
-    void Init() override { PhotonController::Init(); }
-    bool isAvailable() const override { return PhotonController::Available() != nullptr; }
-    bool isLive() const override { return PhotonController::Live() != nullptr; }
-    bool IsDebugEnabled() const override { return PhotonController::IsDebugEnabled(); }
-    bool IsCheatEnabled() const override { return PhotonController::IsCheatEnabled(); }
-    bool IsUserConnectedToRoom() const override { return PhotonController::IsUserConnectedToRoom(); }
-    void AddErrorLog(const QString& errorMsg, const QString& colour) override {
-        if (PhotonController* service = PhotonController::Live())
-            service->AddErrorLog(errorMsg, colour);
+    void beginMatch() override { socket().isMatchRunning = true; }
+    void heedPauses() override { socket().togglePause(false); }
+    void setPawnWalking(bool isWalking) override { socket().isPlayerBusy = isWalking; }
+    void checkLink() override { socket().CheckSocketConnection(); }
+    void reconnect() override { socket().StartReconnectProtocol(); }
+    void stopReconnecting() override {
+        if (PhotonController::Live())
+            socket().StopReconnectProtocol();
+    }
+    void endConnection(const QString& reason) override { socket().resetConnection(reason); }
+    void dropConnection() override { socket().closeSocket(); }
+
+    QString matchId() const override { return socket().MATCH_ID; }
+    int lastSenderId() const override { return socket().lastPlayerId; }
+    std::vector<int> newFinishers() override {
+        WebSocketController& transport = socket();
+        return std::exchange(transport.isPlayerWon, false) ? std::exchange(transport.wonPlayerIds, {})
+                                                           : std::vector<int>();
+    }
+
+    bool isInRoom() const override {
+        return PhotonController::Live() && PhotonController::IsUserConnectedToRoom();
+    }
+    bool isDebugging() const override { return PhotonController::IsDebugEnabled(); }
+    bool allowsCheats() const override {
+        return PhotonController::Available() && PhotonController::IsCheatEnabled();
+    }
+    void addDebugLine(const QString& line, const QString& colour) override {
+        if (PhotonController* service = PhotonController::Live();
+            service && PhotonController::IsDebugEnabled())
+            service->AddErrorLog(line, colour);
     }
 };
 

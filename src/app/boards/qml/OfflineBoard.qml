@@ -126,6 +126,7 @@ Node {
 
         objectName: "GameCompleteScreen"
         container: container
+        manager: manager
         offersReplay: true
         onMenuRequested: handler.goMainMenu()
         onReplayRequested: container.replayMatch()

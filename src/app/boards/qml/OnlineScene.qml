@@ -168,7 +168,7 @@ Node {
 
     ConnectionLostDialog { id: lost; onAccepted: screen.handleCompleteMenu() }
 
-    ResultPage { id: result; objectName: "winnerScreen"; container: canvas; onMenuRequested: screen.handleWinMenu() }
+    ResultPage { id: result; objectName: "winnerScreen"; container: canvas; manager: manager; onMenuRequested: screen.handleWinMenu() }
 
     LoadingOverlay { id: loading }
 

@@ -9,6 +9,7 @@ Node {
     id: page
 
     required property var container
+    required property GameManager manager
     property bool offersReplay: false
     readonly property ResultScreen screen: screen
     readonly property real rowWidth: 420
@@ -119,7 +120,7 @@ Node {
                     text: Texts.get("doubleThePrize")
                     onClicked: page.container.doubleUpCoinsWin(doubleUp)
 
-                    DoubleUpButton {}
+                    DoubleUpButton { manager: page.manager }
                 }
             }
         }

@@ -1,7 +1,8 @@
 #include "match/view/end/double_up_button.hpp"
 
+#include "match/turns/game_manager.hpp"
 #include "match/turns/match_host.hpp"
 
 void DoubleUpButton::onEnable() {
-    item()->setEnabled(MatchHost::get().isDoubleUpVideoReady());
+    item()->setEnabled(manager->host().isDoubleUpVideoReady());
 }

@@ -2,7 +2,6 @@
 
 #include "app_state/game_controler.hpp"
 #include "app_state/pref_keys.hpp"
-#include "match/turns/match_host.hpp"
 #include "match/view/screens/character.hpp"
 
 void ResultScreen::show(bool isWin, const QString& title, const std::vector<Row>& rows) {
@@ -31,10 +30,10 @@ void ResultScreen::SetCharacterImages(bool isWin) {
     setSprite(background, "Bg/Bg_" + (isGeneric ? "blue" : mascotOf(*colour)));
 }
 
-void ResultScreen::showPrize(const QString& text) {
+void ResultScreen::showPrize(const QString& text, bool offersDoubleUp) {
     showText(txtdoubleUp, text);
     setActive(prize, true);
-    setActive(doubleUpButton, MatchHost::get().offersDoubleUp());
+    setActive(doubleUpButton, offersDoubleUp);
 }
 
 void ResultScreen::showCounters(int wins, int losses) {

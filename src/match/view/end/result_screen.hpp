@@ -34,8 +34,8 @@ public:
     };
 
     void show(bool isWin, const QString& title, const std::vector<Row>& rows);
-    /// Also offers the double-up, while the day's videos last.
-    void showPrize(const QString& text);
+    /// Also offers the double-up when it is offered, while the day's videos last.
+    void showPrize(const QString& text, bool offersDoubleUp);
     void showCounters(int wins, int losses);
     /// Plays or silences the result's sound, as the sound switch says.
     void playSound();

@@ -23,7 +23,7 @@ constexpr Seconds noticeTime = 2s;
 } // namespace
 
 void BoardRotationHandller::onWake() {
-    MatchLink::get().togglePause(false);
+    manager->link().heedPauses();
     rotateBoardTo();
     MatchEvents::instance().onlineBoardWoke();
 }
@@ -40,26 +40,26 @@ void BoardRotationHandller::rotateBoardTo() {
 }
 
 void BoardRotationHandller::onStart() {
-    MatchLink& socket = MatchLink::get();
-    setText(MatchNumber, socket.matchId());
+    MatchLink& link = manager->link();
+    setText(MatchNumber, link.matchId());
     if (!world().network().isReachable()) {
         connectionLost(textkey::InternetConectionValidation, textkey::InternetConectionValidationHeading);
-        return socket.resetConnection("HandleCanvas Start");
+        return link.endConnection("HandleCanvas Start");
     }
-    socket.sendReadyMessage();
-    socket.setMatchRunning(true);
+    link.sendReady();
+    link.beginMatch();
     invokeRepeating("checkNetworkConnection", GameControler::firstInternetCheck,
                     GameControler::internetCheckInterval, [this] { checkNetworkConnection(); });
 }
 
 void BoardRotationHandller::checkNetworkConnection() {
-    MatchLink& socket = MatchLink::get();
+    MatchLink& link = manager->link();
     if (world().network().isReachable()) {
         failedNetworkCount = 0;
-        return socket.CheckSocketConnection();
+        return link.checkLink();
     }
     ++failedNetworkCount;
-    socket.StartReconnectProtocol();
+    link.reconnect();
     LogHandller::printNormalText(QString("INTERNET_CONNECTION_NOT_FOUND_==================================== "
                                          "failedNetworkCount = %1       maxFailInternetCheckCount     %2")
                                      .arg(failedNetworkCount)
@@ -75,24 +75,23 @@ void BoardRotationHandller::checkNetworkConnection() {
         manager->recordLeaving(own->colour());
     }
     connectionLost(textkey::InternetConectionValidation, textkey::InternetConectionValidationHeading);
-    socket.resetConnection("checkNetworkConnection");
-    if (MatchLink::get().isLive())
-        socket.StopReconnectProtocol();
+    link.endConnection("checkNetworkConnection");
+    link.stopReconnecting();
 }
 
 void BoardRotationHandller::toggleReconnectScreen(bool isShow) {
     constexpr auto askAgain = "WaitAndHideLoadingScreen";
-    if (MatchLink::get().IsDebugEnabled())
+    if (manager->link().isDebugging())
         qCDebug(matchConsole).noquote() << "## PUN toggleReconnectScreen" << logged(isShow);
     cancelInvoke(askAgain);
     setActive(reconnectLoadingScreen, isShow);
     if (!isShow)
         return;
-    const bool isInRoom = MatchLink::get().isLive() && MatchLink::get().IsUserConnectedToRoom();
+    const bool isInRoom = manager->link().isInRoom();
     const Seconds patience = isInRoom                            ? inRoomPatience
                              : appState().totalPlayersCount == 2 ? twoPlayerPatience
                                                                  : manyPlayerPatience;
-    invokeRepeating(askAgain, patience, patience, [] { MatchLink::get().SyncDataAfterResume(); });
+    invokeRepeating(askAgain, patience, patience, [this] { manager->link().askForState(); });
 }
 
 void BoardRotationHandller::connectionLost(const QString& reason, const QString& heading) {
@@ -128,7 +127,7 @@ void BoardRotationHandller::showMessageString(const QString& str) {
 }
 
 void BoardRotationHandller::showLeftPlayer(const QString& playername) {
-    if (MatchLink::get().IsDebugEnabled())
+    if (manager->link().isDebugging())
         qCDebug(matchConsole).noquote() << "## PUN showLeftPlayer" << playername;
     showNotice(leftMessagePanel, playername + ' ' + localised(textkey::left));
 }

@@ -22,7 +22,7 @@ void BoardRotationHandller::handleBackButton() {
 void BoardRotationHandller::goBack(bool mayLeaveResult) {
     if (isShowing(userProfilePanel))
         return closeUserProfile();
-    if (MatchHost::get().closeGiftPanel())
+    if (manager->host().closeGiftPanel())
         return;
     if (isShowing(connectionLostPanel) || isShowing(manager->waitingScreen)) {
         leaveBoard();
@@ -44,7 +44,7 @@ void BoardRotationHandller::leaveBoard() {
 
 void BoardRotationHandller::handleCompleteMenu() {
     manager->container->buttonClick();
-    MatchLink::get().closeSocket();
+    manager->link().dropConnection();
     if (manager->endMatch())
         manager->LoseMatchCount();
     leaveBoard();

@@ -52,7 +52,7 @@ void BoardRotationHandller::openReportMatchScreen() {
     manager->container->buttonClick();
     // Shown first, for the form is made at the first showing.
     setActive(ReportMatchScreen, true);
-    setText(MatchNumber_ReportMatchScreen, MatchLink::get().matchId());
+    setText(MatchNumber_ReportMatchScreen, manager->link().matchId());
     setText(UserID_ReportMatchScreen, appState().USER_ID);
 }
 

@@ -12,9 +12,15 @@ class OfflineGame : public TestGame {
 public:
     /// Against the computer the player is blue, and moves first. Pass-and-play begins with red, or with four
     /// players with blue.
-    OfflineGame(MatchKind kind, int players, bool showsHints = false, bool isFancy = false) {
+    OfflineGame(MatchKind kind, int players, bool showsHints = false, bool isFancy = false)
+        : OfflineGame(
+              kind, players, [](World&) {}, showsHints, isFancy) {}
+    /// `beforeBoard` runs at the menu, as the board is about to load.
+    OfflineGame(MatchKind kind, int players, const std::function<void(World&)>& beforeBoard,
+                bool showsHints = false, bool isFancy = false) {
         prefs().setInt(pref::DiceTuto, !showsHints);
         prefs().setInt(pref::TokenTuto, !showsHints);
+        beforeBoard(world());
         kind == MatchKind::Computer ? playComputer(players, Colour::Blue, isFancy)
                                     : playLocal(players, isFancy);
         advanceUntil(GameManager::SharedInstance);

@@ -281,16 +281,16 @@ class RecordingLink final : public FakeMatchLink {
 public:
     std::vector<bool> busy;
 
-    void setPlayerBusy(bool isBusy) override { busy.push_back(isBusy); }
-    int lastPlayerId() const override { return 0; }
+    void setPawnWalking(bool isWalking) override { busy.push_back(isWalking); }
+    int lastSenderId() const override { return 0; }
 };
 
 } // namespace
 
 TEST(Turns, TheBoardReachesTheNetworkOnlyThroughTheLinkThatWasProvided) {
-    OfflineGame game(MatchKind::Local, 2);
     const auto link = std::make_shared<RecordingLink>();
-    game.world().provide<MatchLink>(link);
+    OfflineGame game(MatchKind::Local, 2, [&](World& world) { world.provide<MatchLink>(link); });
+    link->busy.clear(); // What the board said as it started.
     game.place(Red, {6, 20, 0, 0});
     game.roll(3);
     game.tap("redPawn1/pawn");

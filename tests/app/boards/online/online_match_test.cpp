@@ -236,7 +236,6 @@ TEST(OnlineMatch, AnOpponentWhoLeavesWithThreePawnsHomeHasLeft) {
     const int leaver = table.idOf(1);
     const World::Scope scope(table[0].world());
     table.seatOf(1, 0).validatePositions({.pawnPositions = {57, 57, 57, 51}});
-    WebSocketController::SharedInstance()->iscallingMethod = true;
     table.match(0).opponentLeft(leaver);
     table.advance(10s);
     EXPECT_TRUE(table[0].shows("winnerScreen/win"));
