@@ -77,8 +77,6 @@ public:
     bool isPlayerBusy = false;
     /// "Match Starts" has been handled. The lobby clears it for each new match.
     bool isCallingSecondTime = false;
-    /// Set just before `GameManager::opponentLeft`, which acts only then.
-    bool iscallingMethod = false;
     /// The sender of the last move message, or the first mover.
     int lastPlayerId = 0;
     bool isPlayerWon = false;

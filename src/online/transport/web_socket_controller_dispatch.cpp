@@ -91,7 +91,6 @@ void WebSocketController::performActionOnResponse() {
 void WebSocketController::removePlayer(int id) {
     if (auto* board = GameManager::SharedInstance();
         board && appState().gameStates == GameStates::ONLINE_MULTIPLAYER) {
-        iscallingMethod = true;
         board->opponentLeft(id);
         // Passing the leaver's turn hides the overlay, whose wait would have asked for the state.
         if (!appState().canSendData)
