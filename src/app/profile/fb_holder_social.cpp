@@ -2,7 +2,7 @@
 #include "app/menu/event_manage.hpp"
 #include "app/profile/dropdown_manager.hpp"
 #include "app/profile/fb_holder.hpp"
-#include "app/profile/identity_change.hpp"
+#include "app/rest/identity_change.hpp"
 #include "app/rest/web_services.hpp"
 #include "app_state/firebase_analytics_integration.hpp"
 #include "app_state/game_controler.hpp"
