@@ -3,6 +3,7 @@ import Ludo.AppState
 import Ludo.Engine
 import Ludo.Game
 import Ludo.Meta
+import Ludo.Online
 import Ludo.Rest
 import Ludo.Ui
 
