@@ -3,9 +3,6 @@
 #include "app/back_key_router.hpp"
 #include "app/menu/event_manage.hpp"
 #include "app/profile/fb_holder.hpp"
-#include "app/rest/rest_events.hpp"
-#include "app/rest/web_services.hpp"
-#include "app/rest/web_services_constants.hpp"
 #include "app/server_answers.hpp"
 #include "app_state/app_events.hpp"
 #include "app_state/app_state_host.hpp"
@@ -28,6 +25,9 @@
 #include "online/lobby/online_entry.hpp"
 #include "online/online_host.hpp"
 #include "online/transport/controllers_link.hpp"
+#include "rest/rest_events.hpp"
+#include "rest/web_services.hpp"
+#include "rest/web_services_constants.hpp"
 
 namespace {
 

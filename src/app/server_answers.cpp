@@ -4,12 +4,12 @@
 #include "app/profile/dropdown_manager.hpp"
 #include "app/profile/fb_holder.hpp"
 #include "app/profile/user_all_details_script.hpp"
-#include "app/rest/rest_events.hpp"
 #include "meta/ads/vx_admob_manager.hpp"
 #include "meta/wheel/fortune_wheel_result.hpp"
 #include "meta/wheel/set_timer_for_spin_wheel.hpp"
 #include "online/lobby/online_entry.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
+#include "rest/rest_events.hpp"
 
 namespace {
 

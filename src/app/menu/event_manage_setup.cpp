@@ -1,6 +1,5 @@
 #include "app/gates/agrement_script.hpp"
 #include "app/menu/event_manage.hpp"
-#include "app/rest/web_services.hpp"
 #include "app/setup/seating.hpp"
 #include "app_state/analytics_names.hpp"
 #include "app_state/game_controler.hpp"
@@ -11,6 +10,7 @@
 #include "online/lobby/online_entry.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
 #include "online/transport/photon_controller.hpp"
+#include "rest/web_services.hpp"
 
 namespace {
 

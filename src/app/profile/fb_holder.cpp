@@ -3,9 +3,6 @@
 #include "app/menu/event_manage.hpp"
 #include "app/menu/scroll_position.hpp"
 #include "app/profile/dropdown_manager.hpp"
-#include "app/rest/identity_change.hpp"
-#include "app/rest/rest_events.hpp"
-#include "app/rest/web_services.hpp"
 #include "app_state/avatars.hpp"
 #include "app_state/countries.hpp"
 #include "app_state/firebase_analytics_integration.hpp"
@@ -13,6 +10,9 @@
 #include "app_state/player_names.hpp"
 #include "app_state/pref_keys.hpp"
 #include "meta/ads/vx_admob_manager.hpp"
+#include "rest/identity_change.hpp"
+#include "rest/rest_events.hpp"
+#include "rest/web_services.hpp"
 
 namespace {
 

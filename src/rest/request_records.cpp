@@ -1,4 +1,4 @@
-#include "app/rest/request_records.hpp"
+#include "rest/request_records.hpp"
 
 #include "app_state/avatars.hpp"
 #include "app_state/countries.hpp"

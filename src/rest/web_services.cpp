@@ -1,13 +1,13 @@
-#include "app/rest/web_services.hpp"
+#include "rest/web_services.hpp"
 
-#include "app/rest/request_records.hpp"
-#include "app/rest/rest_events.hpp"
-#include "app/rest/web_services_constants.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/log_handller.hpp"
 #include "app_state/pref_keys.hpp"
 #include "engine/net/http.hpp"
 #include "platform/social_login/social_login.hpp"
+#include "rest/request_records.hpp"
+#include "rest/rest_events.hpp"
+#include "rest/web_services_constants.hpp"
 #include "shared/rest_words.hpp"
 
 namespace {

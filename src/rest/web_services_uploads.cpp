@@ -1,9 +1,9 @@
-#include "app/rest/request_records.hpp"
-#include "app/rest/rest_events.hpp"
-#include "app/rest/web_services.hpp"
-#include "app/rest/web_services_constants.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/message_script.hpp"
+#include "rest/request_records.hpp"
+#include "rest/rest_events.hpp"
+#include "rest/web_services.hpp"
+#include "rest/web_services_constants.hpp"
 #include "texts/common.hpp"
 
 bool WebServices::requireNetwork() {
