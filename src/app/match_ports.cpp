@@ -2,11 +2,8 @@
 
 #include "app/back_key_router.hpp"
 #include "app/menu/event_manage.hpp"
-#include "app/profile/dropdown_manager.hpp"
 #include "app/profile/fb_holder.hpp"
-#include "app/rest/rest_events.hpp"
-#include "app/rest/web_services.hpp"
-#include "app/rest/web_services_constants.hpp"
+#include "app/server_answers.hpp"
 #include "app_state/app_events.hpp"
 #include "app_state/app_state_host.hpp"
 #include "app_state/game_controler.hpp"
@@ -24,14 +21,14 @@
 #include "meta/reminders/local_push_notification_manager.hpp"
 #include "meta/reminders/rate_us_manager.hpp"
 #include "meta/share/vx_social_share.hpp"
-#include "meta/wheel/fortune_wheel_result.hpp"
-#include "meta/wheel/set_timer_for_spin_wheel.hpp"
 #include "online/lobby/chat/chating_handller.hpp"
 #include "online/lobby/online_entry.hpp"
-#include "online/lobby/online_player_data_manager.hpp"
 #include "online/online_host.hpp"
 #include "online/transport/controllers_link.hpp"
 #include "online/transport/photon_controller.hpp"
+#include "rest/rest_events.hpp"
+#include "rest/web_services.hpp"
+#include "rest/web_services_constants.hpp"
 
 namespace {
 
@@ -238,33 +235,6 @@ void subscribeAccount(World& world, MatchEvents& events, AppEvents& appEvents) {
         &world, [](const QString& text) { VXSocialShare::ShareTextToAll(text, "Brightreel Ludo"); });
     appEvents.backKeyPressed.subscribe(&world, [] { backkey::onBackKey(appState()); });
     appEvents.backButtonPressed.subscribe(&world, [] { backkey::onBackButton(appState()); });
-}
-
-/// The screens that show what the server's answers changed.
-void subscribeServerAnswers(World& world, RestEvents& events) {
-    events.spinCoolDownStarted.subscribe(&world, [](int seconds, bool isFirstTimeOpen) {
-        if (SetTimerForSpinWheel* timer = SetTimerForSpinWheel::instance()) {
-            timer->StartTimer(seconds);
-            if (isFirstTimeOpen) {
-                timer->isWatchVideo = true;
-                setActive(timer->timerObj, true);
-            }
-        }
-        if (FortuneWheelResult* wheel = FortuneWheelResult::instance(); wheel && isFirstTimeOpen)
-            wheel->spinButton->setEnabled(false);
-    });
-    events.onlineCountsChanged.subscribe(&world, [] {
-        if (OnlinePlayerDataManager* search = OnlinePlayerDataManager::instance())
-            search->updateNumberOnlinePlayers();
-    });
-    events.friendsLimitsChanged.subscribe(&world, [] {
-        if (OnlineEntry* entry = OnlineEntry::instance())
-            entry->showFriendsLimits();
-    });
-    events.accountAdopted.subscribe(&world, [] {
-        if (auto* picker = DropdownManager::SharedInstance())
-            picker->UpdateCountry();
-    });
 }
 
 /// The notifications that ask the player back, from the moment the plugin framework is up.

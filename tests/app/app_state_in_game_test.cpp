@@ -1,7 +1,7 @@
 #include "app/match_ports.hpp"
-#include "app/rest/web_services_constants.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/message_script.hpp"
+#include "rest/web_services_constants.hpp"
 #include "support/test_game.hpp"
 
 // The app state in the whole game, and the app's side of its port.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/rest/web_services.hpp"
 #include "app_state/pref_keys.hpp"
+#include "rest/web_services.hpp"
 #include "support/test_game.hpp"
 
 /// Records what reaches the server from now on, and answers chosen paths in its place.

@@ -1,6 +1,6 @@
-#include "app/rest/request_records.hpp"
 #include "app_support.hpp"
 #include "online/lobby/online_entry.hpp"
+#include "rest/request_records.hpp"
 
 namespace {
 

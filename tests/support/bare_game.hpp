@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/game.hpp"
-#include "app/rest/web_services.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/pref_keys.hpp"
 #include "engine/files.hpp"
@@ -9,6 +8,7 @@
 #include "online/lobby/roster/roster.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
+#include "rest/web_services.hpp"
 
 /// The run-long objects of a match, in the current `World`, set up for a random match.
 inline void makeMatchObjects(World& world) {

@@ -1,7 +1,6 @@
 #include "app/menu/event_manage.hpp"
 
 #include "app/profile/fb_holder.hpp"
-#include "app/rest/web_services.hpp"
 #include "app_state/firebase_analytics_integration.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/log_handller.hpp"
@@ -13,6 +12,7 @@
 #include "online/lobby/online_entry.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
+#include "rest/web_services.hpp"
 #include "texts/account.hpp"
 #include "texts/menu.hpp"
 

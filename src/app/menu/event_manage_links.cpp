@@ -1,9 +1,9 @@
 #include "app/app_links.hpp"
 #include "app/menu/event_manage.hpp"
-#include "app/rest/web_services.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/message_script.hpp"
 #include "platform/system/url_opener.hpp"
+#include "rest/web_services.hpp"
 #include "texts/common.hpp"
 #include "vxplugins/liveops/more_games/vx_more_game_manger.hpp"
 

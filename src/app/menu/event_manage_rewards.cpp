@@ -1,6 +1,5 @@
 #include "app/menu/event_manage.hpp"
 #include "app/profile/fb_holder.hpp"
-#include "app/rest/web_services.hpp"
 #include "app_state/analytics_names.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/pref_keys.hpp"
@@ -11,6 +10,7 @@
 #include "meta/game_services/google_play_integration.hpp"
 #include "meta/wheel/set_timer_for_spin_wheel.hpp"
 #include "online/lobby/online_entry.hpp"
+#include "rest/web_services.hpp"
 #include "texts/menu.hpp"
 #include "texts/rewards.hpp"
 

@@ -1,16 +1,16 @@
 #include "app/gates/agrement_script.hpp"
 #include "app/menu/event_manage.hpp"
-#include "app/profile/player_names.hpp"
-#include "app/rest/web_services.hpp"
 #include "app/setup/seating.hpp"
 #include "app_state/analytics_names.hpp"
 #include "app_state/game_controler.hpp"
+#include "app_state/player_names.hpp"
 #include "app_state/pref_keys.hpp"
 #include "engine/scene/scenes.hpp"
 #include "meta/ads/vx_admob_manager.hpp"
 #include "online/lobby/online_entry.hpp"
 #include "online/lobby/online_player_data_manager.hpp"
 #include "online/transport/photon_controller.hpp"
+#include "rest/web_services.hpp"
 
 namespace {
 

@@ -3,15 +3,16 @@
 #include "app/menu/event_manage.hpp"
 #include "app/menu/scroll_position.hpp"
 #include "app/profile/dropdown_manager.hpp"
-#include "app/profile/identity_change.hpp"
-#include "app/profile/player_names.hpp"
-#include "app/rest/web_services.hpp"
 #include "app_state/avatars.hpp"
 #include "app_state/countries.hpp"
 #include "app_state/firebase_analytics_integration.hpp"
 #include "app_state/game_controler.hpp"
+#include "app_state/player_names.hpp"
 #include "app_state/pref_keys.hpp"
 #include "meta/ads/vx_admob_manager.hpp"
+#include "rest/identity_change.hpp"
+#include "rest/rest_events.hpp"
+#include "rest/web_services.hpp"
 
 namespace {
 
@@ -23,6 +24,7 @@ void makeNameIfNone() {
 } // namespace
 
 void FBholder::onWake() {
+    RestEvents::instance().signInLapsed.subscribe(this, [this] { askToSignInAgain(); });
     if (identity::isSigningIn()) // The last run ended in the middle of it.
         identity::undoSignIn();
     passGates();

@@ -1,7 +1,7 @@
 #include "app/profile/user_all_details_script.hpp"
 
-#include "app/profile/player_names.hpp"
 #include "app_state/game_controler.hpp"
+#include "app_state/player_names.hpp"
 #include "app_state/pref_keys.hpp"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "online/lobby/online_player_data_manager.hpp"
 
-#include "app/rest/web_services.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/pref_keys.hpp"
 #include "online/lobby/lobby_popups.hpp"
@@ -9,6 +8,7 @@
 #include "online/online_host.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
+#include "rest/web_services.hpp"
 #include "texts/lobby.hpp"
 #include "texts/transport.hpp"
 

@@ -1,9 +1,9 @@
 #include "online/transport/photon_controller.hpp"
 
-#include "app/rest/web_services.hpp"
 #include "app_state/game_controler.hpp"
 #include "engine/parse.hpp"
 #include "online/transport/messages/json_texts.hpp"
+#include "rest/web_services.hpp"
 #include "vxplugins/core/plugins_manager.hpp"
 
 #include <QRegularExpression>

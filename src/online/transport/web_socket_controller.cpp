@@ -1,7 +1,5 @@
 #include "online/transport/web_socket_controller.hpp"
 
-#include "app/rest/web_services.hpp"
-#include "app/rest/web_services_constants.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/log_handller.hpp"
 #include "engine/net/web_socket.hpp"
@@ -12,6 +10,8 @@
 #include "online/lobby/online_player_data_manager.hpp"
 #include "online/lobby/roster/roster.hpp"
 #include "online/transport/photon_controller.hpp"
+#include "rest/web_services.hpp"
+#include "rest/web_services_constants.hpp"
 #include "texts/common.hpp"
 #include "texts/transport.hpp"
 

@@ -178,3 +178,22 @@ TEST_F(Lobby, AGuestCannotRewriteTheFeeThatLaterFriendsPay) {
     for (Client* player : {&host, &cheat, &friendly})
         EXPECT_EQ(stateOf(*player).TotalCoins, 800) << "everybody paid the fee of the room's name";
 }
+
+TEST_F(Lobby, TheFriendsScreensChoicesAndWayBackAreTheMenus) {
+    TestGame& host = addPlayer();
+    const auto isChecked = [&](const QString& path) { return host.item(path)->property("checked").toBool(); };
+    host.tap("btnFriends");
+    host.tap("PlayWithFriendsScreen/blue");
+    host.tap("btnPlayers3");
+    EXPECT_TRUE(isChecked("PlayWithFriendsScreen/blue") && isChecked("btnPlayers3"));
+    EXPECT_FALSE(isChecked("PlayWithFriendsScreen/red") || isChecked("btnPlayers2"));
+    host.tap("PlayWithFriendsScreen/btnBack");
+    EXPECT_FALSE(host.shows("PlayWithFriendsScreen"));
+
+    const QString code = createRoom(host, 4);
+    EXPECT_EQ(stateOf(host).totalPlayersCount, 4);
+    host.tap("onlinePlayerSearchingScreen/btnShare");
+    EXPECT_TRUE(host.world().local<Clipboard>().text().startsWith("I Am Enjoying Brightreel Ludo"));
+    host.tap("onlinePlayerSearchingScreen/btnBack");
+    EXPECT_FALSE(host.shows("onlinePlayerSearchingScreen"));
+}

@@ -1,8 +1,8 @@
-#include "app/rest/web_services_constants.hpp"
 #include "engine/net/real_network.hpp"
 #include "match/seats/players_group.hpp"
 #include "online/transport/scripted_match_server.hpp"
 #include "online/transport/table.hpp"
+#include "rest/web_services_constants.hpp"
 #include "server/host/host.hpp"
 
 #include <QCoreApplication>

@@ -4,6 +4,7 @@ import Ludo.Engine
 import Ludo.Game
 import Ludo.Match
 import Ludo.Meta
+import Ludo.Online
 import Ludo.Ui
 
 Node {

@@ -3,6 +3,8 @@ import Ludo.AppState
 import Ludo.Engine
 import Ludo.Game
 import Ludo.Meta
+import Ludo.Online
+import Ludo.Rest
 import Ludo.Ui
 
 Backdrop {

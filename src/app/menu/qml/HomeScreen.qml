@@ -1,6 +1,7 @@
 import QtQuick
 import Ludo.Engine
 import Ludo.Game
+import Ludo.Online
 import Ludo.Ui
 
 Backdrop {

@@ -3,6 +3,7 @@ import Ludo.AppState
 import Ludo.Engine
 import Ludo.Game
 import Ludo.Meta
+import Ludo.Online
 import Ludo.Ui
 
 // The screens are declared back to front.
@@ -125,11 +126,27 @@ Node {
 
     BoardStyleDialog { id: boardStyles; menu: eventManage }
 
-    BetTablesScreen { id: tables; menu: eventManage }
+    BetTablesScreen { id: tables; onBackRequested: eventManage.BackClick() }
 
-    FriendsScreen { id: friends; menu: eventManage; entry: onlineEntry }
+    FriendsScreen {
+        id: friends
 
-    SearchScreen { id: search; menu: eventManage; entry: onlineEntry }
+        entry: onlineEntry
+        playerCount: eventManage.playerCount
+        markedColour: eventManage.markedColour
+        onBackRequested: eventManage.BackClick()
+        onPlayerCountChosen: players => eventManage.NextOfflineClick(players - eventManage.playerCount)
+        onColourChosen: colour => eventManage.SelectedColorInComputer(colour)
+        onShareChosen: eventManage.ShareScreenshotWithText()
+    }
+
+    SearchScreen {
+        id: search
+
+        entry: onlineEntry
+        onBackRequested: eventManage.BackClick()
+        onShareChosen: eventManage.ShareScreenshotWithText()
+    }
 
     NotEnoughCoinsDialog { id: notEnoughCoins; entry: onlineEntry }
 

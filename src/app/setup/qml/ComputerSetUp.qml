@@ -22,7 +22,15 @@ Page {
         source: page.menu.isOnlineSetUp ? "art/online" : "art/computer"
     }
 
-    PlayerCountPanel { id: count; y: page.menu.isOnlineSetUp ? 220 : 132; width: parent.width; menu: page.menu; counts: [2, 4] }
+    PlayerCountPanel {
+        id: count
+
+        y: page.menu.isOnlineSetUp ? 220 : 132
+        width: parent.width
+        count: page.menu.playerCount
+        counts: [2, 4]
+        onChosen: players => page.menu.NextOfflineClick(players - page.menu.playerCount)
+    }
 
     // Only a match on this device offers a choice of board, so online visits never see it.
     Deferred {

@@ -18,7 +18,7 @@ Page {
         Item {
             anchors.fill: parent
 
-            PlayerCountPanel { width: parent.width; menu: page.menu; counts: [2, 3, 4] }
+            PlayerCountPanel { width: parent.width; count: page.menu.playerCount; counts: [2, 3, 4]; onChosen: players => page.menu.NextOfflineClick(players - page.menu.playerCount) }
         }
     }
 

@@ -1,8 +1,8 @@
 #include "online/lobby/chat/chating_handller.hpp"
 
-#include "app/profile/player_names.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/log_handller.hpp"
+#include "app_state/player_names.hpp"
 #include "engine/time/tween.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/seats/seat_panel.hpp"

@@ -1,13 +1,12 @@
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
+import Ludo.Online
 import Ludo.Ui
 
 // Waiting for the players of a random match or of a friends room.
 Page {
     id: page
 
-    required property EventManage menu
     required property OnlineEntry entry
     readonly property alias startButton: start
     property bool isFriendsRoom: false
@@ -16,9 +15,10 @@ Page {
     property alias roomCode: codeCard.code
     readonly property bool isWaiting: !isStarting && !status.active && !timeOut.active
 
+    signal shareChosen
+
     objectName: "onlinePlayerSearchingScreen"
     title: isFriendsRoom ? Texts.get("searchRoomHeading") : Texts.get("searchHeading")
-    onBackRequested: menu.BackClick()
 
     OnlinePlayerDataManager {
         onlineMultiplyerPanel: page
@@ -45,7 +45,7 @@ Page {
         isSearching: !timeOut.active
     }
 
-    RoomCodeCard { id: codeCard; active: page.isFriendsRoom; y: -4; width: parent.width; menu: page.menu; entry: page.entry }
+    RoomCodeCard { id: codeCard; active: page.isFriendsRoom; y: -4; width: parent.width; entry: page.entry; onShareChosen: page.shareChosen() }
 
     StakesBar { id: stakes; y: page.isFriendsRoom ? codeCard.height + Theme.gap + 2 : 0; width: parent.width }
 

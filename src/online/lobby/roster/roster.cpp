@@ -1,8 +1,5 @@
 #include "online/lobby/roster/roster.hpp"
 
-#include "app/rest/request_records.hpp"
-#include "app/rest/web_services.hpp"
-#include "app/rest/web_services_constants.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/log_handller.hpp"
 #include "engine/scene/sprites.hpp"
@@ -13,6 +10,9 @@
 #include "online/transport/bots.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "platform/social_login/social_login.hpp"
+#include "rest/request_records.hpp"
+#include "rest/web_services.hpp"
+#include "rest/web_services_constants.hpp"
 
 namespace {
 

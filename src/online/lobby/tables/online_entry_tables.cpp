@@ -1,4 +1,3 @@
-#include "app/rest/web_services.hpp"
 #include "app_state/analytics_names.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/pref_keys.hpp"
@@ -10,6 +9,7 @@
 #include "online/online_host.hpp"
 #include "online/transport/photon_controller.hpp"
 #include "online/transport/web_socket_controller.hpp"
+#include "rest/web_services.hpp"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "online/lobby/tables/room_handller.hpp"
 
-#include "app/rest/web_services.hpp"
-#include "app/rest/web_services_constants.hpp"
 #include "app_state/game_controler.hpp"
 #include "online/lobby/lobby_popups.hpp"
 #include "online/lobby/online_entry.hpp"
+#include "rest/web_services.hpp"
+#include "rest/web_services_constants.hpp"
 #include "shared/rest_words.hpp"
 #include "texts/lobby.hpp"
 

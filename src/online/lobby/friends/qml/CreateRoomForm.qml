@@ -1,15 +1,17 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
+import Ludo.Online
 import Ludo.Ui
 
 // How many play in the new room, and for what fee.
 Node {
     id: form
 
-    required property EventManage menu
+    required property int playerCount
     required property OnlineEntry entry
+
+    signal playerCountChosen(int players)
 
     objectName: "frdCreateRoom"
 
@@ -24,7 +26,7 @@ Node {
                 form.entry.plus_button = plus;
             }
 
-            PlayerCountPanel { width: parent.width; menu: form.menu; counts: [2, 3, 4] }
+            PlayerCountPanel { width: parent.width; count: form.playerCount; counts: [2, 3, 4]; onChosen: players => form.playerCountChosen(players) }
 
             Panel {
                 y: 156
@@ -86,7 +88,7 @@ Node {
                         objectName: "WinPrice"
                         height: 34
                         size: Theme.fontBody + 2
-                        text: form.entry.GetFriendsWinningPrize(form.menu.playerCount, Number(fee.text))
+                        text: form.entry.GetFriendsWinningPrize(form.playerCount, Number(fee.text))
                     }
                 }
             }

@@ -1,14 +1,16 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
 import Ludo.Ui
 
-// The colour in which the player sees their own pawns.
+// The colour in which the player sees their own pawns, `markedColour` checked. It reports taps; whoever owns
+// the colour changes it.
 Panel {
     id: panel
 
-    required property EventManage menu
+    required property string markedColour
+
+    signal colourChosen(string colour)
 
     height: 170
 
@@ -28,9 +30,9 @@ Panel {
             y: 56
             width: (panel.width - 40 + Theme.gap) / 4 - Theme.gap
             height: 96
-            checked: panel.menu.markedColour === modelData
+            checked: panel.markedColour === modelData
             text: Texts.get(modelData)
-            onClicked: panel.menu.SelectedColorInComputer(modelData)
+            onClicked: panel.colourChosen(modelData)
 
             Slab {
                 anchors.fill: parent

@@ -1,15 +1,17 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
+import Ludo.Online
 import Ludo.Ui
 
-// Creating a friends room, or joining one.
+// Creating a friends room, or joining one. The count of players and the colour are the menu's set-up, which
+// it changes when they are chosen.
 Page {
     id: page
 
-    required property EventManage menu
     required property OnlineEntry entry
+    required property int playerCount
+    required property string markedColour
     readonly property alias createForm: createForm
     readonly property alias joinForm: joinForm
     readonly property alias choices: choices
@@ -17,9 +19,12 @@ Page {
     readonly property alias details: details
     readonly property Item coins: wallet.coins
 
+    signal playerCountChosen(int players)
+    signal colourChosen(string colour)
+    signal shareChosen
+
     objectName: "PlayWithFriendsScreen"
     title: Texts.get("homeFriends")
-    onBackRequested: menu.BackClick()
 
     // What both forms share.
     Node {
@@ -50,12 +55,19 @@ Page {
                     onClicked: if (!checked) page.entry.firstJoinClick()
                 }
 
-                FriendsColourRow { y: 432; width: parent.width; menu: page.menu }
+                FriendsColourRow { y: 432; width: parent.width; markedColour: page.markedColour; onColourChosen: colour => page.colourChosen(colour) }
             }
         }
     }
 
-    CreateRoomForm { id: createForm; anchors { fill: parent; topMargin: 74; bottomMargin: 12 } menu: page.menu; entry: page.entry }
+    CreateRoomForm {
+        id: createForm
+
+        anchors { fill: parent; topMargin: 74; bottomMargin: 12 }
+        playerCount: page.playerCount
+        entry: page.entry
+        onPlayerCountChosen: players => page.playerCountChosen(players)
+    }
 
     JoinRoomForm { id: joinForm; anchors.fill: createForm; entry: page.entry }
 
@@ -76,7 +88,7 @@ Page {
 
                 Sprite { anchors.horizontalCenter: parent.horizontalCenter; width: 240; height: 240; source: "art/friends" }
 
-                RoomCodeCard { y: 280; width: parent.width; menu: page.menu; entry: page.entry; code: privateRoom.code }
+                RoomCodeCard { y: 280; width: parent.width; entry: page.entry; code: privateRoom.code; onShareChosen: page.shareChosen() }
 
                 Button {
                     objectName: "btnContinue"

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
+import Ludo.Online
 import Ludo.Ui
 
 // The code of a friend's room.

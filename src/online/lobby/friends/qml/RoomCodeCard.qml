@@ -1,16 +1,17 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
+import Ludo.Online
 import Ludo.Ui
 
 // A room's code, with the ways to pass it on.
 Panel {
     id: card
 
-    required property EventManage menu
     required property OnlineEntry entry
     property string code
+
+    signal shareChosen
 
     objectName: "RoomCodeInfo"
     height: 104
@@ -51,7 +52,7 @@ Panel {
                 colour: Theme.primary
                 source: "icons/share"
                 text: Texts.get("share")
-                onClicked: card.menu.ShareScreenshotWithText()
+                onClicked: card.shareChosen()
             }
         }
     }

@@ -1,19 +1,17 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
+import Ludo.Online
 import Ludo.Ui
 
 // The tables of a random match.
 Page {
     id: page
 
-    required property EventManage menu
     readonly property Item coins: wallet.coins
 
     objectName: "batingScreen"
     title: Texts.get("tablesHeading")
-    onBackRequested: menu.BackClick()
 
     RoomHandller {
         id: tables

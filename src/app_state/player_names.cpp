@@ -1,4 +1,4 @@
-#include "app/profile/player_names.hpp"
+#include "app_state/player_names.hpp"
 
 #include "engine/world.hpp"
 

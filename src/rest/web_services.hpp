@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/rest/account_record.hpp"
-#include "app/rest/account_tokens.hpp"
-#include "app/rest/server_answer.hpp"
 #include "app_state/match_records.hpp"
 #include "app_state/photon_player_details.hpp"
 #include "engine/scene/behaviour.hpp"
+#include "rest/account_record.hpp"
+#include "rest/account_tokens.hpp"
+#include "rest/server_answer.hpp"
 
 /// The client of the game server's REST interface. It lasts for the run, so an answer may find the screen
 /// that asked for it gone. Results arrive through the preferences, the app state, the callbacks handed in

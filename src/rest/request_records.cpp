@@ -1,9 +1,9 @@
-#include "app/rest/request_records.hpp"
+#include "rest/request_records.hpp"
 
-#include "app/profile/player_names.hpp"
 #include "app_state/avatars.hpp"
 #include "app_state/countries.hpp"
 #include "app_state/game_controler.hpp"
+#include "app_state/player_names.hpp"
 #include "app_state/pref_keys.hpp"
 #include "shared/rest_words.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/rest/web_services_constants.hpp"
+#include "rest/web_services_constants.hpp"
 
 #include "shared/rest_words.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/profile/identity_change.hpp"
+#include "rest/identity_change.hpp"
 
 #include "app_state/game_controler.hpp"
 #include "app_state/pref_keys.hpp"

@@ -1,17 +1,13 @@
-#include "app/menu/event_manage.hpp"
-#include "app/profile/fb_holder.hpp"
-#include "app/profile/identity_change.hpp"
-#include "app/profile/user_all_details_script.hpp"
-#include "app/rest/request_records.hpp"
-#include "app/rest/rest_events.hpp"
-#include "app/rest/web_services.hpp"
-#include "app/rest/web_services_constants.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/log_handller.hpp"
 #include "app_state/message_script.hpp"
 #include "app_state/pref_keys.hpp"
 #include "engine/parse.hpp"
-#include "meta/ads/vx_admob_manager.hpp"
+#include "rest/identity_change.hpp"
+#include "rest/request_records.hpp"
+#include "rest/rest_events.hpp"
+#include "rest/web_services.hpp"
+#include "rest/web_services_constants.hpp"
 #include "shared/rest_words.hpp"
 #include "texts/account.hpp"
 #include "texts/common.hpp"
@@ -20,11 +16,15 @@ namespace {
 
 constexpr auto replacingAccount = "replaceLostAccount";
 
+/// Ends a login that has come to nothing: a sign-in is taken back.
+void abandonLogin(bool isSocial) {
+    isSocial ? RestEvents::instance().signInAbandoned() : RestEvents::instance().waitEnded();
+}
+
 /// Ends a login that has failed.
 void failLogin(bool isSocial, TextKey heading, const QString& message) {
-    isSocial ? FBholder::abandonLogin() : EventManage::hideLoadingScreen();
-    if (EventManage* menu = EventManage::SharedInstance())
-        menu->showErrorMessage(localised(heading), message);
+    abandonLogin(isSocial);
+    RestEvents::instance().loginFailed(localised(heading), message);
 }
 
 void failToConnect(bool isSocial) {
@@ -33,7 +33,7 @@ void failToConnect(bool isSocial) {
 
 /// Ends a login whose answer holds no account. Only a sign-in has something to take back and to explain.
 void endWithoutAccount(bool isSocial) {
-    isSocial ? failToConnect(true) : EventManage::hideLoadingScreen();
+    isSocial ? failToConnect(true) : abandonLogin(false);
 }
 
 void bindAccount(int userId) {
@@ -51,11 +51,7 @@ void takeNewAccount(const NewAccount& account) {
     appState().TotalCoins = account.gamePoints;
     appState().ReferalCode = account.referalCode;
     WebServices::UpdateValuesInPrefs(account.extra_1);
-
-    if (auto* forms = UserAllDetails_Script::Intance())
-        forms->showReferalCode();
-    if (FBholder* profile = FBholder::SharedInstance())
-        profile->UpdateName();
+    RestEvents::instance().accountTaken();
 }
 
 /// Whether this device has coins, wins or losses of its own to keep.
@@ -64,14 +60,13 @@ bool hasOwnProgress() {
            prefs().getInt(pref::loseMatchCount) != 0;
 }
 
-/// Brings the app state and the menu in line with the stored totals, and uploads them.
+/// Brings the app state in line with the stored totals, and uploads them.
 void reloadProgress() {
     GameControler& state = appState();
     state.TotalCoins = state.GetTotalCoins();
     state.UpdateOnlineMatchWinCount();
     state.UpdateLevel();
-    if (EventManage* menu = EventManage::SharedInstance())
-        menu->showProgress();
+    RestEvents::instance().progressSynced();
 }
 
 } // namespace
@@ -80,7 +75,7 @@ void WebServices::CallRegister(bool isLogOut) {
     const bool isSocial = std::exchange(appState().isLoginWithFacebook, false);
     if (!requireNetwork()) {
         if (isSocial)
-            FBholder::abandonLogin();
+            abandonLogin(true);
         return;
     }
     const bool hasAccount = appState().USER_ID > 0;
@@ -120,7 +115,7 @@ Task WebServices::lookUpAccount(bool isSocial) {
         co_return failToConnect(isSocial);
     // The block is shown already; a new account would only be refused as a duplicate.
     if (answer.findsBlocked())
-        co_return isSocial ? FBholder::abandonLogin() : EventManage::hideLoadingScreen();
+        co_return abandonLogin(isSocial);
 
     const bool hasAccount = appState().USER_ID > 0;
     if (answer.findsNoUser() || (!answer.holdsAccount() && !hasAccount))
@@ -132,10 +127,7 @@ Task WebServices::lookUpAccount(bool isSocial) {
         co_return adoptAccount(*account, isSocial);
 
     previousPlayerData = account;
-    if (EventManage* menu = EventManage::SharedInstance()) {
-        VXAdmobManager::Instance().ShowAdMobBanner("Banner_ProgressionPopUp", AdPosition::Bottom);
-        menu->showPreviousData(account->userName, account->gamePoints);
-    }
+    RestEvents::instance().previousAccountFound(account->userName, account->gamePoints);
 }
 
 void WebServices::adoptAccount(const AccountRecord& account, bool isSocial) {
@@ -149,9 +141,7 @@ void WebServices::adoptAccount(const AccountRecord& account, bool isSocial) {
     updateUserProfile();
     updateValues();
     finishLogin(isSocial);
-    if (FBholder* profile = FBholder::SharedInstance(); profile && !isSocial)
-        profile->UpdatePic();
-    RestEvents::instance().accountAdopted();
+    RestEvents::instance().accountAdopted(isSocial);
 }
 
 void WebServices::finishLogin(bool isSocial) {
@@ -159,9 +149,8 @@ void WebServices::finishLogin(bool isSocial) {
     updateGamePoints(false);
     SendDeviceTokan();
     checkIfUserBlock();
-    EventManage::hideLoadingScreen();
-    if (FBholder* profile = FBholder::SharedInstance())
-        profile->OnLoginSuccessfull();
+    RestEvents::instance().waitEnded();
+    RestEvents::instance().loggedIn();
     hasAskedToSignIn_ = false;
     prefs().setInt(pref::FirstTimeLogin, 1);
     prefs().save();
@@ -177,8 +166,7 @@ void WebServices::makeDecisionWetherPreviousDataUseOrNot(bool isUse) {
     }
     bindAccount(account->userId);
     prefs().save();
-    if (EventManage* menu = EventManage::SharedInstance())
-        menu->showLoadingScreen(true);
+    RestEvents::instance().accountResetStarted();
     startTask(resetAccount());
 }
 
@@ -188,7 +176,7 @@ Task WebServices::resetAccount() {
     const auto userId = asInt(member(answer.user(), rest::key::userId));
     if (!answer.holdsAccount() || !userId) {
         LogHandller::printNormalText("Null reference user Account not found.");
-        co_return EventManage::hideLoadingScreen();
+        co_return RestEvents::instance().waitEnded();
     }
     bindAccount(*userId);
     prefs().setInt(pref::guestUserId, *userId);
@@ -200,8 +188,7 @@ Task WebServices::resetAccount() {
         prefs().setInt(pref::TotalCoin, *coins);
     prefs().save();
     reloadProgress();
-    if (FBholder* profile = FBholder::SharedInstance())
-        profile->OnLoginSuccessfull();
+    RestEvents::instance().loggedIn();
 
     startTask(uploadProfileBehindLoadingScreen());
     updateValues();
@@ -211,7 +198,7 @@ Task WebServices::resetAccount() {
 
 Task WebServices::uploadProfileBehindLoadingScreen() {
     co_await uploadProfile();
-    EventManage::hideLoadingScreen();
+    RestEvents::instance().waitEnded();
 }
 
 void WebServices::RegisterUser(bool isSocial) {
@@ -226,8 +213,7 @@ void WebServices::RegisterUser(bool isSocial) {
 
 Task WebServices::signUp(bool isSocial) {
     prefs().setInt(pref::isFirstTimeFb, isSocial);
-    if (FBholder* profile = FBholder::SharedInstance())
-        profile->UpdateName();
+    RestEvents::instance().signUpStarted();
     const ServerAnswer answer = co_await postIdentity(WebServicesConstants::instance().SIGN_UP_LINK,
                                                       request::RegisterUserDetails(isSocial), isSocial);
     if (answer.hasHttpError)
@@ -269,13 +255,11 @@ Task WebServices::checkBlock() {
     if (userId != appState().USER_ID)
         co_return;
 
-    EventManage* menu = EventManage::SharedInstance();
     if (answer.findsNoUser() && answer[rest::key::wasLost] == true) {
         if (!isTaskRunning(replacingAccount))
             startTask(replacingAccount, replaceLostAccount());
     } else if (answer.findsNoUser()) {
-        if (menu)
-            menu->showBlockPopUp(false);
+        RestEvents::instance().accountBarred(false);
     } else if (answer.isSuccess()) {
         if (asText(member(answer.user(), rest::key::isBlocked)).value_or(QString()).toLower() == "true")
             takeBlock();

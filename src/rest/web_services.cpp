@@ -1,14 +1,13 @@
-#include "app/rest/web_services.hpp"
+#include "rest/web_services.hpp"
 
-#include "app/menu/event_manage.hpp"
-#include "app/profile/fb_holder.hpp"
-#include "app/rest/request_records.hpp"
-#include "app/rest/web_services_constants.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/log_handller.hpp"
 #include "app_state/pref_keys.hpp"
 #include "engine/net/http.hpp"
 #include "platform/social_login/social_login.hpp"
+#include "rest/request_records.hpp"
+#include "rest/rest_events.hpp"
+#include "rest/web_services_constants.hpp"
 #include "shared/rest_words.hpp"
 
 namespace {
@@ -76,8 +75,7 @@ ServerAnswer WebServices::noticed(ServerAnswer answer) {
 void WebServices::takeBlock() {
     appState().isUserBlocked = true;
     LogHandller::printNormalText("User is Blocked _____ ");
-    if (EventManage* menu = EventManage::SharedInstance())
-        menu->showBlockPopUp(true);
+    RestEvents::instance().accountBarred(true);
 }
 
 TaskOf<bool> WebServices::renewToken(int accountId) {
@@ -96,9 +94,9 @@ TaskOf<bool> WebServices::renewToken(int accountId) {
 
     const bool isSocialAccount =
         accountId == appState().USER_ID && !prefs().getString(pref::fbemail).isEmpty();
-    FBholder* profile = FBholder::SharedInstance();
-    if (wasAnswered && isSocialAccount && profile && !std::exchange(hasAskedToSignIn_, true))
-        profile->askToSignInAgain();
+    const Event<>& lapsed = RestEvents::instance().signInLapsed;
+    if (wasAnswered && isSocialAccount && lapsed.hasListeners() && !std::exchange(hasAskedToSignIn_, true))
+        lapsed();
     co_return false;
 }
 

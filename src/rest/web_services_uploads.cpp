@@ -1,9 +1,9 @@
-#include "app/menu/event_manage.hpp"
-#include "app/rest/request_records.hpp"
-#include "app/rest/web_services.hpp"
-#include "app/rest/web_services_constants.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/message_script.hpp"
+#include "rest/request_records.hpp"
+#include "rest/rest_events.hpp"
+#include "rest/web_services.hpp"
+#include "rest/web_services_constants.hpp"
 #include "texts/common.hpp"
 
 bool WebServices::requireNetwork() {
@@ -20,8 +20,7 @@ Task WebServices::upload(QString url, Json record) {
 
 Task WebServices::uploadAndShowProgress(QString url, Json record) {
     co_await post(url, record);
-    if (EventManage* menu = EventManage::SharedInstance())
-        menu->showProgress();
+    RestEvents::instance().progressSynced();
 }
 
 void WebServices::updateGamePoints(bool SpinWheel) {

@@ -1,13 +1,12 @@
-#include "app/menu/event_manage.hpp"
-#include "app/rest/request_records.hpp"
-#include "app/rest/rest_events.hpp"
-#include "app/rest/web_services.hpp"
-#include "app/rest/web_services_constants.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/log_handller.hpp"
 #include "app_state/pref_keys.hpp"
 #include "engine/net/http.hpp"
 #include "engine/parse.hpp"
+#include "rest/request_records.hpp"
+#include "rest/rest_events.hpp"
+#include "rest/web_services.hpp"
+#include "rest/web_services_constants.hpp"
 #include "shared/rest_words.hpp"
 #include "texts/account.hpp"
 
@@ -77,7 +76,7 @@ Task WebServices::fetchSpinPrizes() {
                 startSpinCoolDown(*seconds);
         }
     }
-    EventManage::hideLoadingScreen();
+    RestEvents::instance().waitEnded();
 }
 
 void WebServices::getDailyReward() {
@@ -112,8 +111,7 @@ Task WebServices::fetchDailyReward(int accountId) {
             co_return;
         appState().day = localised(textkey::Day) + *day;
     }
-    if (EventManage* menu = EventManage::SharedInstance())
-        menu->showDailyRewards(true);
+    RestEvents::instance().dailyRewardFound();
     prefs().setInt(pref::isClaimed, 1);
 }
 
@@ -138,8 +136,6 @@ Task WebServices::fetchOnlineCounts() {
     state.playWithFriendsOnlinePlayers = *inFriendsRooms;
     state.totalOnlinePlayerInGame = static_cast<int>(
         std::clamp<qint64>(qint64{*inRandomMatches} + *inFriendsRooms, 0, std::numeric_limits<int>::max()));
-    if (EventManage* menu = EventManage::SharedInstance())
-        menu->updateTotalUsersInGameMode();
     RestEvents::instance().onlineCountsChanged();
 }
 

@@ -1,4 +1,4 @@
-#include "app/rest/account_record.hpp"
+#include "rest/account_record.hpp"
 
 #include "shared/rest_words.hpp"
 

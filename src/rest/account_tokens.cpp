@@ -1,4 +1,4 @@
-#include "app/rest/account_tokens.hpp"
+#include "rest/account_tokens.hpp"
 
 #include "engine/files.hpp"
 #include "engine/stored_json.hpp"

@@ -1,15 +1,16 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Ludo.Engine
-import Ludo.Game
-import Ludo.Ui
 
-// How many play: one choice for each of `counts`.
+// How many play: one choice for each of `counts`, that of `count` checked. It reports taps; whoever owns the
+// count changes it.
 Panel {
     id: panel
 
-    required property EventManage menu
+    required property int count
     required property var counts
+
+    signal chosen(int players)
 
     height: 138
 
@@ -29,9 +30,9 @@ Panel {
             height: 64
             size: Theme.fontTitle
             sprite: "icons/users"
-            checked: panel.menu.playerCount === modelData
+            checked: panel.count === modelData
             text: modelData
-            onClicked: panel.menu.NextOfflineClick(modelData - panel.menu.playerCount)
+            onClicked: panel.chosen(modelData)
         }
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import Ludo.Engine
-import Ludo.Ui
 
 // Marks what is chosen.
 Plate {
