@@ -1,7 +1,7 @@
+#include "app/online/transport/scripted_match_server.hpp"
+#include "app/online/transport/table.hpp"
 #include "engine/net/real_network.hpp"
 #include "match/seats/players_group.hpp"
-#include "online/transport/scripted_match_server.hpp"
-#include "online/transport/table.hpp"
 #include "rest/web_services_constants.hpp"
 #include "server/host/host.hpp"
 

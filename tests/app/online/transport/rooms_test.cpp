@@ -1,7 +1,7 @@
+#include "app/online/transport/table.hpp"
 #include "app_state/countries.hpp"
 #include "match/seats/players_group.hpp"
 #include "online/transport/bots.hpp"
-#include "online/transport/table.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
+#include "app/online/transport/table.hpp"
 #include "match/dice/colour_dice.hpp"
 #include "match/seats/player.hpp"
 #include "match/seats/players_group.hpp"
-#include "online/transport/table.hpp"
 
 namespace {
 
