@@ -7,7 +7,8 @@
 
 #include <optional>
 
-/// Every preference key of the game. Stored files rely on their spelling.
+/// Every preference key of the game's floors, from the app state up; the platform and the plugins keep their own
+/// beside their code. Stored files rely on their spelling.
 namespace pref {
 
 // Account
