@@ -7,8 +7,8 @@
 
 #include <optional>
 
-/// Every preference key of the game's floors, from the app state up; the platform and the plugins keep their own
-/// beside their code. Stored files rely on their spelling.
+/// The preference keys that the app state holds and the floors above it share. A key that one class alone
+/// stores is kept beside that class. Stored files rely on every key's spelling.
 namespace pref {
 
 // Account
