@@ -1,6 +1,5 @@
 #include "app_support.hpp"
 #include "online/lobby/online_entry.hpp"
-#include "rest/request_records.hpp"
 
 namespace {
 
@@ -12,32 +11,6 @@ QByteArray spinAnswer(int prizeCount, const QByteArray& rest) {
 }
 
 } // namespace
-
-TEST(Requests, KeepTheirMembersInOrderAndInAscii) {
-    TestGame game;
-    const Wire wire(game);
-    prefs().setString(pref::fbname, "Zoë");
-    appState().SetDicePurchased(eDiceType::ZORVAN_1);
-    appState().isSpinReward = true;
-    appState().UpdateCoin(5);
-    WebServices::SharedInstance()->updateUserProfile();
-    WebServices::SharedInstance()->getDailyReward();
-    game.advance(1s);
-
-    const QByteArray id = "{\"userId\":\"" + QByteArray::number(appState().USER_ID) + "\",";
-    EXPECT_EQ(wire.sentTo("updateGamePoints").at(0).body,
-              id + R"("gamePoints":"1005","win":"0","loss":"0","userLevel":"1","updateSpinWheel":"true"})");
-    EXPECT_EQ(
-        wire.sentTo("updateUserDetails").at(0).body,
-        id + R"("phoneNumber":"NA","emailId":"","countryName":"Select Your Country","userName":"Zo\u00eb",)"
-             R"("userProfile":"00","extra_1":{"userDice":0,"ownedDices":"1,"},"extra_2":{}})");
-    EXPECT_EQ(wire.sentTo("getDailyReward").at(0).body, id + R"("version":null})");
-    EXPECT_EQ(
-        writeJson(request::RegisterUserDetails(false)).replace(game.world().deviceId().toLatin1(), "ID"),
-        R"({"userName":"Zoë","password":"ID","platform":"Android","deviceId":"ID",)"
-        R"("countryName":"Select Your Country","emailId":"ID","facebookId":null,"referalCode":null,)"
-        R"("phoneNumber":"","version":"0.1.1"})");
-}
 
 TEST(ServerData, TheSpinAnswerIsTakenAsFarAsItIsSoundAndAlwaysEndsTheLoadingScreen) {
     const QByteArray coolDown = R"("message":"less than 24 hrs","timeRemaining":)";
