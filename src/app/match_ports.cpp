@@ -143,34 +143,48 @@ public:
 
 class AppOnlineHost final : public OnlineHost {
 public:
-    void buttonClick() override { menu().buttonClick(); }
+    void playClick() override { menu().buttonClick(); }
     void logTap(const char* entry) override { EventManage::logTap(entry); }
-    void showLoadingScreen(bool isShow) override { menu().showLoadingScreen(isShow); }
-    void hideLoadingScreen() override { EventManage::hideLoadingScreen(); }
-    void showErrorMessage(const QString& errorHeading, const QString& errorMessage) override {
-        menu().showErrorMessage(errorHeading, errorMessage);
+    void showLoading() override { menu().showLoadingScreen(true); }
+    void hideLoading() override { EventManage::hideLoadingScreen(); }
+    void showError(const QString& heading, const QString& message) override {
+        menu().showErrorMessage(heading, message);
     }
-    void BackClick() override { menu().BackClick(); }
-    void endOnlineFlow(const QString& reason) override { menu().endOnlineFlow(reason); }
-    Task WaitForPlay() override { return menu().WaitForPlay(); }
+    void goBack() override { menu().BackClick(); }
+    void leaveOnline(const QString& reason) override { menu().endOnlineFlow(reason); }
+    void shareInvite() override { menu().ShareScreenshotWithText(); }
 
-    void SetMode(int style) override { menu().SetMode(style); }
-    void showComputerScreen() override { menu().showComputerScreen(); }
-    void hideComputerScreen() override { setActive(menu().ComputerScreen, false); }
-    void hideOfflineScreen() override { setActive(menu().OfflineScreen, false); }
-    void disableAllComputerScreens() override { menu().disableAllComputerScreens(); }
+    void showSetUp() override { menu().showComputerScreen(); }
+    void hideSetUp() override { setActive(menu().ComputerScreen, false); }
+    void endSetUp() override { menu().disableAllComputerScreens(); }
+    Task goOnFromSetUp() override { return menu().WaitForPlay(); }
+    void chooseNormalBoard() override { menu().SetMode(1); }
+    void handOverSetUp() override {
+        EventManage& setUp = menu();
+        setActive(setUp.ComputerScreen, false);
+        setActive(setUp.OfflineScreen, false);
+        setUp.selectedColorComputer = std::nullopt;
+    }
+
     int playerCount() const override { return menu().playerCount; }
     void setPlayerCount(int players) override { menu().playerCount = players; }
-    void SelectPlayer(int count) override {
+    void choosePlayerCount(int players) override {
         EventManage& setUp = menu();
-        setUp.counter = count;
+        setUp.NextOfflineClick(players - setUp.playerCount);
+    }
+    void presetPlayerCount(int players) override {
+        EventManage& setUp = menu();
+        setUp.counter = players;
         setUp.SelectPlayer(setUp.counter);
     }
-    std::optional<Colour> selectedColorComputer() const override { return menu().selectedColorComputer; }
-    void setSelectedColorComputer(std::optional<Colour> colour) override {
-        menu().selectedColorComputer = colour;
+    std::optional<Colour> chosenColour() const override { return menu().selectedColorComputer; }
+    std::optional<Colour> markedColour() const override {
+        return parseColour(menu().markedColour().toStdString());
     }
-    void SelectedColorInComputer(const QString& colour) override { menu().SelectedColorInComputer(colour); }
+    void chooseColour(Colour colour) override { menu().SelectedColorInComputer(nameOf(colour)); }
+    void watchSetUp(QObject* watcher, std::function<void()> changed) override {
+        QObject::connect(&menu(), &EventManage::setUpChanged, watcher, std::move(changed));
+    }
 
 private:
     static EventManage& menu() { return *EventManage::SharedInstance(); }

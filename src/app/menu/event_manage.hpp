@@ -248,6 +248,8 @@ public:
     QList<QQuickItem*> fourPlayerFields;
     /// Takes the player's colour and goes on to the match, the tables or the friends room.
     Q_INVOKABLE void SelectedColorInComputer(const QString& colour);
+    /// The chosen colour while the set-up screens mark it, or empty.
+    QString markedColour() const;
     void ResetColor();
     void ResetPlayers();
     Q_INVOKABLE void Play();
@@ -282,7 +284,6 @@ private:
     void SetPlayername();
     void SetGamePlay();
     bool isOnlineSetUp() const;
-    QString markedColour() const;
     QStringList threePlayerColours() const;
 
     bool isColourMarked_ = false;

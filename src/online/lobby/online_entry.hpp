@@ -7,16 +7,32 @@ struct BetTable;
 class OnlineHost;
 
 /// The way from the menu into an online match: the bet tables, the friends rooms and the search screen that
-/// both lead to. It lives in the menu, beside `EventManage`, and asks it through `OnlineHost`. Each group
-/// below has a source file of its own.
+/// both lead to. It lives in the menu and asks it through `OnlineHost`, for itself and for online's pages.
+/// Each group below has a source file of its own.
 class OnlineEntry : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
+    /// The menu's set-up, which the friends screen shows.
+    Q_PROPERTY(int playerCount READ playerCount NOTIFY setUpChanged)
+    Q_PROPERTY(QString markedColour READ markedColour NOTIFY setUpChanged)
 
 public:
     /// Null outside the menu.
     static OnlineEntry* instance() { return World::current().find<OnlineEntry>(); }
 
+    // What online's pages ask of the menu: tables/online_entry_tables.cpp
+
+    Q_INVOKABLE void goBack();
+    Q_INVOKABLE void shareInvite();
+    Q_INVOKABLE void choosePlayerCount(int players);
+    Q_INVOKABLE void chooseColour(const QString& colour);
+    int playerCount() const;
+    QString markedColour() const;
+
+signals:
+    void setUpChanged();
+
+public:
     // The way to a random match, and what friends rooms share with it: tables/online_entry_tables.cpp
 
     SCENE_REF(QQuickItem, batingScreen)
@@ -43,6 +59,8 @@ private:
 
     /// The menu that this sits in.
     static OnlineHost& menu();
+
+    void onWake() override;
 
     bool InitializeOnlineMultiplayer();
     void enterOnlineMode(GameMode mode);

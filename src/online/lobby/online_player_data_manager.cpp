@@ -86,7 +86,7 @@ void OnlinePlayerDataManager::activateSearchingScreen(const QString& roomCode) {
 }
 
 TaskOf<bool> OnlinePlayerDataManager::prepareToJoin() {
-    OnlineHost::get().hideLoadingScreen();
+    OnlineHost::get().hideLoading();
     showPlayersOnline(": ", appState().totalOnlinePlayerInGame);
     co_await wait(200ms);
     if (WebServices::IfInternetIsConnected()) {
@@ -182,7 +182,7 @@ void OnlinePlayerDataManager::timeOver(TextKey reason) {
 
 Task OnlinePlayerDataManager::timeisOver() {
     co_await wait(1s);
-    OnlineHost::get().BackClick();
+    OnlineHost::get().goBack();
 }
 
 void OnlinePlayerDataManager::closeSocket() {

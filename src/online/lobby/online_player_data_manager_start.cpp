@@ -68,6 +68,6 @@ void OnlinePlayerDataManager::startMatch(const std::vector<PlayerDetailsPtr>& pl
 Task OnlinePlayerDataManager::waitAndLoadScene() {
     co_await wait(2s);
     isLoadingBoard_ = true;
-    OnlineHost::get().showLoadingScreen(true);
+    OnlineHost::get().showLoading();
     world().scenes().load(scene::OnLineMultiplayer);
 }

@@ -152,7 +152,7 @@ void WebSocketController::apply(const msg::Chat& chat) {
 }
 
 void WebSocketController::apply(const msg::RoomNotFound&) {
-    OnlineHost::get().hideLoadingScreen();
+    OnlineHost::get().hideLoading();
     if (auto* popup = MessageScript::SharedInstance()) {
         popup->isIgnoreBackKey = true;
         popup->showMessage(textkey::enterroomnotfound, textkey::txtroomnotheading);

@@ -126,27 +126,11 @@ Node {
 
     BoardStyleDialog { id: boardStyles; menu: eventManage }
 
-    BetTablesScreen { id: tables; onBackRequested: eventManage.BackClick() }
+    BetTablesScreen { id: tables; entry: onlineEntry }
 
-    FriendsScreen {
-        id: friends
+    FriendsScreen { id: friends; entry: onlineEntry }
 
-        entry: onlineEntry
-        playerCount: eventManage.playerCount
-        markedColour: eventManage.markedColour
-        onBackRequested: eventManage.BackClick()
-        onPlayerCountChosen: players => eventManage.NextOfflineClick(players - eventManage.playerCount)
-        onColourChosen: colour => eventManage.SelectedColorInComputer(colour)
-        onShareChosen: eventManage.ShareScreenshotWithText()
-    }
-
-    SearchScreen {
-        id: search
-
-        entry: onlineEntry
-        onBackRequested: eventManage.BackClick()
-        onShareChosen: eventManage.ShareScreenshotWithText()
-    }
+    SearchScreen { id: search; entry: onlineEntry }
 
     NotEnoughCoinsDialog { id: notEnoughCoins; entry: onlineEntry }
 

@@ -21,11 +21,9 @@ void OnlineEntry::FriendsPlayer() {
 }
 
 void OnlineEntry::OnlineFriendsMultiPlayer() {
-    menu().SetMode(1);
+    menu().chooseNormalBoard();
     setActive(PlayWithFriendsScreen, true);
-    menu().hideComputerScreen();
-    menu().hideOfflineScreen();
-    menu().setSelectedColorComputer(std::nullopt);
+    menu().handOverSetUp();
     appState().playerSelectedColor = std::nullopt;
     GoToCreateRoom();
 }
@@ -53,13 +51,13 @@ void OnlineEntry::showFriendsForm(QQuickItem* form) {
 void OnlineEntry::GoToCreateRoom() {
     isJoiningRoom = false;
     isSubmited = false;
-    menu().SelectPlayer(4);
+    menu().presetPlayerCount(4);
     amountIndex = 0;
     // Shown first, since the form is made at its first showing.
     showFriendsForm(frdCreateRoom);
     UpdateAmount();
     showFriendsLimits();
-    menu().SelectedColorInComputer(nameOf(menu().selectedColorComputer().value_or(allColours.front())));
+    menu().chooseColour(menu().chosenColour().value_or(allColours.front()));
 }
 
 void OnlineEntry::showFriendsLimits() {
@@ -73,13 +71,13 @@ void OnlineEntry::showFriendsLimits() {
 }
 
 void OnlineEntry::PlusAmount() {
-    menu().buttonClick();
+    menu().playClick();
     amountIndex = std::min(amountIndex + 1, static_cast<int>(friendsFees.size()) - 1);
     UpdateAmount();
 }
 
 void OnlineEntry::MinusAmount() {
-    menu().buttonClick();
+    menu().playClick();
     amountIndex = std::max(amountIndex - 1, 0);
     UpdateAmount();
 }
@@ -96,7 +94,7 @@ void OnlineEntry::UpdateAmount() {
 // The form that joins one
 
 void OnlineEntry::firstJoinClick() {
-    menu().buttonClick();
+    menu().playClick();
     GoToJoinRoom();
 }
 
@@ -123,7 +121,7 @@ void OnlineEntry::restoreRoomCode() {
 }
 
 void OnlineEntry::pasteRoomCode() {
-    menu().buttonClick();
+    menu().playClick();
     setText(roomCodeInput, clipboard().text().trimmed());
     OnEditting();
 }
@@ -153,7 +151,7 @@ void OnlineEntry::SetFriendsBettingPrize(int players, int entryFee) {
 
 void OnlineEntry::ShowMatchDetailsScreen() {
     GameControler& state = appState();
-    menu().showLoadingScreen(false);
+    menu().hideLoading();
     isSubmited = false;
     state.currentWiningPrice = GetFriendsWinningPrize(4, state.playWithFriendsBatingPrice);
     setItemProperty(frdRoomMatchDetails, "fee", state.playWithFriendsBatingPrice);
@@ -176,7 +174,7 @@ void OnlineEntry::showComfirmationMessage(bool isShow) {
 }
 
 void OnlineEntry::CancleRoomLeaving() {
-    menu().buttonClick();
+    menu().playClick();
     showComfirmationMessage(false);
 }
 
@@ -184,5 +182,5 @@ void OnlineEntry::exitFromRoomCodeScreen() {
     CancleRoomLeaving();
     isSubmited = false;
     hideFriendsScreens();
-    menu().endOnlineFlow("BackClick Event 3");
+    menu().leaveOnline("BackClick Event 3");
 }

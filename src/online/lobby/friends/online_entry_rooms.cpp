@@ -52,7 +52,7 @@ void takeFriendsPrizes(std::optional<WebServices::FriendsPrizes> prizes) {
     OnlineEntry* entry = OnlineEntry::instance();
     if (!entry || !isShowing(entry->PlayWithFriendsScreen))
         return;
-    OnlineHost::get().showLoadingScreen(false);
+    OnlineHost::get().hideLoading();
     if (prizes) {
         const auto [first, second, third] = *prizes;
         appState().playWithFriendWinningPrice = {first, second, third, 0};
@@ -73,7 +73,7 @@ void takeFriendsPrizes(std::optional<WebServices::FriendsPrizes> prizes) {
 
 void OnlineEntry::CreateRoomClick() {
     VXAdmobManager::Instance().DestroyBannerAd();
-    menu().buttonClick();
+    menu().playClick();
     UpdateAmount();
     const int fee = appState().playWithFriendsBatingPrice;
     prefs().setString(chosenFeeKey, QString::number(fee));
@@ -92,7 +92,7 @@ void OnlineEntry::CreateRoomClick() {
     isJoiningRoom = false;
     isSubmited = true;
     DisabledAllFriendsScreen();
-    menu().showLoadingScreen(true);
+    menu().showLoading();
     cancelOnlineEntry();
     if (PhotonController::Available())
         startTask(onlineEntryTask, PhotonCreateRoom());
@@ -142,7 +142,7 @@ void OnlineEntry::setRoomID() {
         return;
     setItemProperty(frdPrivateRoom, "code", appState().FRIENDS_MATCH_ID);
     prefs().setString(pref::SavedRoomId, appState().FRIENDS_MATCH_ID);
-    menu().showLoadingScreen(false);
+    menu().hideLoading();
 }
 
 // Joining
@@ -160,10 +160,10 @@ void OnlineEntry::secondJoinClick() {
 }
 
 void OnlineEntry::requestToJoin(const QString& roomName) {
-    menu().buttonClick();
+    menu().playClick();
     if (roomName.isEmpty())
-        return menu().showErrorMessage(localised(textkey::RoomValidationHeading),
-                                       localised(textkey::RoomValidationDescription));
+        return menu().showError(localised(textkey::RoomValidationHeading),
+                                localised(textkey::RoomValidationDescription));
     if (readRoomName(roomName).fee.value_or(0) > appState().GetTotalCoins())
         return InsufficientCoinsPopUp();
 
@@ -176,7 +176,7 @@ void OnlineEntry::requestToJoin(const QString& roomName) {
 }
 
 Task OnlineEntry::PhotonJoinRoom(QString roomName) {
-    menu().showLoadingScreen(true);
+    menu().showLoading();
     co_await wait(200ms);
 
     PhotonController* photon = PhotonController::Instance();
@@ -208,7 +208,7 @@ void OnlineEntry::showRoomValue() {
         GoToJoinRoom();
     if (turnAwayForLackOfCoins())
         return;
-    menu().showLoadingScreen(true);
+    menu().showLoading();
     WebServices::SharedInstance()->PlayWithFriendsDetails(&takeFriendsPrizes);
 }
 
@@ -236,7 +236,7 @@ void OnlineEntry::StartJoining() {
         prefs().setString(pref::SavedRoomId, PhotonController::CurrentRoomName());
     hideFriendsScreens();
     showComfirmationMessage(false);
-    menu().showLoadingScreen(false);
+    menu().hideLoading();
     OnlinePlayerDataManager::instance()->connectWithFriends();
     WebSocketController::SharedInstance()->sendConncetionRequest();
 }
@@ -264,14 +264,14 @@ void OnlineEntry::StartFriendMatch() {
     if (!isInLiveFriendsMatch() || !PhotonController::IsMaster() || PhotonController::IsUserRoomFull() ||
         PhotonController::PlayersConnected() < 2)
         return;
-    menu().buttonClick();
+    menu().playClick();
     takePlayerCount(PhotonController::PlayersConnected());
     startOnlineEntry(PhotonForceStartMatch());
 }
 
 Task OnlineEntry::PhotonForceStartMatch() {
-    menu().showLoadingScreen(true);
+    menu().showLoading();
     co_await wait(500ms);
     PhotonController::Instance()->ForceStartMatch();
-    menu().showLoadingScreen(false);
+    menu().hideLoading();
 }

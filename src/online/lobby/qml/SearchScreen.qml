@@ -15,10 +15,9 @@ Page {
     property alias roomCode: codeCard.code
     readonly property bool isWaiting: !isStarting && !status.active && !timeOut.active
 
-    signal shareChosen
-
     objectName: "onlinePlayerSearchingScreen"
     title: isFriendsRoom ? Texts.get("searchRoomHeading") : Texts.get("searchHeading")
+    onBackRequested: page.entry.goBack()
 
     OnlinePlayerDataManager {
         onlineMultiplyerPanel: page
@@ -45,7 +44,7 @@ Page {
         isSearching: !timeOut.active
     }
 
-    RoomCodeCard { id: codeCard; active: page.isFriendsRoom; y: -4; width: parent.width; entry: page.entry; onShareChosen: page.shareChosen() }
+    RoomCodeCard { id: codeCard; active: page.isFriendsRoom; y: -4; width: parent.width; entry: page.entry }
 
     StakesBar { id: stakes; y: page.isFriendsRoom ? codeCard.height + Theme.gap + 2 : 0; width: parent.width }
 

@@ -11,6 +11,8 @@
 #include "online/transport/web_socket_controller.hpp"
 #include "rest/web_services.hpp"
 
+#include <stdexcept>
+
 namespace {
 
 void takeStakes(const BetTable& table) {
@@ -36,13 +38,49 @@ OnlineHost& OnlineEntry::menu() {
     return OnlineHost::get();
 }
 
+void OnlineEntry::onWake() {
+    menu().watchSetUp(this, [this] { emit setUpChanged(); });
+}
+
+// What the pages ask of the menu
+
+void OnlineEntry::goBack() {
+    menu().goBack();
+}
+
+void OnlineEntry::shareInvite() {
+    menu().shareInvite();
+}
+
+void OnlineEntry::choosePlayerCount(int players) {
+    menu().choosePlayerCount(players);
+}
+
+void OnlineEntry::chooseColour(const QString& colour) {
+    const std::optional<Colour> chosen = parseColour(colour.toStdString());
+    if (!chosen)
+        throw std::logic_error("there is no colour " + colour.toStdString());
+    menu().chooseColour(*chosen);
+}
+
+int OnlineEntry::playerCount() const {
+    return menu().playerCount();
+}
+
+QString OnlineEntry::markedColour() const {
+    const std::optional<Colour> marked = menu().markedColour();
+    return marked ? nameOf(*marked) : "";
+}
+
+// The way to a random match
+
 void OnlineEntry::OnlinePlayer() {
     menu().logTap(analytics::Online_Multiplayer);
     if (!InitializeOnlineMultiplayer())
         return;
     enterOnlineMode(GameMode::ONLINE_MULTIPLAYER);
-    menu().showComputerScreen();
-    menu().buttonClick();
+    menu().showSetUp();
+    menu().playClick();
     VXAdmobManager::Instance().ShowAdMobBanner("Online_ChooseColor", AdPosition::Bottom);
 }
 
@@ -85,15 +123,15 @@ void OnlineEntry::cancelOnlineEntry() {
 
 Task OnlineEntry::WaitForPhotonServer() {
     const bool isConnected = co_await connectToRooms(QString());
-    menu().showLoadingScreen(false);
+    menu().hideLoading();
     if (isConnected)
-        co_await menu().WaitForPlay();
+        co_await menu().goOnFromSetUp();
 }
 
 TaskOf<bool> OnlineEntry::connectToRooms(QString region) {
     constexpr Seconds longestWaitForName = 5s;
     constexpr int livesAtStart = 3;
-    menu().showLoadingScreen(true);
+    menu().showLoading();
     PhotonController::Init();
     co_await leaveCurrentRoom();
 
@@ -122,22 +160,22 @@ TaskOf<bool> OnlineEntry::connectToRooms(QString region) {
 Task OnlineEntry::leaveCurrentRoom() {
     if (!PhotonController::IsUserConnectedToRoom())
         co_return;
-    menu().showLoadingScreen(true);
+    menu().showLoading();
     PhotonController::Disconnect(true, false);
     while (PhotonController::IsUserConnectedToRoom())
         co_await wait(1s);
 }
 
 void OnlineEntry::goForBating() {
-    menu().buttonClick();
-    menu().hideComputerScreen();
+    menu().playClick();
+    menu().hideSetUp();
     setActive(batingScreen, true);
 }
 
 void OnlineEntry::handleBatings(const BetTable& room) {
-    menu().buttonClick();
+    menu().playClick();
     WebSocketController::SharedInstance()->isCallingSecondTime = false;
-    menu().showLoadingScreen(false);
+    menu().hideLoading();
     if (PhotonController::Live() && !PhotonController::IsConnectedToMaster())
         return showNoServerPopup();
 
@@ -149,7 +187,7 @@ void OnlineEntry::handleBatings(const BetTable& room) {
         hideFriendsScreens();
     } else {
         VXAdmobManager::Instance().ShowAdMobBanner("Online_SearchPlayer", AdPosition::Bottom);
-        menu().disableAllComputerScreens();
+        menu().endSetUp();
     }
     showPlayerSearchingScreen();
 }
@@ -170,14 +208,14 @@ void OnlineEntry::updateCoinTextOnBattingScreen(int coin) {
 
 void OnlineEntry::showNotEnoughCoinPanel(bool isShow) {
     if (!isShow)
-        menu().buttonClick();
+        menu().playClick();
     setActive(notEnoughCoinPanel, isShow);
     hideFriendsScreens();
 }
 
 void OnlineEntry::gotoMainMenu() {
     showNotEnoughCoinPanel(false);
-    menu().disableAllComputerScreens();
+    menu().endSetUp();
     PhotonController::Disconnect(true, false);
     appState().gameStates = GameStates::MAINMENU;
     appState().gameMode = GameMode::NONE;

@@ -185,6 +185,9 @@ TEST_F(Lobby, TheFriendsScreensChoicesAndWayBackAreTheMenus) {
     host.tap("btnFriends");
     host.tap("PlayWithFriendsScreen/blue");
     host.tap("btnPlayers3");
+    // The menu takes the choices, and the page shows them as the menu has them.
+    EXPECT_EQ(stateOf(host).totalPlayersCount, 3);
+    EXPECT_EQ(stateOf(host).playerSelectedColor, Colour::Blue);
     EXPECT_TRUE(isChecked("PlayWithFriendsScreen/blue") && isChecked("btnPlayers3"));
     EXPECT_FALSE(isChecked("PlayWithFriendsScreen/red") || isChecked("btnPlayers2"));
     host.tap("PlayWithFriendsScreen/btnBack");

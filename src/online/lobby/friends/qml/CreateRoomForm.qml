@@ -8,10 +8,7 @@ import Ludo.Ui
 Node {
     id: form
 
-    required property int playerCount
     required property OnlineEntry entry
-
-    signal playerCountChosen(int players)
 
     objectName: "frdCreateRoom"
 
@@ -26,7 +23,7 @@ Node {
                 form.entry.plus_button = plus;
             }
 
-            PlayerCountPanel { width: parent.width; count: form.playerCount; counts: [2, 3, 4]; onChosen: players => form.playerCountChosen(players) }
+            PlayerCountPanel { width: parent.width; count: form.entry.playerCount; counts: [2, 3, 4]; onChosen: players => form.entry.choosePlayerCount(players) }
 
             Panel {
                 y: 156
@@ -88,7 +85,7 @@ Node {
                         objectName: "WinPrice"
                         height: 34
                         size: Theme.fontBody + 2
-                        text: form.entry.GetFriendsWinningPrize(form.playerCount, Number(fee.text))
+                        text: form.entry.GetFriendsWinningPrize(form.entry.playerCount, Number(fee.text))
                     }
                 }
             }

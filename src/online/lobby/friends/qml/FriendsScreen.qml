@@ -5,13 +5,11 @@ import Ludo.Online
 import Ludo.Ui
 
 // Creating a friends room, or joining one. The count of players and the colour are the menu's set-up, which
-// it changes when they are chosen.
+// the online entry shows and asks it to change.
 Page {
     id: page
 
     required property OnlineEntry entry
-    required property int playerCount
-    required property string markedColour
     readonly property alias createForm: createForm
     readonly property alias joinForm: joinForm
     readonly property alias choices: choices
@@ -19,12 +17,9 @@ Page {
     readonly property alias details: details
     readonly property Item coins: wallet.coins
 
-    signal playerCountChosen(int players)
-    signal colourChosen(string colour)
-    signal shareChosen
-
     objectName: "PlayWithFriendsScreen"
     title: Texts.get("homeFriends")
+    onBackRequested: page.entry.goBack()
 
     // What both forms share.
     Node {
@@ -55,7 +50,7 @@ Page {
                     onClicked: if (!checked) page.entry.firstJoinClick()
                 }
 
-                FriendsColourRow { y: 432; width: parent.width; markedColour: page.markedColour; onColourChosen: colour => page.colourChosen(colour) }
+                FriendsColourRow { y: 432; width: parent.width; markedColour: page.entry.markedColour; onColourChosen: colour => page.entry.chooseColour(colour) }
             }
         }
     }
@@ -64,9 +59,7 @@ Page {
         id: createForm
 
         anchors { fill: parent; topMargin: 74; bottomMargin: 12 }
-        playerCount: page.playerCount
         entry: page.entry
-        onPlayerCountChosen: players => page.playerCountChosen(players)
     }
 
     JoinRoomForm { id: joinForm; anchors.fill: createForm; entry: page.entry }
@@ -88,7 +81,7 @@ Page {
 
                 Sprite { anchors.horizontalCenter: parent.horizontalCenter; width: 240; height: 240; source: "art/friends" }
 
-                RoomCodeCard { y: 280; width: parent.width; entry: page.entry; code: privateRoom.code; onShareChosen: page.shareChosen() }
+                RoomCodeCard { y: 280; width: parent.width; entry: page.entry; code: privateRoom.code }
 
                 Button {
                     objectName: "btnContinue"

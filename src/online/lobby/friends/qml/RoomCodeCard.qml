@@ -11,8 +11,6 @@ Panel {
     required property OnlineEntry entry
     property string code
 
-    signal shareChosen
-
     objectName: "RoomCodeInfo"
     height: 104
 
@@ -52,7 +50,7 @@ Panel {
                 colour: Theme.primary
                 source: "icons/share"
                 text: Texts.get("share")
-                onClicked: card.shareChosen()
+                onClicked: card.entry.shareInvite()
             }
         }
     }

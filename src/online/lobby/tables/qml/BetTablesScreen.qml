@@ -8,10 +8,12 @@ import Ludo.Ui
 Page {
     id: page
 
+    required property OnlineEntry entry
     readonly property Item coins: wallet.coins
 
     objectName: "batingScreen"
     title: Texts.get("tablesHeading")
+    onBackRequested: page.entry.goBack()
 
     RoomHandller {
         id: tables
