@@ -47,7 +47,15 @@ public:
                VXAdSupportManager::IsVideoAdAvailable(VXAdSupportManager::PLACEMENT_DAILY_REWARDS_DOUBLE);
     }
     bool reportsDiceOdds() const override { return VXAdSupportManager::state().ENABLE_TESTING_ALGO == 1; }
+    void showBanner(const QString& placement, AdPosition position) override {
+        VXAdmobManager::Instance().ShowAdMobBanner(placement, position);
+    }
+    void hideBanner() override { VXAdmobManager::Instance().DestroyBannerAd(); }
+    void playDoubleUpVideo() override {
+        VXAdSupportManager::ShowVideoRewardAd(DoubleUpButton::resultPlacement);
+    }
 
+    void openChat() override { ChatingHandller::instane()->showPanel(); }
     bool closeGiftPanel() override {
         ChatingHandller& chat = *ChatingHandller::instane();
         if (!chat.isShowingGiftPanel)
@@ -176,20 +184,12 @@ private:
     static EventManage& menu() { return *EventManage::SharedInstance(); }
 };
 
-/// The banner, the double-up's video and the chat panel, which the board's moments drive.
-void subscribeAdsAndChat(World& world, MatchEvents& events) {
-    events.bannerOffered.subscribe(&world, [](const QString& placement, AdPosition position) {
-        VXAdmobManager::Instance().ShowAdMobBanner(placement, position);
-    });
-    events.bannerWithdrawn.subscribe(&world, [] { VXAdmobManager::Instance().DestroyBannerAd(); });
-    events.doubleUpChosen.subscribe(
-        &world, [] { VXAdSupportManager::ShowVideoRewardAd(DoubleUpButton::resultPlacement); });
-
+/// The chat panel, which the board's moments drive.
+void subscribeChat(World& world, MatchEvents& events) {
     events.chatLineReceived.subscribe(&world, [](const ChatLine& line, const PlayerDetails& sender) {
         ChatingHandller::instane()->receiveMessage(line, sender);
     });
     events.roomChanged.subscribe(&world, [] { ChatingHandller::instane()->UpdateChatRoom(); });
-    events.chatOpened.subscribe(&world, [] { ChatingHandller::instane()->showPanel(); });
 }
 
 /// The menu under the app state's popup, and its wallet and level. Each does nothing while the menu is not
@@ -301,7 +301,7 @@ void connectPorts(World& world) {
     MatchEvents& events = world.local<MatchEvents>();
     AppEvents& appEvents = world.local<AppEvents>();
     subscribeFeatures(world, events, appEvents);
-    subscribeAdsAndChat(world, events);
+    subscribeChat(world, events);
     subscribeMenu(world, appEvents);
     subscribeAccount(world, events, appEvents);
     subscribeServerAnswers(world, world.local<RestEvents>());

@@ -11,6 +11,10 @@ struct FakeMatchHost final : MatchHost {
     bool offersDoubleUp() const override { return isDoubleUpOffered; }
     bool isDoubleUpVideoReady() const override { return isVideoReady; }
     bool reportsDiceOdds() const override { return false; }
+    void showBanner(const QString&, AdPosition) override {}
+    void hideBanner() override {}
+    void playDoubleUpVideo() override {}
+    void openChat() override {}
     bool closeGiftPanel() override { return std::exchange(isGiftPanelUp, false); }
 
     bool isDoubleUpOffered = false;
