@@ -75,23 +75,37 @@ public:
         return entry && isShowing(entry->onlinePlayerSearchingScreen);
     }
 
-    void moveServerTo(QString& address) override {
+    void playMenuClick() override {
+        if (EventManage* menu = EventManage::SharedInstance())
+            menu->buttonClick();
+    }
+    void closeMenuScreens() override {
+        if (EventManage* menu = EventManage::SharedInstance()) {
+            menu->disableAllComputerScreens();
+            EventManage::onlineEntry().hideFriendsScreens();
+            EventManage::onlineEntry().showComfirmationMessage(false);
+        }
+    }
+
+    std::optional<QString> moveServerTo(const QString& address) override {
         WebServicesConstants& endpoints = WebServicesConstants::instance();
+        std::optional<QString> followed;
         if (mayMoveTo(address, endpoints.baseURL)) {
-            address = QUrl(address).toString(); // With its scheme in lower case.
-            endpoints.baseURL = address;
+            followed = QUrl(address).toString(); // With its scheme in lower case.
+            endpoints.baseURL = *followed;
             // The match server speaks plain "ws", also beside an https base.
             endpoints.socketBaseUrl =
-                QString(address).replace(address.contains("https") ? "https" : "http", "ws");
+                QString(*followed).replace(followed->contains("https") ? "https" : "http", "ws");
         } else if (!address.isEmpty()) {
-            LogHandller::printErrorText("Refused the base address " + std::exchange(address, {}));
+            LogHandller::printErrorText("Refused the base address " + address);
         }
         endpoints.setApi();
+        return followed;
     }
 
     bool hasRoomService() const override { return PhotonController::IsEnabled(); }
     void startRoomService() override { PhotonController::Init(); }
-    void resetConnection(const QString& reason) override { link_.endConnection(reason); }
+    void dropMatchLink(const QString& reason) override { link_.endConnection(reason); }
 
 private:
     MatchLink& link_;
@@ -198,17 +212,6 @@ void subscribeMenu(World& world, AppEvents& events) {
     events.messageShown.subscribe(&world, [] {
         if (EventManage* menu = EventManage::SharedInstance(); menu && isShowing(menu->loadingScreen))
             menu->showLoadingScreen(false);
-    });
-    events.messageAnswered.subscribe(&world, [] {
-        if (EventManage* menu = EventManage::SharedInstance())
-            menu->buttonClick();
-    });
-    events.messageClosedMenuScreens.subscribe(&world, [] {
-        if (EventManage* menu = EventManage::SharedInstance()) {
-            menu->disableAllComputerScreens();
-            EventManage::onlineEntry().hideFriendsScreens();
-            EventManage::onlineEntry().showComfirmationMessage(false);
-        }
     });
     events.walletChanged.subscribe(&world, [] {
         if (EventManage* menu = EventManage::SharedInstance())
