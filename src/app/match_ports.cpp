@@ -47,7 +47,15 @@ public:
                VXAdSupportManager::IsVideoAdAvailable(VXAdSupportManager::PLACEMENT_DAILY_REWARDS_DOUBLE);
     }
     bool reportsDiceOdds() const override { return VXAdSupportManager::state().ENABLE_TESTING_ALGO == 1; }
+    void showBanner(const QString& placement, AdPosition position) override {
+        VXAdmobManager::Instance().ShowAdMobBanner(placement, position);
+    }
+    void hideBanner() override { VXAdmobManager::Instance().DestroyBannerAd(); }
+    void playDoubleUpVideo() override {
+        VXAdSupportManager::ShowVideoRewardAd(DoubleUpButton::resultPlacement);
+    }
 
+    void openChat() override { ChatingHandller::instane()->showPanel(); }
     bool closeGiftPanel() override {
         ChatingHandller& chat = *ChatingHandller::instane();
         if (!chat.isShowingGiftPanel)
@@ -67,23 +75,37 @@ public:
         return entry && isShowing(entry->onlinePlayerSearchingScreen);
     }
 
-    void moveServerTo(QString& address) override {
+    void playMenuClick() override {
+        if (EventManage* menu = EventManage::SharedInstance())
+            menu->buttonClick();
+    }
+    void closeMenuScreens() override {
+        if (EventManage* menu = EventManage::SharedInstance()) {
+            menu->disableAllComputerScreens();
+            EventManage::onlineEntry().hideFriendsScreens();
+            EventManage::onlineEntry().showComfirmationMessage(false);
+        }
+    }
+
+    std::optional<QString> moveServerTo(const QString& address) override {
         WebServicesConstants& endpoints = WebServicesConstants::instance();
+        std::optional<QString> followed;
         if (mayMoveTo(address, endpoints.baseURL)) {
-            address = QUrl(address).toString(); // With its scheme in lower case.
-            endpoints.baseURL = address;
+            followed = QUrl(address).toString(); // With its scheme in lower case.
+            endpoints.baseURL = *followed;
             // The match server speaks plain "ws", also beside an https base.
             endpoints.socketBaseUrl =
-                QString(address).replace(address.contains("https") ? "https" : "http", "ws");
+                QString(*followed).replace(followed->contains("https") ? "https" : "http", "ws");
         } else if (!address.isEmpty()) {
-            LogHandller::printErrorText("Refused the base address " + std::exchange(address, {}));
+            LogHandller::printErrorText("Refused the base address " + address);
         }
         endpoints.setApi();
+        return followed;
     }
 
     bool hasRoomService() const override { return PhotonController::IsEnabled(); }
     void startRoomService() override { PhotonController::Init(); }
-    void resetConnection(const QString& reason) override { link_.endConnection(reason); }
+    void dropMatchLink(const QString& reason) override { link_.endConnection(reason); }
 
 private:
     MatchLink& link_;
@@ -190,20 +212,12 @@ private:
     static EventManage& menu() { return *EventManage::SharedInstance(); }
 };
 
-/// The banner, the double-up's video and the chat panel, which the board's moments drive.
-void subscribeAdsAndChat(World& world, MatchEvents& events) {
-    events.bannerOffered.subscribe(&world, [](const QString& placement, AdPosition position) {
-        VXAdmobManager::Instance().ShowAdMobBanner(placement, position);
-    });
-    events.bannerWithdrawn.subscribe(&world, [] { VXAdmobManager::Instance().DestroyBannerAd(); });
-    events.doubleUpChosen.subscribe(
-        &world, [] { VXAdSupportManager::ShowVideoRewardAd(DoubleUpButton::resultPlacement); });
-
+/// The chat panel, which the board's moments drive.
+void subscribeChat(World& world, MatchEvents& events) {
     events.chatLineReceived.subscribe(&world, [](const ChatLine& line, const PlayerDetails& sender) {
         ChatingHandller::instane()->receiveMessage(line, sender);
     });
     events.roomChanged.subscribe(&world, [] { ChatingHandller::instane()->UpdateChatRoom(); });
-    events.chatOpened.subscribe(&world, [] { ChatingHandller::instane()->showPanel(); });
 }
 
 /// The menu under the app state's popup, and its wallet and level. Each does nothing while the menu is not
@@ -212,17 +226,6 @@ void subscribeMenu(World& world, AppEvents& events) {
     events.messageShown.subscribe(&world, [] {
         if (EventManage* menu = EventManage::SharedInstance(); menu && isShowing(menu->loadingScreen))
             menu->showLoadingScreen(false);
-    });
-    events.messageAnswered.subscribe(&world, [] {
-        if (EventManage* menu = EventManage::SharedInstance())
-            menu->buttonClick();
-    });
-    events.messageClosedMenuScreens.subscribe(&world, [] {
-        if (EventManage* menu = EventManage::SharedInstance()) {
-            menu->disableAllComputerScreens();
-            EventManage::onlineEntry().hideFriendsScreens();
-            EventManage::onlineEntry().showComfirmationMessage(false);
-        }
     });
     events.walletChanged.subscribe(&world, [] {
         if (EventManage* menu = EventManage::SharedInstance())
@@ -315,7 +318,7 @@ void connectPorts(World& world) {
     MatchEvents& events = world.local<MatchEvents>();
     AppEvents& appEvents = world.local<AppEvents>();
     subscribeFeatures(world, events, appEvents);
-    subscribeAdsAndChat(world, events);
+    subscribeChat(world, events);
     subscribeMenu(world, appEvents);
     subscribeAccount(world, events, appEvents);
     subscribeServerAnswers(world, world.local<RestEvents>());

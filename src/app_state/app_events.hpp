@@ -28,10 +28,6 @@ struct AppEvents {
     // The message popup, over the menu
     /// The message popup is up, over any loading screen.
     Event<> messageShown;
-    /// The message popup's button was pressed over the menu.
-    Event<> messageAnswered;
-    /// The message popup's button closed it for good: the menu's screens under it go too.
-    Event<> messageClosedMenuScreens;
 
     // The account, sharing and the back key
     /// The stored account is a social one, whose picture is to be loaded.

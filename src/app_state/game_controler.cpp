@@ -123,7 +123,7 @@ void GameControler::onQuit() {
 }
 
 void GameControler::ChangeBaseUrl() {
-    AppStateHost::get().moveServerTo(baseurl);
+    baseurl = AppStateHost::get().moveServerTo(baseurl).value_or(QString());
 }
 
 void GameControler::mode() {

@@ -26,11 +26,10 @@ void MessageScript::handleButton() {
         isIgnoreBackKey = false;
         return;
     }
-    AppEvents& events = AppEvents::instance();
-    events.messageAnswered();
+    menu.playMenuClick();
     if (std::exchange(JustClosePopup, false))
         return;
 
-    events.messageClosedMenuScreens();
-    menu.resetConnection("handleButton");
+    menu.closeMenuScreens();
+    menu.dropMatchLink("handleButton");
 }

@@ -1,6 +1,7 @@
 #include "app_state/app_events.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/log_handller.hpp"
+#include "app_state/message_script.hpp"
 #include "support/fake_app_state_host.hpp"
 #include "support/test_client.hpp"
 
@@ -119,4 +120,32 @@ TEST_F(AppState, TheLogIsWrittenAtTheEleventhLineAndAtQuit) {
     client.world().quit();
     EXPECT_FALSE(log().contains("plain"));
     EXPECT_TRUE(log().endsWith("Enter in On application Quit......."));
+}
+
+TEST_F(AppState, ThePopupsButtonOverTheMenuClicksAndLeavesItsScreensAndTheMatchLinkUnlessAskedToJustClose) {
+    const QStringList leaves{"click", "close menu screens", "drop link handleButton"};
+    struct Case {
+        bool isMenuUp, isIgnoringBackKey, isSearching, isJustClosing;
+        QStringList asked;
+    };
+    for (const auto& [isMenuUp, isIgnoringBackKey, isSearching, isJustClosing, asked] :
+         {Case{false, false, false, false, {}},
+          {true, false, false, false, leaves},
+          {true, false, false, true, {"click"}},
+          {true, true, false, false, {}},
+          {true, true, true, false, leaves}}) {
+        SCOPED_TRACE(testing::Message() << isMenuUp << isIgnoringBackKey << isSearching << isJustClosing);
+        showQml(client, "MessagePopup {}", "import Ludo.AppState");
+        FakeAppStateHost& host = FakeAppStateHost::get();
+        host.asked.clear();
+        host.isMenuShowing = isMenuUp;
+        host.isSearching = isSearching;
+        MessageScript& popup = *MessageScript::SharedInstance();
+        popup.isIgnoreBackKey = isIgnoringBackKey;
+        popup.showMessage("text", "heading");
+        popup.JustClosePopup = isJustClosing;
+        client.tap("MessagePopup/btnOk");
+        EXPECT_EQ(host.asked, asked);
+        EXPECT_FALSE(client.shows("MessagePopup"));
+    }
 }

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 /// The app state's port without the floors above it: no menu, a room service that only counts its starts,
-/// and a server that stays where it is.
+/// a server that stays where it is, and a list of what the popup asked of the menu and the match's link.
 struct FakeAppStateHost final : AppStateHost {
     /// Provides a new one to the world.
     static void provideTo(World& world) { world.provide<AppStateHost>(std::make_shared<FakeAppStateHost>()); }
@@ -15,15 +15,16 @@ struct FakeAppStateHost final : AppStateHost {
 
     bool isMenuUp() const override { return isMenuShowing; }
     bool isSearchingForPlayers() const override { return isSearching; }
-    void moveServerTo(QString& address) override { offeredAddresses.append(address); }
+    void playMenuClick() override { asked.append("click"); }
+    void closeMenuScreens() override { asked.append("close menu screens"); }
+    std::optional<QString> moveServerTo(const QString&) override { return std::nullopt; }
     bool hasRoomService() const override { return hasRooms; }
     void startRoomService() override { ++roomServiceStarts; }
-    void resetConnection(const QString& reason) override { resets.append(reason); }
+    void dropMatchLink(const QString& reason) override { asked.append("drop link " + reason); }
 
     bool isMenuShowing = false;
     bool isSearching = false;
     bool hasRooms = true;
     int roomServiceStarts = 0;
-    QStringList offeredAddresses;
-    QStringList resets;
+    QStringList asked;
 };

@@ -6,28 +6,35 @@
 
 #include <QStringList>
 
-/// The match's host without the features above it: each answer is a field that a test sets.
+/// The match's host without the features above it: each answer is a field that a test sets, and what the
+/// match asks of the banner is listed in `asked`.
 struct FakeMatchHost final : MatchHost {
     bool offersDoubleUp() const override { return isDoubleUpOffered; }
     bool isDoubleUpVideoReady() const override { return isVideoReady; }
     bool reportsDiceOdds() const override { return false; }
+    void showBanner(const QString& placement, AdPosition position) override {
+        asked.append(
+            QString("banner %1 at the %2").arg(placement, position == AdPosition::Top ? "top" : "bottom"));
+    }
+    void hideBanner() override { asked.append("no banner"); }
+    void playDoubleUpVideo() override {}
+    void openChat() override {}
     bool closeGiftPanel() override { return std::exchange(isGiftPanelUp, false); }
 
     bool isDoubleUpOffered = false;
     bool isVideoReady = false;
     bool isGiftPanelUp = false;
+    QStringList asked;
 };
 
-/// A network that carries nothing: it records what the match sends, and has no room service.
+/// A network that carries nothing, and has no room service.
 struct FakeMatchLink : MatchLink {
-    void sendReady() override { sent.append("ready"); }
-    void sendRoll(int face, int) override { sent.append(QString("roll %1").arg(face)); }
-    void sendMove(int distance, int pawn, int) override {
-        sent.append(QString("move %1 %2").arg(distance).arg(pawn));
-    }
-    void sendResult(int pawn, int) override { sent.append(QString("result %1").arg(pawn)); }
-    void sendHandOver(int, bool) override { sent.append("hand-over"); }
-    void sendRemoval(int playerId) override { sent.append(QString("remove %1").arg(playerId)); }
+    void sendReady() override {}
+    void sendRoll(int, int) override {}
+    void sendMove(int, int, int) override {}
+    void sendResult(int, int) override {}
+    void sendHandOver(int, bool) override {}
+    void sendRemoval(int) override {}
     void askForState() override {}
 
     void beginMatch() override {}
@@ -36,7 +43,7 @@ struct FakeMatchLink : MatchLink {
     void checkLink() override {}
     void reconnect() override {}
     void stopReconnecting() override {}
-    void endConnection(const QString& reason) override { sent.append("end " + reason); }
+    void endConnection(const QString&) override {}
     void dropConnection() override {}
 
     QString matchId() const override { return {}; }
@@ -47,8 +54,6 @@ struct FakeMatchLink : MatchLink {
     bool isDebugging() const override { return false; }
     bool allowsCheats() const override { return false; }
     void addDebugLine(const QString&, const QString&) override {}
-
-    QStringList sent;
 };
 
 /// Provides fakes of the match's ports to the world.

@@ -6,6 +6,7 @@
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
 #include "match/turns/match_events.hpp"
+#include "match/turns/match_host.hpp"
 #include "match/view/end/result_screen.hpp"
 #include "match/view/screens/board_container.hpp"
 #include "texts/board.hpp"
@@ -148,7 +149,7 @@ void GameManager::showQuitScreen(bool ProceedResultScreen, bool quitstate) {
     if (!match || match->isMatchOver())
         return;
     setActive(match->QuitScreen, true);
-    MatchEvents::instance().bannerOffered(quitBanner, AdPosition::Bottom);
+    match->host().showBanner(quitBanner, AdPosition::Bottom);
     showText(match->txtofflinequitGame,
              ProceedResultScreen ? textkey::gamefinished : textkey::txtofflinequitGame);
     match->StopSoundIngame();

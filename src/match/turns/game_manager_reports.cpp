@@ -2,7 +2,7 @@
 #include "app_state/game_controler.hpp"
 #include "app_state/pref_keys.hpp"
 #include "match/turns/game_manager.hpp"
-#include "match/turns/match_events.hpp"
+#include "match/turns/match_host.hpp"
 #include "match/turns/match_log.hpp"
 
 namespace {
@@ -51,8 +51,7 @@ QString GameManager::rewardSource() const {
 }
 
 void GameManager::showInGameBanner() const {
-    MatchEvents::instance().bannerOffered(wordsFor(getCurrentMatchDetails().gameType).banner,
-                                          AdPosition::Top);
+    host().showBanner(wordsFor(getCurrentMatchDetails().gameType).banner, AdPosition::Top);
 }
 
 void GameManager::reportMatchStart() const {
@@ -74,9 +73,9 @@ void GameManager::sendwinLoseEvent(const QString& isWin) {
     QString outcome = isWin.toLower();
     if (outcome != Win && outcome != Lose && outcome != Drop)
         outcome = Quit;
-    MatchEvents::instance().bannerWithdrawn();
+    host().hideBanner();
     if (outcome == Win)
-        MatchEvents::instance().bannerOffered("Banner_WinScreen", AdPosition::Bottom);
+        host().showBanner("Banner_WinScreen", AdPosition::Bottom);
 
     FireBaseAnalyticsIntegration::LogFirebaseEvent(Match_End,
                                                    {{Match_Type, words.matchType},

@@ -2,7 +2,6 @@
 
 #include "engine/world.hpp"
 #include "match/rules/board.hpp"
-#include "platform/ads/ad_networks.hpp"
 
 #include <QString>
 
@@ -38,20 +37,10 @@ struct MatchEvents {
     /// A result is left for the menu while the network is up, and no double-up video played over it.
     Event<> resultLeft;
 
-    // For the banner and the double-up's rewarded video
-    /// A board or a popup has room for a banner at `placement`.
-    Event<const QString& /*placement*/, AdPosition> bannerOffered;
-    /// The banner's room is gone.
-    Event<> bannerWithdrawn;
-    /// The player chose to double a prize by watching a video, with the network up.
-    Event<> doubleUpChosen;
-
     // For the chat panel
     Event<const ChatLine&, const PlayerDetails& /*sender*/> chatLineReceived;
     /// A player left an online match or the match ended, so the room's members changed.
     Event<> roomChanged;
-    /// The player opened the chat from the board.
-    Event<> chatOpened;
 
     // For the account on the server
     /// The online board woke, its player in a room.

@@ -4,7 +4,7 @@
 #include "app_state/message_script.hpp"
 #include "app_state/pref_keys.hpp"
 #include "match/turns/game_manager.hpp"
-#include "match/turns/match_events.hpp"
+#include "match/turns/match_host.hpp"
 #include "match/view/end/double_up_button.hpp"
 #include "match/view/end/result_screen.hpp"
 #include "texts/common.hpp"
@@ -20,8 +20,9 @@ void BoardContainer::buttonClick() {
 void BoardContainer::doubleUpCoinsWin(QQuickItem* doubleupButton) {
     buttonClick();
     if (world().network().isReachable()) {
-        GameManager::SharedInstance()->btnDoubleUp = doubleupButton;
-        MatchEvents::instance().doubleUpChosen();
+        GameManager& match = *GameManager::SharedInstance();
+        match.btnDoubleUp = doubleupButton;
+        match.host().playDoubleUpVideo();
     } else if (MessageScript* popup = MessageScript::SharedInstance()) {
         popup->showMessage(textkey::ServerConectionValidation, textkey::ServerConectionValidationHeading);
     }

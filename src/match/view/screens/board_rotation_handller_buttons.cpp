@@ -2,7 +2,6 @@
 #include "app_state/game_controler.hpp"
 #include "app_state/log_handller.hpp"
 #include "match/turns/game_manager.hpp"
-#include "match/turns/match_events.hpp"
 #include "match/turns/match_host.hpp"
 #include "match/turns/match_link.hpp"
 #include "match/view/screens/board_container.hpp"
@@ -31,7 +30,7 @@ void BoardRotationHandller::goBack(bool mayLeaveResult) {
     } else if (isShowing(manager->QuitScreen)) {
         GameManager::hideQuitScreen();
     } else {
-        MatchEvents::instance().bannerWithdrawn();
+        manager->host().hideBanner();
         GameManager::showQuitScreen(manager->canPlayerExit, false);
     }
 }
@@ -60,7 +59,7 @@ void BoardRotationHandller::handleWinMenu() {
 void BoardRotationHandller::handleEvents(const QString& eventName) {
     if (eventName != "back" && eventName != "mainmenu")
         return LogHandller::printErrorText("Event Name not found .. . " + eventName);
-    MatchEvents::instance().bannerWithdrawn();
+    manager->host().hideBanner();
     manager->container->buttonClick();
     manager->PlayeventSound();
     if (eventName == "back") {
@@ -74,5 +73,5 @@ void BoardRotationHandller::handleEvents(const QString& eventName) {
 }
 
 void BoardRotationHandller::handleChating() {
-    MatchEvents::instance().chatOpened();
+    manager->host().openChat();
 }

@@ -6,7 +6,7 @@
 #include "match/seats/board_view.hpp"
 #include "match/seats/players_group.hpp"
 #include "match/turns/game_manager.hpp"
-#include "match/turns/match_events.hpp"
+#include "match/turns/match_host.hpp"
 #include "match/view/screens/board_container.hpp"
 
 void ComputerBoardHandler::onWake() {
@@ -55,7 +55,7 @@ void ComputerBoardHandler::handleBackButton() {
 }
 
 void ComputerBoardHandler::goMainMenu() {
-    MatchEvents::instance().bannerWithdrawn();
+    manager->host().hideBanner();
     manager->container->buttonClick();
     if (world().network().isReachable())
         GameManager::showResultInterstitial();
@@ -65,7 +65,7 @@ void ComputerBoardHandler::goMainMenu() {
 void ComputerBoardHandler::handleQuit(const QString& eventname) {
     if (eventname != "yes" && eventname != "no")
         return;
-    MatchEvents::instance().bannerWithdrawn();
+    manager->host().hideBanner();
     manager->container->buttonClick();
     manager->PlayeventSound();
     if (eventname == "yes")

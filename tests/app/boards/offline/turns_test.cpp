@@ -301,3 +301,16 @@ TEST(Turns, TheBoardReachesTheNetworkOnlyThroughTheLinkThatWasProvided) {
     EXPECT_FALSE(link->busy.back());
     EXPECT_FALSE(game.match().isOnline());
 }
+
+TEST(Turns, TheBoardsBannerFollowsTheQuitDialogThroughTheHostThatWasProvided) {
+    const auto host = std::make_shared<FakeMatchHost>();
+    OfflineGame game(MatchKind::Computer, 2, [&](World& world) { world.provide<MatchHost>(host); });
+    game.advance(1s);
+    EXPECT_THAT(host->asked, testing::ElementsAre("banner InGame_ComputerMode at the top"));
+    host->asked.clear();
+    game.back();
+    game.tap("QuitScreen/btnNo");
+    game.advance(1s);
+    EXPECT_THAT(host->asked, testing::ElementsAre("banner Banner_QuitGame at the bottom", "no banner",
+                                                  "banner InGame_ComputerMode at the top"));
+}
