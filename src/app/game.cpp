@@ -1,6 +1,6 @@
 #include "app/game.hpp"
 
-#include "app/match_ports.hpp"
+#include "app/ports.hpp"
 #include "app_state/game_states.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/world.hpp"

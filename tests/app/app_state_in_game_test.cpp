@@ -1,4 +1,4 @@
-#include "app/match_ports.hpp"
+#include "app/ports.hpp"
 #include "app_state/game_controler.hpp"
 #include "app_state/message_script.hpp"
 #include "rest/web_services_constants.hpp"

@@ -1,4 +1,4 @@
-#include "app/match_ports.hpp"
+#include "app/ports.hpp"
 
 #include "app/back_key_router.hpp"
 #include "app/menu/event_manage.hpp"
